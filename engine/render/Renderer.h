@@ -1,0 +1,33 @@
+#pragma once
+// The drawing back-end contract. Nodes describe themselves as textured quads and filled
+// quads; a back end (engine/render/sdl) turns them into pixels. Nothing above this header
+// includes SDL.
+
+#include "engine/base/Types.h"
+
+namespace tg {
+
+class Texture;
+
+// One corner of a quad: design-unit position, texture coordinate (0..1) and colour.
+struct QuadVertex {
+    Vec2 position;
+    Vec2 uv;
+    Color4B color;
+};
+
+// Corners in the order lower-left, lower-right, upper-left, upper-right.
+struct Quad {
+    QuadVertex v[4];
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void beginFrame() = 0;
+    // A textured quad; a null texture draws the quad in its vertex colours.
+    virtual void drawQuad(const Texture* texture, const Quad& quad) = 0;
+    virtual void endFrame() = 0;
+};
+
+} // namespace tg

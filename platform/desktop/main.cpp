@@ -1,0 +1,2 @@
+#include "engine/scene/Director.h"
+int main() { return 0; }

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets everything up and runs every test: the release build, then the debug build with the
+# address and undefined-behaviour sanitizers.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+top=$(dirname "$here")
+cd "$top"
+for preset in release debug; do
+  "$here/setup.sh" "$preset"
+  echo "== tests ($preset)"
+  ctest --preset "$preset"
+done

@@ -1,0 +1,26 @@
+#pragma once
+// The app as the host sees it: the host starts the engine, calls applicationDidFinishLaunching
+// once, and reports the app going to the background and coming back. The game's launch handler
+// derives from it; the host owns the instance.
+
+namespace tg {
+
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The app has started: set up the view and run the first scene. Answers whether to keep running.
+    virtual bool applicationDidFinishLaunching() = 0;
+    // The app went to the background (minimised or hidden window).
+    virtual void applicationDidEnterBackground() = 0;
+    // The app is about to come back to the foreground.
+    virtual void applicationWillEnterForeground() = 0;
+
+    // The application constructed most recently, while it lives; nullptr otherwise.
+    static Application* instance();
+};
+
+} // namespace tg

@@ -21,6 +21,9 @@ struct Quad {
     QuadVertex v[4];
 };
 
+// How a quad's colour meets what is behind it: blended by its alpha, or added (glows, sparkles).
+enum class BlendMode { Normal, Additive };
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -28,6 +31,9 @@ public:
     // A textured quad; a null texture draws the quad in its vertex colours.
     virtual void drawQuad(const Texture* texture, const Quad& quad) = 0;
     virtual void endFrame() = 0;
+    // Quads drawn after this call use mode, until the next call; every frame begins Normal.
+    // A back end that cannot add draws Normal.
+    virtual void setBlendMode(BlendMode mode) { (void)mode; }
 };
 
 } // namespace tg

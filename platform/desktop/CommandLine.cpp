@@ -1,0 +1,101 @@
+#include "platform/desktop/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace tg::desktop {
+
+namespace {
+
+bool toInt(const std::string& text, int& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool toDouble(const std::string& text, double& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+} // namespace
+
+std::string usageText() {
+    return "Usage: twirlgala [options]\n"
+           "\n"
+           "Twirl Gala, a girl-care and dress-up game. Without options it opens a window.\n"
+           "\n"
+           "  --headless         run without a window (software drawing into memory, recorded sound)\n"
+           "  --frames N         stop after N frames\n"
+           "  --seconds S        stop after S seconds of game time\n"
+           "                     (a headless run without --frames, --seconds or --script stops after 10 s)\n"
+           "  --record DIR       write frames into DIR as PNG files\n"
+           "  --record-every N   with --record: only every Nth frame (default 1)\n"
+           "  --data-dir DIR     keep settings and captures in DIR (default: $TWIRLGALA_HOME, else\n"
+           "                     $XDG_DATA_HOME/twirlgala, else ~/.local/share/twirlgala)\n"
+           "  --script FILE      play a scenario script and print its dumps as JSON lines\n"
+           "                     (the format is described in docs/scenario-format.md)\n"
+           "  --autoplay         play a built-in scenario that taps through the game\n"
+           "  --version          print the version and exit\n"
+           "  --help             print this text and exit\n"
+           "\n"
+           "In the window: F11 or Alt+Enter toggles full screen, Escape or Backspace is the back key.\n";
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommandLine result;
+    Options& o = result.options;
+    const auto fail = [&](std::string why) {
+        result.error = std::move(why);
+        return result;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (const std::size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+            hasInlineValue = true;
+        }
+        const auto takeValue = [&]() -> bool {
+            if (hasInlineValue) return true;
+            if (i + 1 >= args.size()) return false;
+            value = args[++i];
+            return true;
+        };
+        const auto flag = [&](bool& target) {
+            if (hasInlineValue) return false;
+            target = true;
+            return true;
+        };
+
+        if (name == "--help" || name == "-h") {
+            if (!flag(o.help)) return fail(name + " takes no value");
+        } else if (name == "--version") {
+            if (!flag(o.version)) return fail(name + " takes no value");
+        } else if (name == "--headless") {
+            if (!flag(o.headless)) return fail(name + " takes no value");
+        } else if (name == "--autoplay") {
+            if (!flag(o.autoplay)) return fail(name + " takes no value");
+        } else if (name == "--frames") {
+            if (!takeValue() || !toInt(value, o.frames) || o.frames < 0)
+                return fail("--frames needs a whole number of frames (0 or more)");
+        } else if (name == "--seconds") {
+            if (!takeValue() || !toDouble(value, o.seconds) || o.seconds < 0)
+                return fail("--seconds needs a number of seconds (0 or more)");
+        } else if (name == "--record-every") {
+            if (!takeValue() || !toInt(value, o.recordEvery) || o.recordEvery < 1)
+                return fail("--record-every needs a whole number, 1 or more");
+        } else if (name == "--record" || name == "--data-dir" || name == "--script") {
+            if (!takeValue() || value.empty()) return fail(name + " needs a value");
+            (name == "--record" ? o.recordDir : name == "--data-dir" ? o.dataDir : o.script) = value;
+        } else {
+            return fail("unknown option \"" + args[i] + "\" (try --help)");
+        }
+    }
+    if (o.frames >= 0 && o.seconds >= 0) return fail("give --frames or --seconds, not both");
+    if (o.script.size() && o.autoplay) return fail("give --script or --autoplay, not both");
+    return result;
+}
+
+} // namespace tg::desktop

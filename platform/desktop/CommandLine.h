@@ -1,0 +1,37 @@
+#pragma once
+// The desktop host's command line. Parsing is pure (an argument vector in, options or one error
+// out) so that tests can drive it.
+
+#include <string>
+#include <vector>
+
+namespace tg::desktop {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool autoplay = false;
+    int frames = -1;       // stop after this many frames; -1: no limit
+    double seconds = -1;   // stop after this much game time; -1: no limit
+    std::string recordDir; // write frames as PNG here; empty: no recording
+    int recordEvery = 1;   // every Nth frame
+    std::string dataDir;   // the writable folder; empty: the default
+    std::string script;    // a scenario script to play; empty: none
+};
+
+struct ParsedCommandLine {
+    Options options;
+    std::string error; // empty when the arguments were good
+};
+
+// args excludes the program name.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// The --help text.
+std::string usageText();
+
+// Game-time seconds a headless run without --frames, --seconds or --script lasts.
+constexpr double kDefaultHeadlessSeconds = 10;
+
+} // namespace tg::desktop

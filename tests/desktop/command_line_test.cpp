@@ -1,0 +1,48 @@
+#include "platform/desktop/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace tg::desktop {
+namespace {
+
+TEST(CommandLine, GoodArguments) {
+    const auto parsed = parseCommandLine({"--headless", "--frames", "90", "--record=out", "--record-every", "3",
+                                          "--data-dir", "d", "--script", "s.txt"});
+    ASSERT_EQ(parsed.error, "");
+    const Options& o = parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 90);
+    EXPECT_DOUBLE_EQ(o.seconds, -1);
+    EXPECT_EQ(o.recordDir, "out");
+    EXPECT_EQ(o.recordEvery, 3);
+    EXPECT_EQ(o.dataDir, "d");
+    EXPECT_EQ(o.script, "s.txt");
+
+    EXPECT_DOUBLE_EQ(parseCommandLine({"--seconds=2.5"}).options.seconds, 2.5);
+    EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
+    EXPECT_TRUE(parseCommandLine({"--autoplay"}).options.autoplay);
+    EXPECT_EQ(parseCommandLine({}).error, "");
+}
+
+TEST(CommandLine, BadArgumentsSayWhy) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "ten"},
+        {"--seconds", "inf"},
+        {"--record-every", "0"},
+        {"--record"},
+        {"--script="},
+        {"--headless=yes"},
+        {"--frames", "3", "--seconds", "1"},
+        {"--script", "a", "--autoplay"},
+        {"--fly"},
+        {"game.txt"},
+    };
+    for (const auto& args : bad) {
+        EXPECT_NE(parseCommandLine(args).error, "") << args.front();
+    }
+}
+
+} // namespace
+} // namespace tg::desktop

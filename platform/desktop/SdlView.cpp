@@ -1,0 +1,74 @@
+#include "platform/desktop/SdlView.h"
+
+#include "engine/base/Log.h"
+
+#include <SDL.h>
+
+namespace tg::desktop {
+
+SdlView* SdlView::create(const std::string& name, int width, int height) {
+    return makeAutoreleased<SdlView>(name, width, height);
+}
+
+bool SdlView::init(const std::string& name, int width, int height) {
+    name_ = name;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        TG_LOG_ERROR("window: no video: %s", SDL_GetError());
+        return false;
+    }
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        TG_LOG_ERROR("window: cannot open one: %s", SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) {
+        TG_LOG_INFO("window: no accelerated renderer (%s); drawing in software", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        software_ = true;
+    }
+    if (!renderer_) {
+        TG_LOG_ERROR("window: no renderer at all: %s", SDL_GetError());
+        close();
+        return false;
+    }
+    syncFrameSize();
+    return true;
+}
+
+SdlView::~SdlView() { close(); }
+
+void SdlView::close() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+}
+
+bool SdlView::isFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlView::toggleFullscreen() {
+    if (!window_) return;
+    // The desktop's own mode: no mode switch, so the renderer and its textures stay as they are.
+    if (SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        TG_LOG_WARN("window: full screen toggle failed: %s", SDL_GetError());
+    syncFrameSize();
+}
+
+void SdlView::syncFrameSize() {
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0)
+        setFrameSize(static_cast<float>(w), static_cast<float>(h));
+}
+
+Vec2 SdlView::windowToFrame(float x, float y) const {
+    int ww = 0, wh = 0;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww <= 0 || wh <= 0) return {x, y};
+    return {x * frameSize_.width / static_cast<float>(ww), y * frameSize_.height / static_cast<float>(wh)};
+}
+
+} // namespace tg::desktop

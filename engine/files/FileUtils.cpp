@@ -1,0 +1,123 @@
+#include "engine/files/FileUtils.h"
+
+#include "engine/base/Log.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace tg {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string withSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+bool isAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::string currentFolder() {
+    std::error_code ec;
+    const fs::path here = fs::current_path(ec);
+    return ec ? std::string("./") : withSlash(here.string());
+}
+
+const char* nonEmptyEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+void ensureFolder(const std::string& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) TG_LOG_ERROR("files: cannot create the writable folder %s: %s", dir.c_str(), ec.message().c_str());
+}
+
+} // namespace
+
+FileUtils& FileUtils::instance() {
+    static FileUtils files;
+    return files;
+}
+
+FileUtils::FileUtils() { reset(); }
+
+void FileUtils::reset() {
+    root_ = currentFolder();
+    searchPaths_.clear();
+    writable_.reset();
+}
+
+void FileUtils::setDefaultRoot(const std::string& dir) { root_ = withSlash(dir); }
+
+void FileUtils::addSearchPath(const std::string& folder) { searchPaths_.push_back(folder); }
+
+void FileUtils::setSearchPaths(std::vector<std::string> folders) { searchPaths_ = std::move(folders); }
+
+std::vector<std::string> FileUtils::searchFolders() const {
+    std::vector<std::string> folders{root_};
+    for (const std::string& p : searchPaths_) folders.push_back(withSlash(isAbsolute(p) ? p : root_ + p));
+    return folders;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return "";
+    if (isAbsolute(name)) return isRegularFile(name) ? name : "";
+    for (const std::string& folder : searchFolders()) {
+        const std::string candidate = folder + name;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    const std::string path = fullPathForFilename(name);
+    if (path.empty()) return "";
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+    const std::string text = getStringFromFile(name);
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+std::string FileUtils::writablePathFromEnvironment() {
+    if (const char* home = nonEmptyEnv("TWIRLGALA_HOME")) return withSlash(home);
+    // A relative XDG_DATA_HOME is invalid and is ignored, as the base-directory rules say.
+    if (const char* data = nonEmptyEnv("XDG_DATA_HOME"); data && isAbsolute(data))
+        return withSlash(data) + "twirlgala/";
+    if (const char* home = nonEmptyEnv("HOME")) return withSlash(home) + ".local/share/twirlgala/";
+    return currentFolder() + ".twirlgala/";
+}
+
+std::string FileUtils::getWritablePath() const {
+    if (!writable_) {
+        writable_ = writablePathFromEnvironment();
+        ensureFolder(*writable_);
+    }
+    return *writable_;
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    if (dir.empty()) {
+        writable_.reset();
+        return;
+    }
+    writable_ = withSlash(dir);
+    ensureFolder(*writable_);
+}
+
+} // namespace tg

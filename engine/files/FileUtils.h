@@ -1,0 +1,62 @@
+#pragma once
+// Where files are: the asset root with its search folders, and the per-user writable folder.
+//
+// A name is looked up under the default root first, then under each search folder in the order
+// they were added (relative folders are taken under the root, absolute ones as they are):
+// with the search folder "sounds", "welcome.mp3" finds <root>/sounds/welcome.mp3, and
+// "sounds/welcome.mp3" finds the same file directly under the root.
+//
+// The writable folder is $TWIRLGALA_HOME when set, else $XDG_DATA_HOME/twirlgala, else
+// ~/.local/share/twirlgala; it is created when first asked for. Used from the main thread.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tg {
+
+class FileUtils {
+public:
+    static FileUtils& instance();
+
+    // The asset root (stored ending with '/'); the current directory until set.
+    void setDefaultRoot(const std::string& dir);
+    const std::string& getDefaultRoot() const { return root_; }
+
+    // Appended after the root and the folders before it; relative to the root or absolute.
+    void addSearchPath(const std::string& folder);
+    void setSearchPaths(std::vector<std::string> folders);
+    std::vector<std::string> getSearchPaths() const { return searchPaths_; }
+
+    // The full path of the first regular file that matches name; "" when none does.
+    // An absolute name is answered as it is when the file exists.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    // The whole file, by name; "" (or no bytes) when missing or unreadable.
+    std::string getStringFromFile(const std::string& name) const;
+    std::vector<std::uint8_t> getDataFromFile(const std::string& name) const;
+
+    // Ends with '/'; the folder exists (a failure to create it is logged once).
+    std::string getWritablePath() const;
+    // Replaces the writable folder (a '/' is added when missing); created when missing.
+    // "" goes back to the folder the environment names.
+    void setWritablePath(const std::string& dir);
+    // The folder the environment names, without creating it (ends with '/').
+    static std::string writablePathFromEnvironment();
+
+    // Back to the start: current directory as root, no search folders, writable folder from the
+    // environment.
+    void reset();
+
+private:
+    FileUtils();
+    // The candidate folders in search order, each ending with '/'.
+    std::vector<std::string> searchFolders() const;
+
+    std::string root_;
+    std::vector<std::string> searchPaths_;
+    mutable std::optional<std::string> writable_; // decided on first use
+};
+
+} // namespace tg

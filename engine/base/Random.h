@@ -10,4 +10,22 @@ long randomInt();
 int randomChoice(int count);
 void seedRandom(long seed);
 
+// An independent stream of the same 48-bit generator with its own state, for engine parts that
+// draw many numbers (particle spread) without moving the game's own sequence of choices.
+class RandomStream {
+public:
+    // Seeded the way seedRandom() seeds the shared generator.
+    explicit RandomStream(long seed = 0);
+    void seed(long seed);
+    // A non-negative pseudo-random integer (nrand48 on this stream's state).
+    long nextInt();
+    // Uniform in [0, 1).
+    double nextUnit();
+    // Uniform in [-1, 1).
+    double nextSigned() { return nextUnit() * 2 - 1; }
+
+private:
+    unsigned short state_[3];
+};
+
 } // namespace tg

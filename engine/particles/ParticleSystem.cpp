@@ -180,6 +180,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, std:
     quad.v[1].uv = {1, 1};
     quad.v[2].uv = {0, 0};
     quad.v[3].uv = {1, 0};
+    if (config_.additive) renderer.setBlendMode(BlendMode::Additive);
     for (const Particle& p : particles_) {
         const float h = p.size / 2;
         if (h <= 0) continue;
@@ -204,6 +205,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, std:
         for (QuadVertex& v : quad.v) v.color = rgba;
         renderer.drawQuad(nullptr, quad);
     }
+    if (config_.additive) renderer.setBlendMode(BlendMode::Normal);
 }
 
 } // namespace tg

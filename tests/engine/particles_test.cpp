@@ -35,8 +35,10 @@ void step(ParticleSystem* p, int frames) {
 // Keeps the centre and colour of every quad drawn.
 struct QuadRecorder : Renderer {
     std::vector<Quad> quads;
+    std::vector<BlendMode> modes;
     void beginFrame() override { quads.clear(); }
     void drawQuad(const Texture*, const Quad& q) override { quads.push_back(q); }
+    void setBlendMode(BlendMode m) override { modes.push_back(m); }
     void endFrame() override {}
     static Vec2 centre(const Quad& q) { return (q.v[0].position + q.v[3].position) * 0.5f; }
 };
@@ -259,6 +261,7 @@ TEST(Particles, QuadsCarrySizeColourAndTheEmittersOpacity) {
     c.endSize = 30;
     c.startColor = {1, 0.5f, 0, 1};
     c.endColor = {1, 0.5f, 0, 0};
+    c.additive = true;
     ParticleSystem* p = ParticleSystem::createWithConfig(c);
     p->setOpacity(128);
     p->update(kStep);
@@ -268,6 +271,7 @@ TEST(Particles, QuadsCarrySizeColourAndTheEmittersOpacity) {
     const Quad& q = r.quads[0];
     EXPECT_FLOAT_EQ(q.v[3].position.x - q.v[0].position.x, 10);
     EXPECT_EQ(q.v[0].color, (Color4B{255, 128, 0, 128}));
+    EXPECT_EQ(r.modes, (std::vector<BlendMode>{BlendMode::Additive, BlendMode::Normal})) << "and back after";
 
     step(p, 15); // half a life on: the first particle is halfway in size and alpha
     r.quads.clear();

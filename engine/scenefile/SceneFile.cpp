@@ -55,9 +55,8 @@ struct KindName {
 };
 
 constexpr KindName kKindNames[] = {
-    {"node", NodeKind::Node},         {"sprite", NodeKind::Sprite},
-    {"bone", NodeKind::Bone},         {"particle", NodeKind::Particle},
-    {"progressBar", NodeKind::ProgressBar}, {"ref", NodeKind::Ref},
+    {"node", NodeKind::Node},         {"sprite", NodeKind::Sprite},           {"bone", NodeKind::Bone},
+    {"particle", NodeKind::Particle}, {"progressBar", NodeKind::ProgressBar}, {"ref", NodeKind::Ref},
 };
 
 struct PropertyName {
@@ -73,13 +72,13 @@ constexpr PropertyName kPropertyNames[] = {
 };
 
 const std::initializer_list<const char*> kCommonNodeFields = {
-    "kind", "name", "tag", "position", "anchor", "size", "scale", "rotation",
-    "visible", "opacity", "color", "z", "globalZ", "userData"};
+    "kind",     "name",    "tag",     "position", "anchor", "size",    "scale",
+    "rotation", "visible", "opacity", "color",    "z",      "globalZ", "userData"};
 
 // Checks one file, remembering the first fault with its place. Every read answers false on a
 // fault so callers can stop at once.
 class Checker {
-public:
+  public:
     std::string fault;
 
     bool fail(const std::string& where, const std::string& what) {
@@ -91,8 +90,10 @@ public:
                     std::initializer_list<const char*> own) {
         for (const auto& item : object.items()) {
             bool known = false;
-            for (const char* f : common) known = known || item.key() == f;
-            for (const char* f : own) known = known || item.key() == f;
+            for (const char* f : common)
+                known = known || item.key() == f;
+            for (const char* f : own)
+                known = known || item.key() == f;
             if (!known) return fail(where, "unknown field '" + item.key() + "'");
         }
         return true;
@@ -111,14 +112,16 @@ public:
         return true;
     }
 
-    bool integer(const Json& j, const std::string& where, int& out, long long lo = std::numeric_limits<int>::min(),
+    bool integer(const Json& j, const std::string& where, int& out,
+                 long long lo = std::numeric_limits<int>::min(),
                  long long hi = std::numeric_limits<int>::max()) {
         if (!j.is_number()) return fail(where, "expected an integer");
         double d = j.get<double>();
         if (j.is_number_float() && d != std::floor(d)) return fail(where, "expected an integer");
         if (j.is_number_unsigned() ? j.get<unsigned long long>() > static_cast<unsigned long long>(hi)
                                    : (d < static_cast<double>(lo) || d > static_cast<double>(hi)))
-            return fail(where, "expected an integer from " + std::to_string(lo) + " to " + std::to_string(hi));
+            return fail(where,
+                        "expected an integer from " + std::to_string(lo) + " to " + std::to_string(hi));
         out = j.is_number_float() ? static_cast<int>(d) : static_cast<int>(j.get<long long>());
         return true;
     }
@@ -180,7 +183,8 @@ public:
 
     // Reads an optional field with one of the readers above.
     template <class T, class Read>
-    bool optional(const Json& object, const char* key, const std::string& where, std::optional<T>& out, Read read) {
+    bool optional(const Json& object, const char* key, const std::string& where, std::optional<T>& out,
+                  Read read) {
         auto it = object.find(key);
         if (it == object.end()) return true;
         T value{};
@@ -198,7 +202,7 @@ public:
     bool node(const Json& j, const std::string& where, NodeSpec& out);
     bool timeline(const Json& j, const std::string& where, TimelineData& out);
 
-private:
+  private:
     bool size(const Json& j, const std::string& where, Size& out) {
         Vec2 v;
         if (!vec2(j, where, v)) return false;
@@ -229,13 +233,21 @@ bool Checker::node(const Json& j, const std::string& where, NodeSpec& out) {
     bool ok = false;
     switch (out.kind) {
     case NodeKind::Node:
-    case NodeKind::Bone: ok = onlyFields(j, where, kCommonNodeFields, {"children"}); break;
-    case NodeKind::Sprite: ok = onlyFields(j, where, kCommonNodeFields, {"children", "picture"}); break;
-    case NodeKind::Particle: ok = onlyFields(j, where, kCommonNodeFields, {"children", "particle"}); break;
+    case NodeKind::Bone:
+        ok = onlyFields(j, where, kCommonNodeFields, {"children"});
+        break;
+    case NodeKind::Sprite:
+        ok = onlyFields(j, where, kCommonNodeFields, {"children", "picture"});
+        break;
+    case NodeKind::Particle:
+        ok = onlyFields(j, where, kCommonNodeFields, {"children", "particle"});
+        break;
     case NodeKind::ProgressBar:
         ok = onlyFields(j, where, kCommonNodeFields, {"children", "picture", "percent"});
         break;
-    case NodeKind::Ref: ok = onlyFields(j, where, kCommonNodeFields, {"file"}); break;
+    case NodeKind::Ref:
+        ok = onlyFields(j, where, kCommonNodeFields, {"file"});
+        break;
     }
     if (!ok) return false;
 
@@ -269,7 +281,8 @@ bool Checker::node(const Json& j, const std::string& where, NodeSpec& out) {
         if (!requiredString(j, "file", where, out.file)) return false;
         break;
     case NodeKind::Node:
-    case NodeKind::Bone: break;
+    case NodeKind::Bone:
+        break;
     }
 
     auto children = j.find("children");
@@ -277,7 +290,8 @@ bool Checker::node(const Json& j, const std::string& where, NodeSpec& out) {
     if (!children->is_array()) return fail(where + ".children", "expected an array of nodes");
     out.children.resize(children->size());
     for (std::size_t i = 0; i < children->size(); ++i)
-        if (!node((*children)[i], where + ".children[" + std::to_string(i) + "]", out.children[i])) return false;
+        if (!node((*children)[i], where + ".children[" + std::to_string(i) + "]", out.children[i]))
+            return false;
     return true;
 }
 
@@ -363,14 +377,15 @@ bool Checker::track(const Json& j, const std::string& where, int duration, Timel
     if (!known) return fail(where + ".property", "unknown property '" + property + "'");
     auto keys = j.find("keys");
     if (keys == j.end()) return fail(where, "missing field 'keys'");
-    if (!keys->is_array() || keys->empty()) return fail(where + ".keys", "expected a non-empty array of keys");
+    if (!keys->is_array() || keys->empty())
+        return fail(where + ".keys", "expected a non-empty array of keys");
     out.keys.resize(keys->size());
     for (std::size_t i = 0; i < keys->size(); ++i) {
         const std::string at = where + ".keys[" + std::to_string(i) + "]";
         if (!key((*keys)[i], at, out.property, out.keys[i])) return false;
         if (out.keys[i].frame > duration)
-            return fail(at + ".frame", "frame " + std::to_string(out.keys[i].frame) + " is past the duration " +
-                                           std::to_string(duration));
+            return fail(at + ".frame", "frame " + std::to_string(out.keys[i].frame) +
+                                           " is past the duration " + std::to_string(duration));
         if (i > 0 && out.keys[i].frame <= out.keys[i - 1].frame)
             return fail(at + ".frame", "key frames must be strictly increasing");
     }
@@ -400,7 +415,8 @@ bool Checker::timeline(const Json& j, const std::string& where, TimelineData& ou
                 return false;
             if (info.startIndex > info.endIndex || info.endIndex > out.duration)
                 return fail(at, "needs start <= end <= duration");
-            if (!names.insert(info.name).second) return fail(at + ".name", "animation '" + info.name + "' twice");
+            if (!names.insert(info.name).second)
+                return fail(at + ".name", "animation '" + info.name + "' twice");
             out.animations.push_back(std::move(info));
         }
     }
@@ -433,7 +449,8 @@ std::optional<SceneFile> SceneFile::parse(const std::string& text, std::string& 
     Checker check;
     SceneFile file;
     auto run = [&] {
-        if (!check.object(doc, "file") || !check.onlyFields(doc, "file", {"format", "version", "root", "timeline"}, {}))
+        if (!check.object(doc, "file") ||
+            !check.onlyFields(doc, "file", {"format", "version", "root", "timeline"}, {}))
             return false;
         std::string format;
         if (!check.requiredString(doc, "format", "file", format)) return false;
@@ -444,7 +461,8 @@ std::optional<SceneFile> SceneFile::parse(const std::string& text, std::string& 
         if (version != 1) return check.fail("file.version", "unsupported version " + std::to_string(version));
         if (!doc.contains("root")) return check.fail("file", "missing field 'root'");
         if (!check.node(doc["root"], "root", file.root)) return false;
-        if (doc.contains("timeline") && !check.timeline(doc["timeline"], "timeline", file.timeline)) return false;
+        if (doc.contains("timeline") && !check.timeline(doc["timeline"], "timeline", file.timeline))
+            return false;
         return true;
     };
     if (!run()) {

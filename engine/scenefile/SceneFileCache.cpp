@@ -21,13 +21,16 @@ SceneFileCache::Result SceneFileCache::get(const std::string& name) {
         result.file = it->second;
         return result;
     }
-    std::optional<SceneFile> parsed = SceneFile::parse(files.getStringFromFile(result.fullPath), result.fault);
+    std::optional<SceneFile> parsed =
+        SceneFile::parse(files.getStringFromFile(result.fullPath), result.fault);
     if (!parsed) return result;
     result.file = std::make_shared<const SceneFile>(std::move(*parsed));
     files_.emplace(result.fullPath, result.file);
     return result;
 }
 
-void SceneFileCache::clear() { files_.clear(); }
+void SceneFileCache::clear() {
+    files_.clear();
+}
 
 } // namespace tg

@@ -39,12 +39,18 @@ void applyFields(Node* node, const NodeSpec& spec) {
 
 const char* kindName(NodeKind kind) {
     switch (kind) {
-    case NodeKind::Node: return "node";
-    case NodeKind::Sprite: return "sprite";
-    case NodeKind::Bone: return "bone";
-    case NodeKind::Particle: return "particle";
-    case NodeKind::ProgressBar: return "progressBar";
-    case NodeKind::Ref: return "ref";
+    case NodeKind::Node:
+        return "node";
+    case NodeKind::Sprite:
+        return "sprite";
+    case NodeKind::Bone:
+        return "bone";
+    case NodeKind::Particle:
+        return "particle";
+    case NodeKind::ProgressBar:
+        return "progressBar";
+    case NodeKind::Ref:
+        return "ref";
     }
     return "?";
 }
@@ -61,7 +67,9 @@ Node* buildNode(const NodeSpec& spec, Build& build) {
         return node;
     }
     case NodeKind::Node:
-    case NodeKind::Bone: node = Node::create(); break;
+    case NodeKind::Bone:
+        node = Node::create();
+        break;
     case NodeKind::Sprite:
     case NodeKind::Particle:
     case NodeKind::ProgressBar:
@@ -83,7 +91,8 @@ Node* buildNode(const NodeSpec& spec, Build& build) {
 Node* buildFile(const std::string& name, Build& build) {
     SceneFileCache::Result source = SceneFileCache::instance().get(name);
     std::string via;
-    for (const std::string& n : build.chainName) via += "'" + n + "' -> ";
+    for (const std::string& n : build.chainName)
+        via += "'" + n + "' -> ";
     if (source.fullPath.empty()) return build.fail(via + "'" + name + "': file not found");
     if (std::find(build.chain.begin(), build.chain.end(), source.fullPath) != build.chain.end())
         return build.fail("reference loop " + via + "'" + name + "'");
@@ -130,8 +139,9 @@ std::string SceneLoader::describeMissing(Node* from, const std::string& path) {
             std::string names;
             for (Node* child : node->getChildren())
                 names += (names.empty() ? "'" : ", '") + child->getName() + "'";
-            return "no child '" + link + "' in " + (walked.empty() ? "'" + from->getName() + "'" : "'" + walked + "'") +
-                   " (it has " + (names.empty() ? "no children" : names) + ")";
+            return "no child '" + link + "' in " +
+                   (walked.empty() ? "'" + from->getName() + "'" : "'" + walked + "'") + " (it has " +
+                   (names.empty() ? "no children" : names) + ")";
         }
         walked += (walked.empty() ? "" : "/") + link;
         node = next;
@@ -140,13 +150,20 @@ std::string SceneLoader::describeMissing(Node* from, const std::string& path) {
     return "found";
 }
 
-void SceneLoader::keepStandIn(Node* node) { standIns().emplace_back(node); }
+void SceneLoader::keepStandIn(Node* node) {
+    standIns().emplace_back(node);
+}
 
-void SceneLoader::releaseStandIns() { standIns().clear(); }
+void SceneLoader::releaseStandIns() {
+    standIns().clear();
+}
 
-void SceneLoader::reportMissing(Node* from, const std::string& path, const std::string& file, bool wrongType) {
-    const std::string what = wrongType ? "is there but not of the kind asked for" : "is missing: " + describeMissing(from, path);
-    const std::string where = file.empty() ? "below '" + (from ? from->getName() : std::string()) + "'" : "scene file '" + file + "'";
+void SceneLoader::reportMissing(Node* from, const std::string& path, const std::string& file,
+                                bool wrongType) {
+    const std::string what =
+        wrongType ? "is there but not of the kind asked for" : "is missing: " + describeMissing(from, path);
+    const std::string where = file.empty() ? "below '" + (from ? from->getName() : std::string()) + "'"
+                                           : "scene file '" + file + "'";
     TG_LOG_WARN("%s: child '%s' %s; using a detached empty node", where.c_str(), path.c_str(), what.c_str());
 }
 

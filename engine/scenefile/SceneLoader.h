@@ -14,7 +14,7 @@
 namespace tg {
 
 class SceneLoader {
-public:
+  public:
     // The tree of file, resolved through the search folders (auto-released, never nullptr).
     // A faulty file, or a fault in any file it references, logs the file and the fault and
     // yields an empty node.
@@ -29,7 +29,8 @@ public:
     // The node at path below from, as a T. When it is missing (or not a T) logs file, the path
     // and the names that exist, and answers a detached empty T instead; never nullptr. The
     // stand-in is kept alive for the rest of the run so plain references to it stay valid.
-    template <class T = Node> static T* find(Node* from, const std::string& path, const std::string& file = "") {
+    template <class T = Node>
+    static T* find(Node* from, const std::string& path, const std::string& file = "") {
         if (T* found = dynamic_cast<T*>(resolvePath(from, path))) return found;
         T* standIn = T::create();
         keepStandIn(standIn);
@@ -39,7 +40,7 @@ public:
     // Forgets the kept stand-ins (tests).
     static void releaseStandIns();
 
-private:
+  private:
     static void keepStandIn(Node* node);
     static void reportMissing(Node* from, const std::string& path, const std::string& file, bool wrongType);
 };

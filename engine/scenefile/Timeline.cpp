@@ -16,20 +16,31 @@ constexpr double kFrameEpsilon = 1e-6;
 
 const char* propertyName(TrackProperty p) {
     switch (p) {
-    case TrackProperty::Position: return "position";
-    case TrackProperty::Scale: return "scale";
-    case TrackProperty::Rotation: return "rotation";
-    case TrackProperty::Opacity: return "opacity";
-    case TrackProperty::Color: return "color";
-    case TrackProperty::Visible: return "visible";
-    case TrackProperty::Picture: return "picture";
+    case TrackProperty::Position:
+        return "position";
+    case TrackProperty::Scale:
+        return "scale";
+    case TrackProperty::Rotation:
+        return "rotation";
+    case TrackProperty::Opacity:
+        return "opacity";
+    case TrackProperty::Color:
+        return "color";
+    case TrackProperty::Visible:
+        return "visible";
+    case TrackProperty::Picture:
+        return "picture";
     }
     return "?";
 }
 
-bool isHeld(TrackProperty p) { return p == TrackProperty::Visible || p == TrackProperty::Picture; }
+bool isHeld(TrackProperty p) {
+    return p == TrackProperty::Visible || p == TrackProperty::Picture;
+}
 
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 
 struct Sample {
     float value[3];
@@ -40,7 +51,8 @@ Sample sample(const TimelineTrack& track, double frame) {
     const std::vector<TrackKey>& keys = track.keys;
     auto next = std::upper_bound(keys.begin(), keys.end(), frame + kFrameEpsilon,
                                  [](double f, const TrackKey& k) { return f < k.frame; });
-    if (next == keys.begin()) return {{keys.front().value[0], keys.front().value[1], keys.front().value[2]}, 0};
+    if (next == keys.begin())
+        return {{keys.front().value[0], keys.front().value[1], keys.front().value[2]}, 0};
     const TrackKey& from = *(next - 1);
     const std::size_t index = static_cast<std::size_t>(next - 1 - keys.begin());
     if (next == keys.end() || from.ease == KeyEase::Step || isHeld(track.property))
@@ -50,7 +62,8 @@ Sample sample(const TimelineTrack& track, double frame) {
     t = std::clamp(t, 0.0, 1.0);
     if (from.ease == KeyEase::Curve) t = ease(from.curve, t);
     Sample s{{0, 0, 0}, index};
-    for (int i = 0; i < 3; ++i) s.value[i] = static_cast<float>(from.value[i] + (to.value[i] - from.value[i]) * t);
+    for (int i = 0; i < 3; ++i)
+        s.value[i] = static_cast<float>(from.value[i] + (to.value[i] - from.value[i]) * t);
     return s;
 }
 
@@ -61,13 +74,16 @@ bool hasKeyIn(const TimelineTrack& track, int start, int end) {
 
 } // namespace
 
-Timeline* Timeline::create(const std::string& file) { return makeAutoreleased<Timeline>(file); }
+Timeline* Timeline::create(const std::string& file) {
+    return makeAutoreleased<Timeline>(file);
+}
 
 bool Timeline::init(const std::string& file) {
     fileName_ = file;
     SceneFileCache::Result source = SceneFileCache::instance().get(file);
     if (!source.file)
-        TG_LOG_ERROR("timeline of '%s': %s; it has no tracks and no animations", file.c_str(), source.fault.c_str());
+        TG_LOG_ERROR("timeline of '%s': %s; it has no tracks and no animations", file.c_str(),
+                     source.fault.c_str());
     file_ = source.file;
     const std::size_t n = data().tracks.size();
     active_.assign(n, 0);
@@ -87,7 +103,9 @@ void Timeline::gotoFrameAndPause(int frame) {
     apply(true);
 }
 
-void Timeline::gotoFrameAndPlay(int start, bool loop) { gotoFrameAndPlay(start, data().duration, loop); }
+void Timeline::gotoFrameAndPlay(int start, bool loop) {
+    gotoFrameAndPlay(start, data().duration, loop);
+}
 
 void Timeline::gotoFrameAndPlay(int start, int end, bool loop) {
     end = std::clamp(end, 0, data().duration);
@@ -112,7 +130,8 @@ void Timeline::startRange(int start, int end, bool loop, const std::string& name
     playing_ = name;
     frame_ = start;
     const std::vector<TimelineTrack>& tracks = data().tracks;
-    for (std::size_t i = 0; i < tracks.size(); ++i) active_[i] = hasKeyIn(tracks[i], start, end);
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+        active_[i] = hasKeyIn(tracks[i], start, end);
     std::fill(shownPicture_.begin(), shownPicture_.end(), -1);
     apply(false);
 }
@@ -125,7 +144,9 @@ void Timeline::resume() {
     if (mode_ == Mode::Paused) mode_ = Mode::Playing;
 }
 
-int Timeline::getCurrentFrame() const { return static_cast<int>(std::floor(frame_ + kFrameEpsilon)); }
+int Timeline::getCurrentFrame() const {
+    return static_cast<int>(std::floor(frame_ + kFrameEpsilon));
+}
 
 void Timeline::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -142,8 +163,10 @@ void Timeline::startWithTarget(Node* target) {
         bound_[i] = node;
     }
     std::fill(shownPicture_.begin(), shownPicture_.end(), -1);
-    if (mode_ == Mode::Posed) apply(true);
-    else if (mode_ != Mode::Idle) apply(false);
+    if (mode_ == Mode::Posed)
+        apply(true);
+    else if (mode_ != Mode::Idle)
+        apply(false);
 }
 
 void Timeline::stop() {
@@ -165,7 +188,8 @@ void Timeline::step(double dt) {
         // Every frame of start..end shows for one frame time, then the play wraps to start.
         const double period = end_ - start_ + 1;
         if (frame_ + kFrameEpsilon >= end_ + 1) {
-            frame_ = start_ + std::max(0.0, std::fmod(frame_ - start_ + kFrameEpsilon, period) - kFrameEpsilon);
+            frame_ =
+                start_ + std::max(0.0, std::fmod(frame_ - start_ + kFrameEpsilon, period) - kFrameEpsilon);
             reachedEnd = true;
         }
     }
@@ -189,14 +213,24 @@ void Timeline::applyTrack(std::size_t index) {
     const double frame = mode_ == Mode::Posed ? frame_ : std::min(frame_, static_cast<double>(end_));
     const Sample s = sample(track, frame);
     switch (track.property) {
-    case TrackProperty::Position: node->setPosition(s.value[0], s.value[1]); break;
-    case TrackProperty::Scale: node->setScale(s.value[0], s.value[1]); break;
-    case TrackProperty::Rotation: node->setRotation(s.value[0]); break;
-    case TrackProperty::Opacity: node->setOpacity(toByte(s.value[0])); break;
+    case TrackProperty::Position:
+        node->setPosition(s.value[0], s.value[1]);
+        break;
+    case TrackProperty::Scale:
+        node->setScale(s.value[0], s.value[1]);
+        break;
+    case TrackProperty::Rotation:
+        node->setRotation(s.value[0]);
+        break;
+    case TrackProperty::Opacity:
+        node->setOpacity(toByte(s.value[0]));
+        break;
     case TrackProperty::Color:
         node->setColor({toByte(s.value[0]), toByte(s.value[1]), toByte(s.value[2])});
         break;
-    case TrackProperty::Visible: node->setVisible(s.value[0] > 0.5f); break;
+    case TrackProperty::Visible:
+        node->setVisible(s.value[0] > 0.5f);
+        break;
     case TrackProperty::Picture:
         // Setting a picture looks the file up, so it is written only when the key changes.
         if (shownPicture_[index] == static_cast<int>(s.key)) break;

@@ -25,7 +25,7 @@
 namespace tg {
 
 class Timeline : public Action {
-public:
+  public:
     static constexpr int FRAMES_PER_SECOND = 60;
 
     // The timeline of file (auto-released, never nullptr). A faulty file logs and yields a
@@ -49,9 +49,13 @@ public:
     int getStartFrame() const { return start_; }
     int getEndFrame() const { return end_; }
     int getDuration() const { return data().duration; }
-    bool isAnimationInfoExists(const std::string& name) const { return data().findAnimation(name) != nullptr; }
+    bool isAnimationInfoExists(const std::string& name) const {
+        return data().findAnimation(name) != nullptr;
+    }
     // The named animation's range, or nullptr.
-    const AnimationInfo* getAnimationInfo(const std::string& name) const { return data().findAnimation(name); }
+    const AnimationInfo* getAnimationInfo(const std::string& name) const {
+        return data().findAnimation(name);
+    }
 
     // Called with the animation's name ("" for a range of frames) when a play once reaches its
     // last frame and each time a looped play wraps. May start another play.
@@ -65,13 +69,13 @@ public:
     void step(double dt) override;
     bool isDone() const override { return false; }
 
-protected:
+  protected:
     Timeline() = default;
     ~Timeline() override = default;
     template <class T, class... Args> friend T* makeAutoreleased(Args&&...);
     bool init(const std::string& file);
 
-private:
+  private:
     enum class Mode { Idle, Posed, Playing, Paused, Finished };
 
     const TimelineData& data() const;

@@ -85,7 +85,8 @@ struct SceneFileTest : ::testing::Test {
         int n = 0;
         for (const std::string& line : lines) {
             bool all = true;
-            for (const std::string& f : fragments) all = all && line.find(f) != std::string::npos;
+            for (const std::string& f : fragments)
+                all = all && line.find(f) != std::string::npos;
             n += all;
         }
         return n;
@@ -131,8 +132,10 @@ TEST_F(SceneFileTest, BuildsTheTreeWithItsPropertiesAndBonePaths) {
 
 TEST_F(SceneFileTest, NestedReferencesPlaceOtherFilesWithTheirOwnFieldsOnTop) {
     FileUtils::instance().addSearchPath("Armatures");
-    write("Armatures/hat.csb", sceneText(R"({"kind": "node", "name": "hat", "children": [{"kind": "node", "name": "brim"}]})"));
-    write("Armatures/dressed.csb", sceneText(R"({"kind": "node", "name": "dressed", "rotation": 5, "children": [
+    write("Armatures/hat.csb",
+          sceneText(R"({"kind": "node", "name": "hat", "children": [{"kind": "node", "name": "brim"}]})"));
+    write("Armatures/dressed.csb",
+          sceneText(R"({"kind": "node", "name": "dressed", "rotation": 5, "children": [
         {"kind": "ref", "name": "Hat", "file": "hat.csb", "position": [0, 50]},
         {"kind": "ref", "file": "girl.csb"}]})"));
     write("level.csb", sceneText(R"({"kind": "node", "children": [
@@ -166,55 +169,82 @@ TEST_F(SceneFileTest, FaultyFilesLogTheFileAndTheFaultAndLoadAsAnEmptyNode) {
         std::string fault;                        // expected in the log line
     };
     const Case cases[] = {
-        {"bad JSON", {{"top.csb", R"({"format": "twirlgala-scene", "version": 1, "root": {)"}}, "not valid JSON"},
+        {"bad JSON",
+         {{"top.csb", R"({"format": "twirlgala-scene", "version": 1, "root": {)"}},
+         "not valid JSON"},
         {"empty file", {{"top.csb", ""}}, "not valid JSON"},
         {"not an object", {{"top.csb", "[1, 2]"}}, "file: expected an object"},
-        {"wrong format", {{"top.csb", R"({"format": "other", "version": 1, "root": {"kind": "node"}})"}}, "file.format"},
-        {"wrong version", {{"top.csb", R"({"format": "twirlgala-scene", "version": 2, "root": {"kind": "node"}})"}},
+        {"wrong format",
+         {{"top.csb", R"({"format": "other", "version": 1, "root": {"kind": "node"}})"}},
+         "file.format"},
+        {"wrong version",
+         {{"top.csb", R"({"format": "twirlgala-scene", "version": 2, "root": {"kind": "node"}})"}},
          "unsupported version 2"},
-        {"missing root", {{"top.csb", R"({"format": "twirlgala-scene", "version": 1})"}}, "missing field 'root'"},
+        {"missing root",
+         {{"top.csb", R"({"format": "twirlgala-scene", "version": 1})"}},
+         "missing field 'root'"},
         {"missing kind", {{"top.csb", sceneText(R"({"name": "x"})")}}, "root: missing field 'kind'"},
         {"unknown kind",
          {{"top.csb", sceneText(R"({"kind": "node", "children": [{"kind": "node"}, {"kind": "sprit"}]})")}},
          "root.children[1].kind: unknown kind 'sprit'"},
-        {"unknown field", {{"top.csb", sceneText(R"({"kind": "node", "colour": [1, 2, 3]})")}},
+        {"unknown field",
+         {{"top.csb", sceneText(R"({"kind": "node", "colour": [1, 2, 3]})")}},
          "unknown field 'colour'"},
-        {"field of another kind", {{"top.csb", sceneText(R"({"kind": "node", "picture": "a.png"})")}},
+        {"field of another kind",
+         {{"top.csb", sceneText(R"({"kind": "node", "picture": "a.png"})")}},
          "unknown field 'picture'"},
-        {"wrong type", {{"top.csb", sceneText(R"({"kind": "node", "position": [1, "2"]})")}},
+        {"wrong type",
+         {{"top.csb", sceneText(R"({"kind": "node", "position": [1, "2"]})")}},
          "root.position[1]: expected a number"},
-        {"opacity out of range", {{"top.csb", sceneText(R"({"kind": "node", "opacity": 256})")}}, "root.opacity"},
-        {"fractional tag", {{"top.csb", sceneText(R"({"kind": "node", "tag": 1.5})")}}, "root.tag: expected an integer"},
-        {"children not an array", {{"top.csb", sceneText(R"({"kind": "node", "children": {}})")}}, "root.children"},
-        {"ref without file", {{"top.csb", sceneText(R"({"kind": "ref", "name": "x"})")}}, "missing field 'file'"},
+        {"opacity out of range",
+         {{"top.csb", sceneText(R"({"kind": "node", "opacity": 256})")}},
+         "root.opacity"},
+        {"fractional tag",
+         {{"top.csb", sceneText(R"({"kind": "node", "tag": 1.5})")}},
+         "root.tag: expected an integer"},
+        {"children not an array",
+         {{"top.csb", sceneText(R"({"kind": "node", "children": {}})")}},
+         "root.children"},
+        {"ref without file",
+         {{"top.csb", sceneText(R"({"kind": "ref", "name": "x"})")}},
+         "missing field 'file'"},
         {"ref with children",
-         {{"top.csb", sceneText(R"({"kind": "ref", "file": "b.csb", "children": []})")}, {"b.csb", sceneText(ok)}},
+         {{"top.csb", sceneText(R"({"kind": "ref", "file": "b.csb", "children": []})")},
+          {"b.csb", sceneText(ok)}},
          "unknown field 'children'"},
-        {"missing referenced file", {{"top.csb", sceneText(R"({"kind": "ref", "file": "gone.csb"})")}},
+        {"missing referenced file",
+         {{"top.csb", sceneText(R"({"kind": "ref", "file": "gone.csb"})")}},
          "'gone.csb': file not found"},
         {"fault in a referenced file",
-         {{"top.csb", sceneText(R"({"kind": "ref", "file": "b.csb"})")}, {"b.csb", sceneText(R"({"kind": 3})")}},
+         {{"top.csb", sceneText(R"({"kind": "ref", "file": "b.csb"})")},
+          {"b.csb", sceneText(R"({"kind": 3})")}},
          "'b.csb': root.kind: expected a string"},
-        {"file referencing itself", {{"top.csb", sceneText(R"({"kind": "ref", "file": "top.csb"})")}},
+        {"file referencing itself",
+         {{"top.csb", sceneText(R"({"kind": "ref", "file": "top.csb"})")}},
          "reference loop"},
         {"reference loop",
          {{"top.csb", sceneText(R"({"kind": "node", "children": [{"kind": "ref", "file": "b.csb"}]})")},
           {"b.csb", sceneText(R"({"kind": "node", "children": [{"kind": "ref", "file": "top.csb"}]})")}},
          "reference loop 'top.csb' -> 'b.csb' -> 'top.csb'"},
-        {"timeline without duration", {{"top.csb", sceneText(ok, R"({"animations": []})")}},
+        {"timeline without duration",
+         {{"top.csb", sceneText(ok, R"({"animations": []})")}},
          "timeline: missing field 'duration'"},
         {"animation past the duration",
-         {{"top.csb", sceneText(ok, R"({"duration": 10, "animations": [{"name": "a", "start": 5, "end": 11}]})")}},
+         {{"top.csb",
+           sceneText(ok, R"({"duration": 10, "animations": [{"name": "a", "start": 5, "end": 11}]})")}},
          "timeline.animations[0]: needs start <= end <= duration"},
         {"animation twice",
          {{"top.csb", sceneText(ok, R"({"duration": 10, "animations": [{"name": "a", "start": 0, "end": 1},
                                                                       {"name": "a", "start": 2, "end": 3}]})")}},
          "animation 'a' twice"},
         {"unknown property",
-         {{"top.csb", sceneText(ok, R"({"duration": 10, "tracks": [{"path": "", "property": "skew", "keys": []}]})")}},
+         {{"top.csb",
+           sceneText(ok, R"({"duration": 10, "tracks": [{"path": "", "property": "skew", "keys": []}]})")}},
          "unknown property 'skew'"},
         {"no keys",
-         {{"top.csb", sceneText(ok, R"({"duration": 10, "tracks": [{"path": "", "property": "rotation", "keys": []}]})")}},
+         {{"top.csb",
+           sceneText(ok,
+                     R"({"duration": 10, "tracks": [{"path": "", "property": "rotation", "keys": []}]})")}},
          "timeline.tracks[0].keys"},
         {"key value of the wrong type",
          {{"top.csb", sceneText(ok, R"({"duration": 10, "tracks": [{"path": "", "property": "position",
@@ -243,7 +273,8 @@ TEST_F(SceneFileTest, FaultyFilesLogTheFileAndTheFaultAndLoadAsAnEmptyNode) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         SceneFileCache::instance().clear();
-        for (const auto& [name, text] : c.files) write(name, text);
+        for (const auto& [name, text] : c.files)
+            write(name, text);
         lines.clear();
         Node* node = SceneLoader::load("top.csb");
         ASSERT_NE(node, nullptr);
@@ -258,14 +289,16 @@ TEST_F(SceneFileTest, FaultyFilesLogTheFileAndTheFaultAndLoadAsAnEmptyNode) {
 
 TEST_F(SceneFileTest, AMissingChildLogsWhatExistsAndAnswersADetachedStandIn) {
     Node* girl = addGirl();
-    EXPECT_EQ(SceneLoader::find(girl, "MainBone/Arm/Hand", "girl.csb"), girl->getChildByPath("MainBone/Arm/Hand"));
+    EXPECT_EQ(SceneLoader::find(girl, "MainBone/Arm/Hand", "girl.csb"),
+              girl->getChildByPath("MainBone/Arm/Hand"));
     EXPECT_EQ(SceneLoader::find(girl, "", "girl.csb"), girl);
     EXPECT_TRUE(lines.empty());
 
     Node* missing = SceneLoader::find(girl, "MainBone/Leg/Foot", "girl.csb");
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->getParent(), nullptr);
-    EXPECT_EQ(logged({"'girl.csb'", "'MainBone/Leg/Foot'", "no child 'Leg' in 'MainBone'", "'Body', 'Arm'"}), 1)
+    EXPECT_EQ(logged({"'girl.csb'", "'MainBone/Leg/Foot'", "no child 'Leg' in 'MainBone'", "'Body', 'Arm'"}),
+              1)
         << (lines.empty() ? "no log line" : lines.front());
     h.stepFrames(2); // the stand-in outlives the autorelease pool: the game keeps plain references
     missing->setVisible(false);
@@ -293,13 +326,14 @@ TEST_F(SceneFileTest, PausingAtAFrameAppliesEveryTrackThere) {
     };
     const Case cases[] = {
         {0, 0, 0, 0, 255, true, {255, 255, 255}},
-        {10, 5, 0, 0, 255, true, {255, 255, 255}},   // linear halfway; before its first key a track holds it
+        {10, 5, 0, 0, 255, true, {255, 255, 255}}, // linear halfway; before its first key a track holds it
         {30, 5, 0, 0, 255, true, {255, 255, 255}},
-        {75, 0, 45, 25, 255, true, {255, 255, 255}}, // after its last key a track holds it; quadIn: 100 * 0.25
+        {75, 0, 45, 25, 255, true, {255, 255, 255}}, // after its last key a track holds it; quadIn: 100 *
+                                                     // 0.25
         {76, 0, 48, 28.444445f, 0, true, {255, 255, 255}}, // the step key held until the next key
         {99, 0, 90, 100, 0, true, {255, 255, 255}},
         {110, 0, 90, 100, 0, false, {128, 178, 228}}, // visibility held from frame 100; colour rounded
-        {500, 0, 90, 100, 0, false, {0, 100, 200}},  // clamped to the duration
+        {500, 0, 90, 100, 0, false, {0, 100, 200}},   // clamped to the duration
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
@@ -436,7 +470,8 @@ TEST_F(SceneFileTest, ATrackWithoutItsNodeIsLoggedAndTheOthersStillPlay) {
     girl->getChildByName("MainBone")->removeChildByName("Arm");
     Timeline* t = Timeline::create("girl.csb");
     girl->runAction(t);
-    EXPECT_EQ(logged({"'girl.csb'", "'MainBone/Arm'", "no child 'Arm' in 'MainBone'"}), 3); // three arm tracks
+    EXPECT_EQ(logged({"'girl.csb'", "'MainBone/Arm'", "no child 'Arm' in 'MainBone'"}),
+              3); // three arm tracks
     t->gotoFrameAndPause(10);
     EXPECT_FLOAT_EQ(girl->getChildByPath("MainBone/Body")->getRotation(), 5);
 

@@ -1,5 +1,6 @@
 #include "engine/scenefile/SceneLoader.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scenefile/SceneFileCache.h"
 
 #include <algorithm>
@@ -70,8 +71,11 @@ Node* buildNode(const NodeSpec& spec, Build& build) {
     case NodeKind::Bone:
         node = Node::create();
         break;
-    case NodeKind::Sprite:
     case NodeKind::Particle:
+        node = ParticleSystem::create(spec.particle);
+        node->setAnchorPoint({0.5f, 0.5f});
+        break;
+    case NodeKind::Sprite:
     case NodeKind::ProgressBar:
         TG_LOG_WARN("scene file '%s': %s: kind '%s' not available; loading a plain node",
                     build.chainName.back().c_str(), spec.where.c_str(), kindName(spec.kind));

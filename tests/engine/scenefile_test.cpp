@@ -2,6 +2,7 @@
 // faulty file, and timeline playback (pause at a frame, once, looped, two timelines on one node).
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenefile/SceneFileCache.h"
 #include "engine/scenefile/SceneLoader.h"
@@ -106,7 +107,10 @@ TEST_F(SceneFileTest, BuildsTheTreeWithItsPropertiesAndBonePaths) {
         {"kind": "node", "name": "panel", "tag": 7, "position": [10, 20], "anchor": [0.25, 1], "size": [30, 40],
          "scale": [2, 3], "rotation": -45, "visible": false, "opacity": 128, "color": [10, 20, 30], "z": 4,
          "globalZ": 1.5, "userData": "hello"},
-        {"kind": "bone", "name": "MainBone", "children": [{"kind": "bone", "name": "Neckle"}]}]})"));
+        {"kind": "bone", "name": "MainBone", "children": [{"kind": "bone", "name": "Neckle"}]},
+        {"kind": "particle", "name": "sparkle", "particle": "sparkle.plist"}]})"));
+    write("sparkle.plist", R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
+        <key>formatVersion</key><integer>1</integer><key>maxParticles</key><integer>10</integer></dict></plist>)");
     Node* root = SceneLoader::load("tree.csb");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getName(), "root");
@@ -127,6 +131,10 @@ TEST_F(SceneFileTest, BuildsTheTreeWithItsPropertiesAndBonePaths) {
     EXPECT_EQ(panel->getGlobalZOrder(), 1.5f);
     EXPECT_EQ(panel->getUserData(), "hello");
     EXPECT_NE(root->getChildByPath("MainBone/Neckle"), nullptr);
+    auto* sparkle = dynamic_cast<ParticleSystem*>(root->getChildByName("sparkle"));
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_TRUE(sparkle->isLoaded());
+    EXPECT_EQ(sparkle->getAnchorPoint(), Vec2(0.5f, 0.5f));
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// PNG reading and writing (libpng), for the texture cache and the screen capture.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tg {
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba; // width × height × 4, straight alpha, rows from the top
+};
+
+// Any PNG (palette, grey, 16-bit, with or without alpha) as RGBA8. False with a reason in
+// `error` when the bytes are not a readable PNG.
+bool decodePng(const std::uint8_t* data, std::size_t size, Image& out, std::string& error);
+
+// Writes RGBA8 rows (from the top) as a PNG file. level: zlib level 0..9 (1 is fast and still
+// small for flat cartoon pictures). False with a reason in `error` when the file cannot be written.
+bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int height, int level,
+              std::string& error);
+
+} // namespace tg

@@ -1,16 +1,12 @@
 #pragma once
 // PNG reading and writing (libpng), for the texture cache and the screen capture.
 
+#include "engine/render/Image.h"
+
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace tg {
-
-struct Image {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba; // width × height × 4, straight alpha, rows from the top
-};
 
 // Any PNG (palette, grey, 16-bit, with or without alpha) as RGBA8. False with a reason in
 // `error` when the bytes are not a readable PNG.

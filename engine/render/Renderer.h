@@ -4,12 +4,14 @@
 // includes SDL.
 
 #include "engine/base/Types.h"
+#include "engine/render/Image.h"
 
 namespace tg {
 
 class Texture;
 
-// One corner of a quad: design-unit position, texture coordinate (0..1) and colour.
+// One corner of a quad: design-unit position, texture coordinate (0..1, (0, 0) at the picture's
+// top-left) and colour (multiplies the texture; alpha is the opacity).
 struct QuadVertex {
     Vec2 position;
     Vec2 uv;
@@ -34,6 +36,11 @@ public:
     // Quads drawn after this call use mode, until the next call; every frame begins Normal.
     // A back end that cannot add draws Normal.
     virtual void setBlendMode(BlendMode mode) { (void)mode; }
+
+    // Screen capture: keep a copy of the next frame finished by endFrame (before it is shown).
+    virtual void keepNextFrame() {}
+    // Hands over the kept frame (output pixels); false when the back end kept none.
+    virtual bool takeKeptFrame(Image& /*out*/) { return false; }
 };
 
 } // namespace tg

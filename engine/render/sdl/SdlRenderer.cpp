@@ -57,18 +57,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int width, int height) 
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
 }
 
-SDL_Renderer* SdlRenderer::createWindowRenderer(SDL_Window* window) {
-    if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
-        SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(accelerated, &info) == 0) TG_LOG_INFO("drawing with SDL's %s renderer", info.name);
-        return accelerated;
-    }
-    TG_LOG_WARN("no accelerated renderer (%s); drawing in software", SDL_GetError());
-    SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!software) TG_LOG_ERROR("software renderer: %s", SDL_GetError());
-    return software;
-}
-
 SdlRenderer::~SdlRenderer() {
     SDL_DelEventWatch(&SdlRenderer::watchEvents, this);
     for (SdlUpload* upload : device_->uploads) {

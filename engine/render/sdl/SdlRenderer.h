@@ -26,8 +26,6 @@ public:
     // Software rendering into an own surface of width × height pixels; needs no display.
     // nullptr (with a log line) on failure.
     static std::unique_ptr<SdlRenderer> createHeadless(int width, int height);
-    // A renderer for window: accelerated when there is one, software otherwise. nullptr on failure.
-    static SDL_Renderer* createWindowRenderer(SDL_Window* window);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;

@@ -1,0 +1,89 @@
+#include "engine/render/ScreenCapture.h"
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+#include <cstdio>
+#include <future>
+#include <memory>
+#include <vector>
+
+namespace tg {
+
+namespace {
+
+struct Request {
+    CaptureCallback callback;
+    std::string path;
+};
+
+// The captures asked for before one frame is drawn.
+struct Round {
+    std::vector<Request> requests;
+};
+std::weak_ptr<Round> gOpenRound;
+
+// Encodes to a side file and renames it, so a reader never sees half a picture.
+bool encode(const std::shared_ptr<const Image>& image, const std::string& path) {
+    if (!image) return false;
+    const std::string part = path + ".part";
+    std::string error;
+    if (!writePng(part, image->rgba.data(), image->width, image->height, kCaptureCompressionLevel, error)) {
+        std::remove(part.c_str());
+        TG_LOG_ERROR("screen capture: cannot write %s: %s", path.c_str(), error.c_str());
+        return false;
+    }
+    if (std::rename(part.c_str(), path.c_str()) != 0) {
+        std::remove(part.c_str());
+        TG_LOG_ERROR("screen capture: cannot write %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Hands the result to the main thread at the next frame's schedules. Waiting there (rather than
+// polling) keeps the completion frame fixed; the worker had a whole frame interval to finish.
+void complete(Request request, std::shared_future<bool> done) {
+    auto token = std::make_shared<int>(0); // the schedule's identity, alive as long as it is pending
+    Director::instance().getScheduler().schedule(
+        [request = std::move(request), done = std::move(done), token](float) {
+            request.callback(done.get(), request.path);
+        },
+        token.get(), 0, 0, 0, false, "screenCapture");
+}
+
+void finishRound(const std::shared_ptr<Round>& round) {
+    gOpenRound.reset(); // later requests wait for the next frame
+    std::shared_ptr<const Image> frame;
+    if (Renderer* renderer = Director::instance().getRenderer()) {
+        auto image = std::make_shared<Image>();
+        if (renderer->takeKeptFrame(*image)) frame = std::move(image);
+    }
+    if (!frame) TG_LOG_ERROR("screen capture: no frame was drawn to capture");
+    for (Request& request : round->requests) {
+        std::shared_future<bool> done =
+            std::async(std::launch::async, encode, frame, request.path).share();
+        complete(std::move(request), std::move(done));
+    }
+}
+
+} // namespace
+
+void captureScreen(CaptureCallback callback, const std::string& fileName) {
+    if (!callback) callback = [](bool, const std::string&) {};
+    const std::string path =
+        !fileName.empty() && fileName.front() == '/' ? fileName : FileUtils::instance().getWritablePath() + fileName;
+    std::shared_ptr<Round> round = gOpenRound.lock();
+    if (!round) {
+        round = std::make_shared<Round>();
+        gOpenRound = round;
+        if (Renderer* renderer = Director::instance().getRenderer()) renderer->keepNextFrame();
+        Director::instance().afterNextDraw([round] { finishRound(round); });
+    }
+    round->requests.push_back({std::move(callback), path});
+}
+
+} // namespace tg

@@ -257,3 +257,28 @@ TEST_F(RenderTest, TexturesAndRenderersMayDieInEitherOrder) {
     r->endFrame();
     EXPECT_EQ(r->uploadCount(), 1);
 }
+
+TEST_F(RenderTest, AdditiveQuadsAddTheirColourAndFramesStartNormal) {
+    useOutput(960, 640);
+    std::vector<std::uint8_t> white(4 * 4 * 4, 255);
+    RefPtr<Texture> t(Texture::createWithRGBA(white.data(), 4, 4, "mem"));
+    auto square = [](Color4B c) {
+        Quad q;
+        const Vec2 corners[4] = {{0, 0}, {100, 0}, {0, 100}, {100, 100}};
+        const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+        for (int i = 0; i < 4; ++i) q.v[i] = {corners[i], uv[i], c};
+        return q;
+    };
+    renderer->beginFrame();
+    renderer->drawQuad(nullptr, square({0, 200, 0, 255}));
+    renderer->setBlendMode(BlendMode::Additive);
+    renderer->drawQuad(t.get(), square({200, 0, 0, 255}));
+    renderer->endFrame();
+    EXPECT_PRED2(near, at(50, 50), (Color4B{200, 200, 0, 255}));
+
+    renderer->beginFrame(); // normal again: the red covers the green
+    renderer->drawQuad(nullptr, square({0, 200, 0, 255}));
+    renderer->drawQuad(t.get(), square({200, 0, 0, 255}));
+    renderer->endFrame();
+    EXPECT_PRED2(near, at(50, 50), (Color4B{200, 0, 0, 255}));
+}

@@ -97,6 +97,7 @@ void SdlRenderer::beginFrame() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     SDL_RenderClear(renderer_);
+    batchBlend_ = SDL_BLENDMODE_BLEND;
     batches_ = 0;
 }
 
@@ -118,7 +119,6 @@ SDL_Texture* SdlRenderer::resolve(const Texture* texture) {
         upload->failed = true;
         return nullptr;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     upload->texture = t;
     ++uploads_;
@@ -145,8 +145,18 @@ void SdlRenderer::drawQuad(const Texture* texture, const Quad& quad) {
     for (int i : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + i);
 }
 
+void SdlRenderer::setBlendMode(BlendMode mode) {
+    const SDL_BlendMode blend = mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (blend == batchBlend_) return;
+    flush();
+    batchBlend_ = blend;
+}
+
 void SdlRenderer::flush() {
     if (vertices_.empty()) return;
+    // A texture's blend mode is read when its batch is queued, so one texture can serve both modes.
+    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+    else SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
     if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size())) != 0) {
         TG_LOG_ERROR("drawing failed: %s", SDL_GetError());

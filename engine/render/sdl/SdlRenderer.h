@@ -34,6 +34,7 @@ public:
     void drawQuad(const Texture* texture, const Quad& quad) override;
     // Draws what is batched and shows the frame.
     void endFrame() override;
+    void setBlendMode(BlendMode mode) override;
     void keepNextFrame() override { keepNext_ = true; }
     bool takeKeptFrame(Image& out) override;
 
@@ -71,6 +72,7 @@ private:
     float sx_ = 1, sy_ = 1, designH_ = 640;
 
     SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int batches_ = 0, batchesLast_ = 0;

@@ -2,13 +2,12 @@
 // A picture on screen: a node that draws its texture as one textured quad, with the node's
 // transform, opacity and colour. Anchored at its centre by default.
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 #include <string>
 
 namespace tg {
-
-class Texture;
 
 class Sprite : public Node {
 public:

@@ -116,13 +116,14 @@ TEST_F(CaptureTest, FailsOnceWhenTheFileCannotBeWrittenOrNothingIsDrawn) {
         std::string writable;
         bool renderer;
     } cases[] = {
-        {"folder does not exist", files.path("gone/"), true},
+        {"folder removed after it was chosen", files.path("gone/"), true},
         {"folder is a file", files.path("plainfile/"), true},
         {"no renderer", files.dir() + "/", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FileUtils::instance().setWritablePath(c.writable);
+        std::filesystem::remove(files.path("gone"));
         Director::instance().setRenderer(c.renderer ? renderer.get() : nullptr);
         Completion done;
         captureScreen(done.callback(), "shot.png");

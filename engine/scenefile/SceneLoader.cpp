@@ -1,7 +1,9 @@
 #include "engine/scenefile/SceneLoader.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneFileCache.h"
+#include "engine/ui/ProgressBar.h"
 
 #include <algorithm>
 
@@ -38,24 +40,6 @@ void applyFields(Node* node, const NodeSpec& spec) {
     if (spec.userData) node->setUserData(*spec.userData);
 }
 
-const char* kindName(NodeKind kind) {
-    switch (kind) {
-    case NodeKind::Node:
-        return "node";
-    case NodeKind::Sprite:
-        return "sprite";
-    case NodeKind::Bone:
-        return "bone";
-    case NodeKind::Particle:
-        return "particle";
-    case NodeKind::ProgressBar:
-        return "progressBar";
-    case NodeKind::Ref:
-        return "ref";
-    }
-    return "?";
-}
-
 Node* buildFile(const std::string& name, Build& build);
 
 Node* buildNode(const NodeSpec& spec, Build& build) {
@@ -71,18 +55,21 @@ Node* buildNode(const NodeSpec& spec, Build& build) {
     case NodeKind::Bone:
         node = Node::create();
         break;
-    case NodeKind::Particle:
-        node = ParticleSystem::create(spec.particle);
-        node->setAnchorPoint({0.5f, 0.5f});
-        break;
     case NodeKind::Sprite:
-    case NodeKind::ProgressBar:
-        TG_LOG_WARN("scene file '%s': %s: kind '%s' not available; loading a plain node",
-                    build.chainName.back().c_str(), spec.where.c_str(), kindName(spec.kind));
-        node = Node::create();
-        node->setAnchorPoint({0.5f, 0.5f});
+        node = spec.picture.empty() ? Sprite::create() : Sprite::create(spec.picture);
+        break;
+    case NodeKind::ProgressBar: {
+        ProgressBar* bar = ProgressBar::create(spec.picture);
+        bar->setPercentage(spec.percent);
+        node = bar;
         break;
     }
+    case NodeKind::Particle:
+        node = ParticleSystem::create(spec.particle);
+        break;
+    }
+    // Pictures and effects are anchored at their centre unless the file says otherwise.
+    if (spec.kind != NodeKind::Node && spec.kind != NodeKind::Bone) node->setAnchorPoint({0.5f, 0.5f});
     applyFields(node, spec);
     for (const NodeSpec& childSpec : spec.children) {
         Node* child = buildNode(childSpec, build);

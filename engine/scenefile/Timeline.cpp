@@ -1,6 +1,7 @@
 #include "engine/scenefile/Timeline.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneFileCache.h"
 #include "engine/scenefile/SceneLoader.h"
 
@@ -160,6 +161,11 @@ void Timeline::startWithTarget(Node* target) {
                         SceneLoader::describeMissing(target, tracks[i].path).c_str());
             continue;
         }
+        if (tracks[i].property == TrackProperty::Picture && !dynamic_cast<Sprite*>(node)) {
+            TG_LOG_WARN("timeline of '%s': the picture track of '%s' does nothing: it is not a picture",
+                        fileName_.c_str(), tracks[i].path.c_str());
+            continue;
+        }
         bound_[i] = node;
     }
     std::fill(shownPicture_.begin(), shownPicture_.end(), -1);
@@ -235,7 +241,7 @@ void Timeline::applyTrack(std::size_t index) {
         // Setting a picture looks the file up, so it is written only when the key changes.
         if (shownPicture_[index] == static_cast<int>(s.key)) break;
         shownPicture_[index] = static_cast<int>(s.key);
-        TG_LOG_WARN("timeline of '%s': picture tracks need pictures, not available yet", fileName_.c_str());
+        static_cast<Sprite*>(node)->setTexture(track.keys[s.key].picture);
         break;
     }
 }

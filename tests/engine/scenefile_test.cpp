@@ -3,10 +3,14 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Png.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenefile/SceneFileCache.h"
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
+#include "engine/ui/ProgressBar.h"
 #include "tests/harness/Harness.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +36,7 @@ std::string sceneText(const std::string& root, const std::string& timeline = "")
 const std::string kGirlRoot = R"({"kind": "node", "name": "girl", "scale": 0.5, "children": [
     {"kind": "bone", "name": "MainBone", "children": [
         {"kind": "bone", "name": "Body"},
-        {"kind": "bone", "name": "Arm", "children": [{"kind": "node", "name": "Hand"}]}]}]})";
+        {"kind": "bone", "name": "Arm", "children": [{"kind": "sprite", "name": "Hand", "picture": "hand.png"}]}]}]})";
 
 const std::string kGirlTimeline = R"({"duration": 120,
     "animations": [{"name": "Breathing", "start": 0, "end": 40}, {"name": "Wave", "start": 60, "end": 90},
@@ -48,6 +52,8 @@ const std::string kGirlTimeline = R"({"duration": 120,
          "keys": [{"frame": 60, "value": 255, "ease": "step"}, {"frame": 76, "value": 0}]},
         {"path": "MainBone/Arm/Hand", "property": "visible",
          "keys": [{"frame": 0, "value": true}, {"frame": 100, "value": false}]},
+        {"path": "MainBone/Arm/Hand", "property": "picture",
+         "keys": [{"frame": 0, "value": "hand.png"}, {"frame": 100, "value": "glove.png"}, {"frame": 110, "value": "hand.png"}]},
         {"path": "", "property": "color",
          "keys": [{"frame": 100, "value": [255, 255, 255]}, {"frame": 120, "value": [0, 100, 200]}]}]})";
 
@@ -66,6 +72,8 @@ struct SceneFileTest : ::testing::Test {
         SceneFileCache::instance().clear();
         setLogSink([this](LogLevel, const std::string& line) { lines.push_back(line); });
         write("girl.csb", sceneText(kGirlRoot, kGirlTimeline));
+        for (const char* picture : {"hand.png", "glove.png", "ring.png", "bar.png"})
+            writePicture(picture, 8, 4);
         scene = Scene::create();
         h.run(scene);
     }
@@ -73,6 +81,7 @@ struct SceneFileTest : ::testing::Test {
         setLogSink({});
         SceneLoader::releaseStandIns();
         SceneFileCache::instance().clear();
+        TextureCache::instance().removeAllTextures();
         FileUtils::instance().reset();
         fs::remove_all(dir);
     }
@@ -80,6 +89,17 @@ struct SceneFileTest : ::testing::Test {
     void write(const std::string& name, const std::string& text) {
         fs::create_directories((dir / name).parent_path());
         std::ofstream(dir / name) << text;
+    }
+    void writePicture(const std::string& name, int w, int high) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w * high * 4), 200);
+        std::string error;
+        ASSERT_TRUE(writePng((dir / name).string(), rgba.data(), w, high, 1, error)) << error;
+    }
+    // The file name of the sprite's picture.
+    static std::string pictureOf(Node* node) {
+        auto* sprite = dynamic_cast<Sprite*>(node);
+        return sprite && sprite->getTexture() ? fs::path(sprite->getTexture()->getPath()).filename().string()
+                                              : "";
     }
     // How many log lines hold every one of the fragments.
     int logged(std::initializer_list<std::string> fragments) const {
@@ -108,7 +128,11 @@ TEST_F(SceneFileTest, BuildsTheTreeWithItsPropertiesAndBonePaths) {
          "scale": [2, 3], "rotation": -45, "visible": false, "opacity": 128, "color": [10, 20, 30], "z": 4,
          "globalZ": 1.5, "userData": "hello"},
         {"kind": "bone", "name": "MainBone", "children": [{"kind": "bone", "name": "Neckle"}]},
-        {"kind": "particle", "name": "sparkle", "particle": "sparkle.plist"}]})"));
+        {"kind": "particle", "name": "sparkle", "particle": "sparkle.plist"},
+        {"kind": "sprite", "name": "skin", "picture": "hand.png"},
+        {"kind": "sprite", "name": "stretched", "picture": "hand.png", "size": [16, 16], "anchor": [0, 0]},
+        {"kind": "sprite", "name": "blank"},
+        {"kind": "progressBar", "name": "LoadingBar_0", "picture": "bar.png", "percent": 150}]})"));
     write("sparkle.plist", R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
         <key>formatVersion</key><integer>1</integer><key>maxParticles</key><integer>10</integer></dict></plist>)");
     Node* root = SceneLoader::load("tree.csb");
@@ -135,6 +159,20 @@ TEST_F(SceneFileTest, BuildsTheTreeWithItsPropertiesAndBonePaths) {
     ASSERT_NE(sparkle, nullptr);
     EXPECT_TRUE(sparkle->isLoaded());
     EXPECT_EQ(sparkle->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    Node* skin = root->getChildByName("skin");
+    EXPECT_EQ(pictureOf(skin), "hand.png");
+    EXPECT_EQ(skin->getContentSize(), Size(8, 4)) << "a picture takes its picture's size";
+    EXPECT_EQ(skin->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    Node* stretched = root->getChildByName("stretched");
+    EXPECT_EQ(stretched->getContentSize(), Size(16, 16));
+    EXPECT_EQ(stretched->getAnchorPoint(), Vec2(0, 0));
+    auto* blank = dynamic_cast<Sprite*>(root->getChildByName("blank"));
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->getTexture(), nullptr);
+    auto* bar = dynamic_cast<ProgressBar*>(root->getChildByName("LoadingBar_0"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getPercentage(), 100);
+    EXPECT_EQ(pictureOf(bar), "bar.png");
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
@@ -311,7 +349,9 @@ TEST_F(SceneFileTest, AMissingChildLogsWhatExistsAndAnswersADetachedStandIn) {
     h.stepFrames(2); // the stand-in outlives the autorelease pool: the game keeps plain references
     missing->setVisible(false);
 
-    Scene* wrongKind = SceneLoader::find<Scene>(girl, "MainBone", "girl.csb");
+    EXPECT_EQ(SceneLoader::find<Sprite>(girl, "MainBone/Arm/Hand", "girl.csb"),
+              girl->getChildByPath("MainBone/Arm/Hand"));
+    Sprite* wrongKind = SceneLoader::find<Sprite>(girl, "MainBone", "girl.csb");
     ASSERT_NE(wrongKind, nullptr);
     EXPECT_EQ(wrongKind->getParent(), nullptr);
     EXPECT_EQ(logged({"'MainBone'", "not of the kind"}), 1);
@@ -473,6 +513,30 @@ TEST_F(SceneFileTest, SettingAFrameThenPlaying) {
     EXPECT_FALSE(t->isAnimationInfoExists("Nope"));
 }
 
+TEST_F(SceneFileTest, PictureTracksSwapTheSkinOnlyWhenTheirKeyChanges) {
+    Node* girl = addGirl();
+    auto* hand = static_cast<Sprite*>(girl->getChildByPath("MainBone/Arm/Hand"));
+    Timeline* t = Timeline::create("girl.csb");
+    girl->runAction(t);
+    t->gotoFrameAndPause(105);
+    EXPECT_EQ(pictureOf(hand), "glove.png");
+
+    t->play("Wave", false); // no picture key inside 60..90: the skin is left alone
+    hand->setTexture("ring.png");
+    h.stepFrames(15);
+    EXPECT_EQ(pictureOf(hand), "ring.png");
+
+    t->play("Hide", false); // 100..120
+    EXPECT_EQ(pictureOf(hand), "glove.png");
+    hand->setTexture("ring.png"); // the game swaps the skin during the play
+    h.stepFrames(2);
+    EXPECT_EQ(t->getCurrentFrame(), 104);
+    EXPECT_EQ(pictureOf(hand), "ring.png") << "kept until the track reaches its next key";
+    h.stepFrames(3);
+    EXPECT_EQ(pictureOf(hand), "hand.png");
+    EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
 TEST_F(SceneFileTest, ATrackWithoutItsNodeIsLoggedAndTheOthersStillPlay) {
     Node* girl = addGirl();
     girl->getChildByName("MainBone")->removeChildByName("Arm");
@@ -482,6 +546,13 @@ TEST_F(SceneFileTest, ATrackWithoutItsNodeIsLoggedAndTheOthersStillPlay) {
               3); // three arm tracks
     t->gotoFrameAndPause(10);
     EXPECT_FLOAT_EQ(girl->getChildByPath("MainBone/Body")->getRotation(), 5);
+
+    lines.clear();
+    write("plain.csb", sceneText(R"({"kind": "node"})", R"({"duration": 1, "tracks": [
+        {"path": "", "property": "picture", "keys": [{"frame": 0, "value": "hand.png"}]}]})"));
+    Node* plain = SceneLoader::load("plain.csb");
+    plain->runAction(Timeline::create("plain.csb"));
+    EXPECT_EQ(logged({"'plain.csb'", "picture track", "not a picture"}), 1);
 
     lines.clear();
     Timeline* broken = Timeline::create("missing.csb");

@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +73,10 @@ void ParticleSystem::apply(const ParticleConfig& config) {
     loaded_ = config_.maxParticles > 0;
     particles_.reserve(static_cast<std::size_t>(config_.maxParticles));
     active_ = loaded_;
+    if (!config_.texture.empty()) setTexture(TextureCache::instance().addImage(config_.texture));
 }
+
+void ParticleSystem::setTexture(Texture* texture) { texture_ = RefPtr<Texture>(texture); }
 
 void ParticleSystem::onEnter() {
     Node::onEnter();
@@ -203,7 +208,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, std:
         quad.v[2].position = centre - ex + ey;
         quad.v[3].position = centre + ex + ey;
         for (QuadVertex& v : quad.v) v.color = rgba;
-        renderer.drawQuad(nullptr, quad);
+        renderer.drawQuad(texture_.get(), quad);
     }
     if (config_.additive) renderer.setBlendMode(BlendMode::Normal);
 }

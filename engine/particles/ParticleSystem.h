@@ -12,6 +12,8 @@
 
 namespace tg {
 
+class Texture;
+
 class ParticleSystem : public Node {
 public:
     // The effect of a ".plist" file found through the search folders; auto-released. A missing or
@@ -39,6 +41,10 @@ public:
     bool isLoaded() const { return loaded_; }
     const ParticleConfig& getConfig() const { return config_; }
     const std::string& getFile() const { return file_; }
+    // The picture on every particle (retained); nullptr draws plain squares in their colours.
+    // A file's "texture" is loaded through the texture cache (a missing one gives its placeholder).
+    void setTexture(Texture* texture);
+    Texture* getTexture() const { return texture_.get(); }
 
     // One step of `dt` seconds: ages and moves living particles, then gives births.
     void update(float dt);
@@ -74,6 +80,7 @@ private:
     double birthCredit_ = 0;  // fractional births carried to the next step
     std::vector<Particle> particles_;
     RandomStream random_;
+    RefPtr<Texture> texture_;
 };
 
 } // namespace tg

@@ -1,18 +1,22 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/files/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/PictureFiles.h"
 #include "tests/harness/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
+
 
 using namespace tg;
 
@@ -36,8 +40,12 @@ void step(ParticleSystem* p, int frames) {
 struct QuadRecorder : Renderer {
     std::vector<Quad> quads;
     std::vector<BlendMode> modes;
+    std::vector<const Texture*> textures;
     void beginFrame() override { quads.clear(); }
-    void drawQuad(const Texture*, const Quad& q) override { quads.push_back(q); }
+    void drawQuad(const Texture* t, const Quad& q) override {
+        quads.push_back(q);
+        textures.push_back(t);
+    }
     void setBlendMode(BlendMode m) override { modes.push_back(m); }
     void endFrame() override {}
     static Vec2 centre(const Quad& q) { return (q.v[0].position + q.v[3].position) * 0.5f; }
@@ -47,20 +55,16 @@ struct QuadRecorder : Renderer {
 class ParticleFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / ("tg-particles-" + std::to_string(getpid()));
-        std::filesystem::create_directories(root_ / "particles");
-        FileUtils::instance().reset();
-        FileUtils::instance().setDefaultRoot(root_.string());
+        std::filesystem::create_directories(files_.path("particles"));
         setLogSink([this](LogLevel, const std::string& line) { log_.push_back(line); });
     }
     void TearDown() override {
         setLogSink({});
-        FileUtils::instance().reset();
-        std::filesystem::remove_all(root_);
+        TextureCache::instance().removeAllTextures();
     }
-    void write(const std::string& name, const std::string& text) {
-        std::ofstream(root_ / name, std::ios::binary) << text;
-    }
+    void write(const std::string& name, const std::string& text) { files_.writeBytes(name, text); }
+    // A 2 × 2 white picture.
+    void writePicture(const std::string& name) { files_.write(name, 2, 2, {255, 255, 255, 255}); }
     static std::string plist(const std::string& body) {
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body +
                "</dict>\n</plist>\n";
@@ -68,7 +72,7 @@ protected:
     static constexpr const char* kHead =
         "<key>formatVersion</key><integer>1</integer><key>maxParticles</key><integer>50</integer>";
 
-    std::filesystem::path root_;
+    PictureFiles files_;
     std::vector<std::string> log_;
 };
 
@@ -282,6 +286,7 @@ TEST(Particles, QuadsCarrySizeColourAndTheEmittersOpacity) {
 }
 
 TEST_F(ParticleFiles, AWellFormedFileLoadsEveryKey) {
+    writePicture("particles/star.png");
     write("particles/full.plist",
           plist(std::string(kHead) +
                 "<key>emissionRate</key><real>12.5</real><key>duration</key><real>2</real>"
@@ -384,4 +389,67 @@ TEST_F(ParticleFiles, AFaultyFileLogsAndGivesAnEffectThatNeverEmits) {
         EXPECT_FALSE(p->isActive()) << c.name;
     }
     AutoreleasePool::instance().drain();
+}
+
+TEST_F(ParticleFiles, TheFilesPictureIsOnEveryParticle) {
+    writePicture("particles/dot.png");
+    struct Case {
+        const char* picture;
+        bool placeholder;
+        std::size_t logLines; // the picture loader's own line for a missing picture
+    } cases[] = {{"particles/dot.png", false, 0}, {"particles/nothere.png", true, 1}};
+    for (const Case& c : cases) {
+        write("particles/pic.plist",
+              plist(std::string(kHead) + "<key>texture</key><string>" + c.picture + "</string>"));
+        log_.clear();
+        ParticleSystem* p = ParticleSystem::create("particles/pic.plist");
+        EXPECT_TRUE(p->isLoaded()) << c.picture << " is no fault of the effect";
+        ASSERT_NE(p->getTexture(), nullptr) << c.picture;
+        EXPECT_EQ(p->getTexture()->isPlaceholder(), c.placeholder) << c.picture;
+        EXPECT_EQ(log_.size(), c.logLines) << c.picture;
+        step(p, 3);
+        QuadRecorder r;
+        p->draw(r, AffineTransform::identity(), 255, Color3B::WHITE);
+        EXPECT_EQ(r.textures, std::vector<const Texture*>(p->getParticleCount(), p->getTexture())) << c.picture;
+    }
+    AutoreleasePool::instance().drain();
+}
+
+TEST_F(ParticleFiles, OnScreenAParticleCoversOrAddsToWhatIsBehindIt) {
+    files_.write("red.png", 400, 400, {255, 0, 0, 255});
+    files_.write("particles/blob.png", 8, 8, {255, 255, 255, 255});
+    for (bool additive : {false, true}) {
+        Harness h;
+        std::unique_ptr<SdlRenderer> screen = SdlRenderer::createHeadless(960, 640);
+        ASSERT_NE(screen, nullptr);
+        Director::instance().setRenderer(screen.get());
+        Scene* scene = Scene::create();
+        Sprite* back = Sprite::create("red.png");
+        back->setPosition(480, 320);
+        scene->addChild(back);
+        ParticleConfig c = steady(30, 100, 1);
+        c.startSize = 100;
+        c.startColor = c.endColor = {0, 0, 1, 1};
+        c.additive = additive;
+        c.texture = "particles/blob.png";
+        ParticleSystem* p = ParticleSystem::createWithConfig(c);
+        p->setPosition(480, 320);
+        scene->addChild(p);
+        h.run(scene); // one frame: the particle is born and drawn
+
+        auto at = [&](int x, int y) { // design point; output rows run from the top
+            SDL_Surface* s = screen->surface();
+            Uint32 v;
+            std::memcpy(&v, static_cast<const std::uint8_t*>(s->pixels) + (640 - y) * s->pitch + x * 4, 4);
+            Color4B out;
+            SDL_GetRGBA(v, s->format, &out.r, &out.g, &out.b, &out.a);
+            return out;
+        };
+        const Color4B centre = at(480, 320);
+        EXPECT_EQ(centre.r, additive ? 255 : 0) << (additive ? "added" : "covered");
+        EXPECT_EQ(centre.b, 255);
+        EXPECT_EQ(at(560, 320).r, 255) << "beyond the particle the picture shows";
+        EXPECT_EQ(at(560, 320).b, 0);
+        Director::instance().setRenderer(nullptr);
+    }
 }

@@ -64,6 +64,8 @@ class Timeline : public Action {
 
     // --- Action
     void startWithTarget(Node* target) override;
+    // The action protocol's end, called by the node when its actions stop: the timeline lets go
+    // of its nodes and plays nothing until it runs again. To halt a play, use pause().
     void stop() override;
     // Advances by dt seconds (dt * 60 frames).
     void step(double dt) override;

@@ -17,11 +17,12 @@ bool SdlView::init(const std::string& name, int width, int height) {
         return false;
     }
     window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) {
         TG_LOG_ERROR("window: cannot open one: %s", SDL_GetError());
         return false;
     }
+    // No vsync: the host paces frames at the director's interval.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) {
         TG_LOG_INFO("window: no accelerated renderer (%s); drawing in software", SDL_GetError());

@@ -15,7 +15,7 @@ public:
     static constexpr const char* kTitle = "Twirl Gala";
 
     // Opens a resizable window of width × height pixels with an accelerated renderer (software
-    // when there is none). Auto-released; nullptr when no window opens (the reason is logged).
+    // when there is none), hidden until the host shows it. Auto-released; nullptr when no window opens (the reason is logged).
     static SdlView* create(const std::string& name, int width = kDefaultWidth, int height = kDefaultHeight);
 
     SDL_Window* window() const { return window_; }

@@ -1,17 +1,31 @@
+// twirlgala: the desktop host. See --help.
+
 #include "platform/desktop/CommandLine.h"
+#include "platform/desktop/DemoApplication.h"
+#include "platform/desktop/Host.h"
 
 #include <cstdio>
+#include <iostream>
 
 int main(int argc, char** argv) {
     using namespace tg::desktop;
-    const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "twirlgala: %s\n", parsed.error.c_str());
-        return 2;
+        return kExitUsage;
     }
-    if (parsed.options.help) {
+    Options& options = parsed.options;
+    if (options.help) {
         std::fputs(usageText().c_str(), stdout);
-        return 0;
+        return kExitOk;
     }
-    return 0;
+    if (options.version) {
+        std::printf("twirlgala %s\n", versionText());
+        return kExitOk;
+    }
+    // Until the game's launch handler is linked in, the host plays its own demo.
+    DemoApplication app(std::cout);
+    Host host(options, std::cout);
+    if (options.autoplay) host.setAutoplayScript(DemoApplication::autoplayScript());
+    return host.run(app);
 }

@@ -1,0 +1,32 @@
+#pragma once
+// The built-in demo the host runs until the game's own launch handler is linked in: a sky with
+// three bobbing balloons and a spinning star, drawn from textures made in memory. A click bursts
+// a ring where it lands and bounces a balloon it hits; the back key ends the demo. Every such
+// event is reported as one line on the given stream, so headless runs tell what happened.
+
+#include "engine/platform/Application.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace tg::desktop {
+
+// The demo's only layer, named "demo": children "sky", "balloon1" to "balloon3" and "star".
+class DemoLayer;
+
+class DemoApplication : public Application {
+public:
+    explicit DemoApplication(std::ostream& report) : report_(report) {}
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // A scenario (docs/scenario-format.md) that taps through the demo: the --autoplay run.
+    static std::string autoplayScript();
+
+private:
+    std::ostream& report_;
+};
+
+} // namespace tg::desktop

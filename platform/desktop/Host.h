@@ -1,0 +1,91 @@
+#pragma once
+// The desktop host: init / event / iterate / quit around the engine's director.
+//
+//   init     the writable folder, the audio back end, the view factory (a window, or memory when
+//            headless), then the app's launch handler
+//   event    SDL events through the InputMapper: touches in design units, back keys, full screen,
+//            background and foreground, the end
+//   iterate  one Director::mainLoop, the drawn frame shown (or recorded), paced at the director's
+//            animation interval when there is a window (headless runs go as fast as they can)
+//   quit     Director::reset, then the view, the renderer, the audio and SDL go
+
+#include "platform/desktop/CommandLine.h"
+#include "platform/desktop/InputMapper.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace tg {
+class Application;
+struct Image;
+}
+
+namespace tg::desktop {
+
+class SdlView;
+
+// "0.1.0".
+const char* versionText();
+
+// Process exit codes.
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;   // a scenario step failed, or a frame could not be recorded
+constexpr int kExitUsage = 2;    // bad command line or bad script
+constexpr int kExitNoWindow = 3; // no window could be opened (no display)
+
+class Host {
+public:
+    // out receives the scenario runner's JSON lines and the demo's report.
+    Host(Options options, std::ostream& out);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Launches app and runs it to the end. Answers a process exit code.
+    int run(Application& app);
+    // A scenario played after launch when no --script is given (--autoplay); the run then goes
+    // on until its frame limit or the end of the game.
+    void setAutoplayScript(std::string script) { autoplay_ = std::move(script); }
+
+    // --- for the scenario runner
+    // One frame: pending events, one director step, the frame shown and recorded. False once
+    // the game has ended (window closed, Director::end, the frame limit reached).
+    bool stepFrame();
+    // The last drawn frame as a PNG file; false with why.
+    bool saveFrame(const std::string& path, std::string& error);
+
+    std::uint64_t framesRun() const { return framesRun_; }
+    bool isHeadless() const { return options_.headless; }
+
+private:
+    struct Drawing;
+
+    bool init(Application& app, int& exitCode);
+    void setupFolders();
+    void handleEvents();
+    void handle(const HostInput& input);
+    void iterate();
+    void pace();
+    void quit();
+    bool attachDrawing();
+    void record();
+    bool readFrame(Image& out);
+    SdlView* window() const;
+    std::int64_t frameLimit() const;
+
+    Options options_;
+    std::string autoplay_;
+    std::ostream& out_;
+    Application* app_ = nullptr;
+    InputMapper input_;
+    std::unique_ptr<Drawing> drawing_;
+    bool sdlStarted_ = false;
+    bool done_ = false;
+    bool recordFailed_ = false;
+    std::uint64_t framesRun_ = 0;
+    std::uint64_t nextFrameAt_ = 0; // performance-counter ticks
+};
+
+} // namespace tg::desktop

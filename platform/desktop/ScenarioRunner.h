@@ -1,0 +1,48 @@
+#pragma once
+// Plays a parsed scenario script against the running game and writes what it dumps as JSON
+// lines, one object a line (docs/scenario-format.md).
+
+#include "engine/base/Types.h"
+#include "engine/platform/ScenarioScript.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tg {
+class Node;
+}
+
+namespace tg::desktop {
+
+class Host;
+
+class ScenarioRunner {
+public:
+    ScenarioRunner(Host& host, std::ostream& out) : host_(host), out_(out) {}
+
+    // Plays the steps in order. Answers whether every step went well; a failed step writes an
+    // error line and the run goes on. Stops early when the game ends.
+    bool run(const std::vector<ScenarioStep>& steps);
+
+private:
+    bool play(const ScenarioStep& step);
+    bool resolve(const ScenarioTarget& target, Vec2& out, const ScenarioStep& step);
+    bool stepFrames(int frames);
+    void dumpScene(const ScenarioStep& step);
+    bool dumpNode(const ScenarioStep& step);
+    bool dumpSettings(const ScenarioStep& step);
+    bool dumpSounds(const ScenarioStep& step);
+    bool dumpFrame(const ScenarioStep& step);
+    bool runCommand(const ScenarioStep& step);
+    void error(const ScenarioStep& step, const std::string& what);
+    void write(const std::string& jsonLine);
+
+    Host& host_;
+    std::ostream& out_;
+    Vec2 touchAt_;
+    bool touching_ = false;
+    int failures_ = 0;
+};
+
+} // namespace tg::desktop

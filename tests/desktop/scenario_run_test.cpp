@@ -1,0 +1,123 @@
+// A scenario played end to end on the demo scene, headless, as `twirlgala --headless --script`.
+
+#include "engine/render/Png.h"
+#include "platform/desktop/DemoApplication.h"
+#include "platform/desktop/Host.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tg::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::vector<nlohmann::json> lines;
+    std::string report;
+};
+
+class ScenarioRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("tg-scenario-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    Outcome play(const std::string& script) {
+        const fs::path file = dir_ / "script.txt";
+        std::ofstream(file) << script;
+        Options options;
+        options.headless = true;
+        options.script = file.string();
+        options.dataDir = (dir_ / "data").string();
+        std::ostringstream out, report;
+        Outcome run;
+        {
+            DemoApplication app(report);
+            Host host(options, out);
+            run.exitCode = host.run(app);
+        }
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) run.lines.push_back(nlohmann::json::parse(line));
+        run.report = report.str();
+        return run;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ScenarioRun, PlaysInputsAndDumpsState) {
+    const std::string frame = (dir_ / "frame.png").string();
+    const Outcome run = play("wait 1 s\n"
+                         "dump scene\n"
+                         "dump node demo/balloon1 scale position\n"
+                         "tap demo/balloon1\n"
+                         "wait 5 frames\n"
+                         "dump node demo/balloon1 scale\n"
+                         "tap demo/moon\n"
+                         "drag 100 100 to 300 100 frames 4\n"
+                         "dump frame \"" + frame + "\"\n");
+    EXPECT_EQ(run.exitCode, kExitFailed); // the missing node
+    ASSERT_EQ(run.lines.size(), 6u);
+
+    const auto& scene = run.lines[0];
+    EXPECT_EQ(scene["line"], 2);
+    EXPECT_EQ(scene["frame"], 30);
+    EXPECT_EQ(scene["class"], "tg::desktop::DemoLayer");
+
+    const auto& before = run.lines[1];
+    EXPECT_EQ(before["scale"][0], 1.0);
+    const auto& after = run.lines[2];
+    EXPECT_EQ(after["frame"], 35);
+    EXPECT_GT(after["scale"][0].get<double>(), 1.0); // the tapped balloon bounces
+
+    EXPECT_EQ(run.lines[3]["error"], "no node at \"demo/moon\"");
+    EXPECT_EQ(run.lines[4]["dump"], "frame");
+    EXPECT_EQ(run.lines[4]["frame"], 39); // the drag took its four frames
+    EXPECT_EQ(run.lines[5]["failures"], 1);
+    EXPECT_EQ(run.lines[5]["done"], true);
+
+    EXPECT_NE(run.report.find("balloon1 bounces"), std::string::npos) << run.report;
+    EXPECT_NE(run.report.find("tap 2 at (100, 100): a ring"), std::string::npos) << run.report;
+
+    // The frame is the 960 × 640 picture: sky at the top-left, red balloon body at its centre.
+    std::ifstream png(frame, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(png)), {});
+    Image image;
+    std::string error;
+    ASSERT_TRUE(decodePng(bytes.data(), bytes.size(), image, error)) << error;
+    EXPECT_EQ(image.width, 960);
+    EXPECT_EQ(image.height, 640);
+    const auto pixel = [&](int x, int y) { return &image.rgba[(static_cast<std::size_t>(y) * 960 + x) * 4]; };
+    EXPECT_GT(pixel(5, 5)[2], 200); // blue sky
+    // The body's centre sits a little above the balloon's position (its string hangs below).
+    const int x = static_cast<int>(before["position"][0].get<double>());
+    const int y = 640 - static_cast<int>(before["position"][1].get<double>() + 13);
+    EXPECT_GT(pixel(x, y)[0], 150);
+    EXPECT_LT(pixel(x, y)[1], 120);
+}
+
+TEST_F(ScenarioRun, BackKeyEndsTheGameBeforeTheScript) {
+    const Outcome run = play("wait 2 frames\nkey back\nwait 10 frames\necho too late\n");
+    EXPECT_EQ(run.exitCode, kExitOk);
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.lines[0]["done"], false);
+    EXPECT_EQ(run.lines[0]["frame"], 3); // the frame in which the end was asked is the last
+}
+
+TEST_F(ScenarioRun, BadScriptRunsNothing) {
+    const Outcome run = play("wait 1 s\nfly away\n");
+    EXPECT_EQ(run.exitCode, kExitUsage);
+    EXPECT_TRUE(run.lines.empty());
+}
+
+} // namespace
+} // namespace tg::desktop

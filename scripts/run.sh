@@ -25,7 +25,7 @@ fi
 frames="$top/build/run-frames"
 seconds=10
 rm -rf "$frames"
-echo "run.sh: no display here, so the game runs headless for $seconds s of game time and plays itself."
+echo "run.sh: no window here, so the game runs headless for $seconds s of game time and plays itself."
 "$game" --headless --autoplay --seconds "$seconds" --record "$frames" --record-every 3
 count=$(find "$frames" -name 'frame-*.png' | wc -l)
 echo "run.sh: $count frames (every 3rd) are in $frames"

@@ -149,6 +149,12 @@ bool Host::init(Application& app, int& exitCode) {
             return false;
         }
         sdlStarted_ = true;
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!isSet("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+            TG_LOG_ERROR("no display could be reached (SDL fell back to \"%s\"); try --headless", driver.c_str());
+            exitCode = kExitNoWindow;
+            return false;
+        }
         // A finger is handled as a finger; its mouse copy would be a second touch.
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         View::setFactory([](const std::string& name) -> View* {

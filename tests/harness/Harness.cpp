@@ -1,10 +1,19 @@
 #include "tests/harness/Harness.h"
 
+#include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/system/UrlOpener.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
 
 namespace tg {
 
@@ -14,11 +23,62 @@ EventDispatcher& events() { return director().getEventDispatcher(); }
 } // namespace
 
 Harness::Harness() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "twirlgala-test-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) throw std::runtime_error("harness: cannot make a temporary folder");
+    home_ = pattern + "/";
+
+    // The environment too, so that code which resets FileUtils still lands in the fresh folder.
+    if (const char* old = std::getenv("TWIRLGALA_HOME")) {
+        hadHome_ = true;
+        savedHome_ = old;
+    }
+    setenv("TWIRLGALA_HOME", home_.c_str(), 1);
+    FileUtils::instance().setWritablePath(home_);
+    SettingsStore::instance().reset();
+    SettingsStore::instance().open(home_ + "settings.json");
+
+    auto audio = std::make_unique<RecordingAudioPlayer>();
+    audio_ = audio.get();
+    AudioPlayer::install(std::move(audio));
+    auto urls = std::make_unique<RecordingUrlOpener>();
+    urls_ = urls.get();
+    UrlOpener::install(std::move(urls));
+
     director().reset();
     director().setAnimationInterval(1.0 / 30);
 }
 
-Harness::~Harness() { director().reset(); }
+Harness::~Harness() {
+    director().reset();
+    // Back to the defaults only if nobody installed other ones meanwhile.
+    if (&AudioPlayer::instance() == audio_) AudioPlayer::install(nullptr);
+    if (&UrlOpener::instance() == urls_) UrlOpener::install(nullptr);
+    SettingsStore::instance().reset();
+    if (hadHome_)
+        setenv("TWIRLGALA_HOME", savedHome_.c_str(), 1);
+    else
+        unsetenv("TWIRLGALA_HOME");
+    FileUtils::instance().setWritablePath("");
+    std::error_code ec;
+    std::filesystem::remove_all(home_, ec);
+}
+
+SettingsStore& Harness::settings() const { return SettingsStore::instance(); }
+
+const std::vector<std::string>& Harness::soundLog() const {
+    static const std::vector<std::string> none;
+    return &AudioPlayer::instance() == audio_ ? audio_->log() : none;
+}
+
+void Harness::clearSoundLog() {
+    if (&AudioPlayer::instance() == audio_) audio_->clearLog();
+}
+
+const std::vector<std::string>& Harness::openedUrls() const {
+    static const std::vector<std::string> none;
+    return &UrlOpener::instance() == urls_ ? urls_->opened() : none;
+}
 
 void Harness::run(Scene* scene) {
     director().runWithScene(scene);

@@ -2,6 +2,10 @@
 // The headless test harness: a director with no window, stepped frame by frame, with input
 // injected through the same dispatcher the desktop host feeds.
 //
+// Each harness also gets a fresh temporary writable folder (TWIRLGALA_HOME points at it while the
+// harness lives) with an empty settings store opened there, records sounds and opened links
+// instead of playing or opening them, and removes the folder when it goes.
+//
 //   tg::Harness h;
 //   h.run(MyScene::createScene());
 //   h.tapNode("layer/button");
@@ -11,15 +15,20 @@
 #include "engine/events/Events.h"
 
 #include <string>
+#include <vector>
 
 namespace tg {
 
 class Node;
+class RecordingAudioPlayer;
+class RecordingUrlOpener;
 class Scene;
+class SettingsStore;
 
 class Harness {
 public:
-    // Resets the director and sets the game's frame interval (1/30 s).
+    // Resets the director and sets the game's frame interval (1/30 s); makes the writable folder,
+    // opens the settings there and installs the recording audio player and link opener.
     Harness();
     ~Harness();
     Harness(const Harness&) = delete;
@@ -49,6 +58,23 @@ public:
     Vec2 centreOf(const std::string& path) const;
     // Taps the centre of the node at path; false when there is no such node.
     bool tapNode(const std::string& path);
+
+    // The settings store, opened on <writablePath()>settings.json.
+    SettingsStore& settings() const;
+    // Every audio command since the harness started, in order (see RecordingAudioPlayer).
+    const std::vector<std::string>& soundLog() const;
+    void clearSoundLog();
+    // Every link handed to the open-URL service, in order.
+    const std::vector<std::string>& openedUrls() const;
+    // The temporary writable folder; ends with '/'.
+    const std::string& writablePath() const { return home_; }
+
+private:
+    std::string home_;
+    std::string savedHome_; // TWIRLGALA_HOME before the harness
+    bool hadHome_ = false;
+    RecordingAudioPlayer* audio_ = nullptr; // owned by AudioPlayer
+    RecordingUrlOpener* urls_ = nullptr;    // owned by UrlOpener
 };
 
 } // namespace tg

@@ -1,0 +1,20 @@
+#include "engine/audio/AudioPlayer.h"
+
+#include "engine/audio/null/NullAudioPlayer.h"
+
+namespace tg {
+
+namespace {
+std::unique_ptr<AudioPlayer>& installed() {
+    static std::unique_ptr<AudioPlayer> player = std::make_unique<NullAudioPlayer>();
+    return player;
+}
+} // namespace
+
+AudioPlayer& AudioPlayer::instance() { return *installed(); }
+
+void AudioPlayer::install(std::unique_ptr<AudioPlayer> player) {
+    installed() = player ? std::move(player) : std::make_unique<NullAudioPlayer>();
+}
+
+} // namespace tg

@@ -1,0 +1,327 @@
+#include "engine/storage/SettingsStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <unistd.h>
+
+namespace tg {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr int kFormatVersion = 1;
+// Halfway between the largest float and the next power of two: every double below it reads
+// back as a finite float (the largest float itself is written as 3.4028235e+38, a bit above it).
+constexpr double kFloatRoundsToInfinity = 0x1.ffffffp127;
+
+// Bad UTF-8 would make the file unwritable as JSON; it is repaired once, on the way in, so that
+// memory and file always agree.
+std::string validUtf8(const std::string& text) {
+    const std::string quoted = Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    const Json back = Json::parse(quoted, nullptr, false);
+    return back.is_string() ? back.get<std::string>() : std::string();
+}
+
+// The shortest decimal that reads back as the same float, so the file says 0.1 and not
+// 0.10000000149011612.
+double shortestDouble(float value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    *result.ptr = '\0';
+    return std::strtod(buffer, nullptr);
+}
+
+struct Loaded {
+    std::map<std::string, std::variant<bool, int, float, std::string>> values;
+    std::string fault; // why the file cannot be used; "" when it can (or is absent)
+};
+
+Loaded parseSettings(const std::string& text) {
+    Loaded out;
+    const Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        out.fault = "is not valid JSON";
+        return out;
+    }
+    if (!doc.is_object() || !doc.contains("version") || !doc.contains("values") || !doc["values"].is_object()) {
+        out.fault = "is not a settings file (expected {\"version\": 1, \"values\": {...}})";
+        return out;
+    }
+    if (doc["version"] != kFormatVersion) {
+        out.fault = "has an unknown format version " + doc["version"].dump();
+        return out;
+    }
+    for (const auto& [key, v] : doc["values"].items()) {
+        if (v.is_boolean()) {
+            out.values[key] = v.get<bool>();
+        } else if (v.is_number_integer() && v >= std::numeric_limits<int>::min() &&
+                   v <= std::numeric_limits<int>::max()) {
+            out.values[key] = v.get<int>();
+        } else if (v.is_number_float() && std::abs(v.get<double>()) < kFloatRoundsToInfinity) {
+            out.values[key] = static_cast<float>(v.get<double>());
+        } else if (v.is_string()) {
+            out.values[key] = v.get<std::string>();
+        } else {
+            out.values.clear();
+            out.fault = "holds \"" + key + "\" with a value that is not a bool, int, float or text";
+            return out;
+        }
+    }
+    return out;
+}
+
+// Renames a bad file to the first free "<path>.damaged-N"; the new name, or "" on failure.
+std::string keepAside(const std::string& path, std::string& error) {
+    for (int n = 1; n < 10000; ++n) {
+        const std::string candidate = path + ".damaged-" + std::to_string(n);
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(candidate, ec))) continue;
+        if (std::rename(path.c_str(), candidate.c_str()) == 0) return candidate;
+        error = std::strerror(errno);
+        return "";
+    }
+    error = "too many damaged copies already";
+    return "";
+}
+
+Loaded loadFile(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (!fs::exists(status)) return {};
+
+    Loaded loaded;
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    if (fs::is_regular_file(fs::status(path, ec)) && in) {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad())
+            loaded.fault = "cannot be read";
+        else
+            loaded = parseSettings(text);
+    } else {
+        loaded.fault = "cannot be read";
+    }
+    if (loaded.fault.empty()) return loaded;
+
+    std::string error;
+    const std::string aside = keepAside(path, error);
+    if (!aside.empty())
+        TG_LOG_ERROR("settings: %s %s; kept it as %s and started with empty settings", path.c_str(),
+                     loaded.fault.c_str(), aside.c_str());
+    else
+        TG_LOG_ERROR("settings: %s %s and could not be kept aside (%s); started with empty settings",
+                     path.c_str(), loaded.fault.c_str(), error.c_str());
+    return {};
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes text to path so that a reader (or a restart after a kill or a power cut) sees either
+// the old file or the new one: temp file in the same folder, fsync, rename, fsync the folder.
+// "" on success, else what failed.
+std::string replaceFile(const std::string& path, const std::string& text) {
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot create " + temp + ": " + std::strerror(errno);
+    if (!writeAll(fd, text) || ::fsync(fd) != 0) {
+        const std::string error = std::strerror(errno);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return "cannot write " + temp + ": " + error;
+    }
+    if (::close(fd) != 0 || std::rename(temp.c_str(), path.c_str()) != 0) {
+        const std::string error = std::strerror(errno);
+        ::unlink(temp.c_str());
+        return "cannot replace " + path + ": " + error;
+    }
+    // The rename itself is durable only once the folder is flushed.
+    std::string folder = fs::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return "cannot open the folder " + folder + ": " + std::strerror(errno);
+    const bool synced = ::fsync(dir) == 0;
+    const std::string error = synced ? "" : std::strerror(errno);
+    ::close(dir);
+    return synced ? "" : "cannot flush the folder " + folder + ": " + error;
+}
+
+} // namespace
+
+SettingsStore& SettingsStore::instance() {
+    static SettingsStore store;
+    return store;
+}
+
+std::string SettingsStore::defaultFilePath() { return FileUtils::instance().getWritablePath() + "settings.json"; }
+
+void SettingsStore::open(const std::string& filePath) {
+    std::lock_guard fileLock(fileMutex_);
+    openLocked(filePath);
+}
+
+void SettingsStore::openLocked(const std::string& filePath) {
+    std::error_code ec;
+    const fs::path parent = fs::path(filePath).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    Loaded loaded = loadFile(filePath);
+    std::lock_guard lock(mutex_);
+    values_ = std::move(loaded.values);
+    path_ = filePath;
+    writeFailing_ = false;
+}
+
+void SettingsStore::ensureOpen() const {
+    {
+        std::lock_guard lock(mutex_);
+        if (!path_.empty()) return;
+    }
+    std::lock_guard fileLock(fileMutex_);
+    {
+        std::lock_guard lock(mutex_);
+        if (!path_.empty()) return;
+    }
+    // Only the singleton exists, never a const one; opening lazily is part of the first read.
+    const_cast<SettingsStore*>(this)->openLocked(defaultFilePath());
+}
+
+std::string SettingsStore::filePath() const {
+    std::lock_guard lock(mutex_);
+    return path_;
+}
+
+void SettingsStore::reset() {
+    std::lock_guard fileLock(fileMutex_);
+    std::lock_guard lock(mutex_);
+    values_.clear();
+    path_.clear();
+    writeFailing_ = false;
+}
+
+template <class T> T SettingsStore::get(const std::string& key, T defaultValue) const {
+    ensureOpen();
+    std::lock_guard lock(mutex_);
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const T* value = std::get_if<T>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+bool SettingsStore::getBool(const std::string& key, bool defaultValue) const { return get(key, defaultValue); }
+int SettingsStore::getInt(const std::string& key, int defaultValue) const { return get(key, defaultValue); }
+float SettingsStore::getFloat(const std::string& key, float defaultValue) const { return get(key, defaultValue); }
+std::string SettingsStore::getString(const std::string& key, const std::string& defaultValue) const {
+    return get(key, defaultValue);
+}
+
+bool SettingsStore::hasKey(const std::string& key) const {
+    ensureOpen();
+    std::lock_guard lock(mutex_);
+    return values_.count(key) != 0;
+}
+
+std::vector<std::string> SettingsStore::keys() const {
+    ensureOpen();
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (const auto& entry : values_) out.push_back(entry.first);
+    return out;
+}
+
+namespace {
+Json toJson(const std::variant<bool, int, float, std::string>& value) {
+    return std::visit(
+        [](const auto& v) -> Json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
+                return shortestDouble(v);
+            else
+                return v;
+        },
+        value);
+}
+} // namespace
+
+std::string SettingsStore::valueAsJson(const std::string& key) const {
+    ensureOpen();
+    std::lock_guard lock(mutex_);
+    const auto it = values_.find(key);
+    return it == values_.end() ? "" : toJson(it->second).dump();
+}
+
+void SettingsStore::setBool(const std::string& key, bool value) { write(key, value); }
+void SettingsStore::setInt(const std::string& key, int value) { write(key, value); }
+
+void SettingsStore::setFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        TG_LOG_ERROR("settings: refused to store \"%s\": %f is not a finite number", key.c_str(),
+                     static_cast<double>(value));
+        return;
+    }
+    write(key, value);
+}
+
+void SettingsStore::setString(const std::string& key, const std::string& value) { write(key, validUtf8(value)); }
+
+void SettingsStore::removeKey(const std::string& key) { write(key, std::nullopt); }
+
+void SettingsStore::write(const std::string& rawKey, std::optional<Value> value) {
+    ensureOpen();
+    const std::string key = validUtf8(rawKey);
+    // Holding fileMutex_ across the update and the disk work keeps the file's order of states
+    // the same as the order of the calls.
+    std::lock_guard fileLock(fileMutex_);
+    Json doc = {{"version", kFormatVersion}, {"values", Json::object()}};
+    std::string path;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = values_.find(key);
+        const bool unchanged = value ? (it != values_.end() && it->second == *value) : it == values_.end();
+        // The file already holds this state, unless the last write failed.
+        if (unchanged && !writeFailing_) return;
+        if (value)
+            values_[key] = *value;
+        else if (it != values_.end())
+            values_.erase(it);
+        for (const auto& [k, v] : values_) doc["values"][k] = toJson(v);
+        path = path_;
+    }
+    if (path.empty()) return; // reset() ran meanwhile: memory only
+    const std::string error = replaceFile(path, doc.dump(2) + "\n");
+    bool firstFailure = false;
+    {
+        std::lock_guard lock(mutex_);
+        firstFailure = !error.empty() && !writeFailing_;
+        writeFailing_ = !error.empty();
+    }
+    if (firstFailure)
+        TG_LOG_ERROR("settings: %s; values are kept in memory only until a write succeeds", error.c_str());
+}
+
+} // namespace tg

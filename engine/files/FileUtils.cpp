@@ -82,16 +82,28 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
+namespace {
+// The whole file in one read (pictures are loaded by the dozen: no byte-wise stream copies).
+template <class Bytes> Bytes readWhole(const std::string& path) {
+    Bytes bytes;
+    if (path.empty()) return bytes;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return bytes;
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return bytes;
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+} // namespace
+
 std::string FileUtils::getStringFromFile(const std::string& name) const {
-    const std::string path = fullPathForFilename(name);
-    if (path.empty()) return "";
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return readWhole<std::string>(fullPathForFilename(name));
 }
 
 std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
-    const std::string text = getStringFromFile(name);
-    return std::vector<std::uint8_t>(text.begin(), text.end());
+    return readWhole<std::vector<std::uint8_t>>(fullPathForFilename(name));
 }
 
 std::string FileUtils::writablePathFromEnvironment() {

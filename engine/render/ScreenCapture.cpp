@@ -44,15 +44,19 @@ bool encode(const std::shared_ptr<const Image>& image, const std::string& path) 
     return true;
 }
 
-// Hands the result to the main thread at the next frame's schedules. Waiting there (rather than
-// polling) keeps the completion frame fixed; the worker had a whole frame interval to finish.
+// Hands the result to the main thread in the second frame after the captured one. Waiting there
+// (rather than polling) keeps the completion frame fixed, and gives the worker two frame
+// intervals: a full-screen PNG takes about one even at a fast level.
+constexpr int kFramesToCompletion = 2;
+
 void complete(Request request, std::shared_future<bool> done) {
-    auto token = std::make_shared<int>(0); // the schedule's identity, alive as long as it is pending
+    // Shared with the schedule's copies of the call-back; its address names the schedule.
+    auto framesSeen = std::make_shared<int>(0);
     Director::instance().getScheduler().schedule(
-        [request = std::move(request), done = std::move(done), token](float) {
-            request.callback(done.get(), request.path);
+        [request = std::move(request), done = std::move(done), framesSeen](float) {
+            if (++*framesSeen == kFramesToCompletion) request.callback(done.get(), request.path);
         },
-        token.get(), 0, 0, 0, false, "screenCapture");
+        framesSeen.get(), 0, kFramesToCompletion - 1, 0, false, "screenCapture");
 }
 
 void finishRound(const std::shared_ptr<Round>& round) {

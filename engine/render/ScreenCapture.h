@@ -11,8 +11,8 @@ using CaptureCallback = std::function<void(bool ok, const std::string& fullPath)
 
 // Writes the next frame the director draws (output pixels) to fileName in the writable folder
 // (an absolute name is used as it is). The pixels are read when that frame is finished and
-// encoded on a worker thread; callback runs exactly once, on the main thread, in the frame after
-// the captured one. ok is false when the file cannot be written or no renderer draws. Captures
+// encoded on a worker thread; callback runs exactly once, on the main thread, in the second frame
+// after the captured one (at its schedules). ok is false when the file cannot be written or no renderer draws. Captures
 // asked for in one frame all show that same frame.
 void captureScreen(CaptureCallback callback, const std::string& fileName);
 

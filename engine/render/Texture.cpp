@@ -9,6 +9,10 @@ Texture* Texture::createWithRGBA(const std::uint8_t* pixels, int w, int h, const
     return makeAutoreleased<Texture>(pixels, w, h, path, false);
 }
 
+Texture* Texture::createWithImage(Image image, const std::string& path) {
+    return makeAutoreleased<Texture>(image, path);
+}
+
 Texture* Texture::createPlaceholder(const std::string& path) {
     // Big enough to be seen and tapped, loud enough to be noticed.
     constexpr int kSide = 64, kCell = 8;
@@ -35,6 +39,16 @@ bool Texture::init(const std::uint8_t* pixels, int w, int h, const std::string& 
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     pixels_.resize(bytes);
     if (pixels) std::memcpy(pixels_.data(), pixels, bytes);
+    return true;
+}
+
+bool Texture::init(Image& image, const std::string& path) {
+    const std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+    if (image.width <= 0 || image.height <= 0 || image.rgba.size() != bytes) return false;
+    width_ = image.width;
+    height_ = image.height;
+    path_ = path;
+    pixels_ = std::move(image.rgba);
     return true;
 }
 

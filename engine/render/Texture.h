@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/render/Image.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,8 @@ public:
     // A copy of w × h RGBA8 pixels (rows from the top); path names where it came from.
     // Auto-released; nullptr when w or h is not positive.
     static Texture* createWithRGBA(const std::uint8_t* pixels, int w, int h, const std::string& path);
+    // Takes image's pixels over without copying. Auto-released; nullptr when the image is empty.
+    static Texture* createWithImage(Image image, const std::string& path);
     // The visible stand-in for a picture that could not be read (a magenta and black checker).
     // Auto-released.
     static Texture* createPlaceholder(const std::string& path);
@@ -42,6 +45,7 @@ public:
     void setUpload(const void* owner, std::unique_ptr<Upload> upload) const;
 
     bool init(const std::uint8_t* pixels, int w, int h, const std::string& path, bool placeholder);
+    bool init(Image& image, const std::string& path);
 
 protected:
     Texture() = default;

@@ -24,7 +24,7 @@ Texture* TextureCache::addImage(const std::string& name) {
         const std::vector<std::uint8_t> bytes = files.getDataFromFile(path);
         Image image;
         if (decodePng(bytes.data(), bytes.size(), image, fault)) {
-            Texture* texture = Texture::createWithRGBA(image.rgba.data(), image.width, image.height, path);
+            Texture* texture = Texture::createWithImage(std::move(image), path);
             if (texture) {
                 textures_.emplace(path, RefPtr<Texture>(texture));
                 return texture;

@@ -1,4 +1,4 @@
-// Screen capture: the next frame as a PNG in the writable folder, one completion a frame later.
+// Screen capture: the next frame as a PNG in the writable folder, one completion two frames later.
 #include "tests/engine/PictureFiles.h"
 
 #include "engine/render/Png.h"
@@ -66,10 +66,12 @@ struct CaptureTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(CaptureTest, WritesTheNextFrameAndCompletesOnceInTheFrameAfter) {
+TEST_F(CaptureTest, WritesTheNextFrameAndCompletesOnceTwoFramesLater) {
     Completion done;
     captureScreen(done.callback(), "GalleryImageName.png");
     h.stepFrames(1); // the captured frame
+    EXPECT_EQ(done.calls, 0);
+    h.stepFrames(1);
     EXPECT_EQ(done.calls, 0);
     h.stepFrames(1);
     EXPECT_EQ(done.calls, 1);
@@ -92,7 +94,7 @@ TEST_F(CaptureTest, WritesTheNextFrameAndCompletesOnceInTheFrameAfter) {
     Director::instance().getRunningScene()->removeAllChildren();
     Completion again;
     captureScreen(again.callback(), "GalleryImageName.png");
-    h.stepFrames(2);
+    h.stepFrames(3);
     ASSERT_TRUE(again.ok);
     EXPECT_EQ(px(read(again.path), 50, 50)[0], 0);
 }
@@ -101,7 +103,7 @@ TEST_F(CaptureTest, CapturesAskedInOneFrameAllShowThatFrame) {
     Completion a, b;
     captureScreen(a.callback(), "a.png");
     captureScreen(b.callback(), files.path("b.png")); // absolute names are kept
-    h.stepFrames(2);
+    h.stepFrames(3);
     ASSERT_EQ(a.calls, 1);
     ASSERT_EQ(b.calls, 1);
     EXPECT_TRUE(a.ok);

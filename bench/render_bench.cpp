@@ -38,7 +38,6 @@ namespace {
 
 constexpr int kPictures = 500;
 constexpr int kKinds = 4;
-constexpr int kSide = 48;
 constexpr float kSpinSeconds = 2, kSwaySeconds = 1, kSway = 30;
 constexpr double kFrame = 1.0 / 30;
 
@@ -61,13 +60,15 @@ Image blob(int side, int kind) {
 Vec2 home(int i) { return {40.0f + (i % 25) * 36.0f, 40.0f + (i / 25) * 28.0f}; }
 
 // --- 500 animated pictures through the engine
+// state.range(0): the pictures' side in pixels (small pictures show the engine's own share).
 void BM_Frame500Pictures(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
     Harness h;
     auto renderer = SdlRenderer::createHeadless(960, 640);
     Director::instance().setRenderer(renderer.get());
     Scene* scene = Scene::create();
     std::vector<RefPtr<Texture>> textures;
-    for (int k = 0; k < kKinds; ++k) textures.emplace_back(Texture::createWithImage(blob(kSide, k), "blob"));
+    for (int k = 0; k < kKinds; ++k) textures.emplace_back(Texture::createWithImage(blob(side, k), "blob"));
     for (int i = 0; i < kPictures; ++i) {
         Sprite* s = Sprite::createWithTexture(textures[i * kKinds / kPictures].get());
         s->setPosition(home(i));
@@ -82,18 +83,20 @@ void BM_Frame500Pictures(benchmark::State& state) {
     state.counters["batches"] = renderer->batchesLastFrame();
     Director::instance().setRenderer(nullptr);
 }
-BENCHMARK(BM_Frame500Pictures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame500Pictures)->Arg(48)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // --- the same 500 quads with plain SDL calls: same surface, same textures, same motion
 void BM_Frame500PlainSdl(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     std::vector<SDL_Texture*> textures;
     for (int k = 0; k < kKinds; ++k) {
-        const Image image = blob(kSide, k);
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
-        SDL_UpdateTexture(t, nullptr, image.rgba.data(), kSide * 4);
+        const Image image = blob(side, k);
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
+        SDL_UpdateTexture(t, nullptr, image.rgba.data(), side * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         textures.push_back(t);
     }
     std::vector<SDL_Vertex> vertices;
@@ -115,7 +118,7 @@ void BM_Frame500PlainSdl(benchmark::State& state) {
                 const int base = static_cast<int>(vertices.size());
                 const float corners[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
                 for (const auto& corner : corners) {
-                    const float x = corner[0] * kSide / 2, y = corner[1] * kSide / 2;
+                    const float x = corner[0] * side / 2, y = corner[1] * side / 2;
                     vertices.push_back({{centre.x + c * x + s * y, 640 - (centre.y - s * x + c * y)},
                                         {255, 255, 255, 255},
                                         {(corner[0] + 1) / 2, (1 - corner[1]) / 2}});
@@ -131,7 +134,7 @@ void BM_Frame500PlainSdl(benchmark::State& state) {
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_Frame500PlainSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame500PlainSdl)->Arg(48)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // --- a folder of pictures
 constexpr int kFiles = 32;
@@ -210,7 +213,7 @@ struct CaptureScene {
         Sprite* back = Sprite::createWithTexture(Texture::createWithImage(std::move(backdrop), "backdrop"));
         back->setPosition(480, 320);
         scene->addChild(back);
-        Texture* kind = Texture::createWithImage(blob(kSide, 1), "blob");
+        Texture* kind = Texture::createWithImage(blob(48, 1), "blob");
         for (int i = 0; i < kPictures; ++i) {
             Sprite* s = Sprite::createWithTexture(kind);
             s->setPosition(home(i));

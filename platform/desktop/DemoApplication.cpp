@@ -1,12 +1,14 @@
 #include "platform/desktop/DemoApplication.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
+#include "engine/storage/SettingsStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,6 +160,9 @@ public:
 private:
     void onTap(Vec2 at) {
         ++taps_;
+        AudioPlayer::instance().playEffect("sounds/selection.mp3");
+        SettingsStore& settings = SettingsStore::instance();
+        settings.setInt("demoTaps", settings.getInt("demoTaps") + 1);
         char where[64];
         std::snprintf(where, sizeof where, "(%.0f, %.0f)", at.x, at.y);
         Sprite* ring = Sprite::createWithTexture(ringTexture());
@@ -201,6 +206,7 @@ bool DemoApplication::applicationDidFinishLaunching() {
     Scene* scene = Scene::create();
     scene->addChild(DemoLayer::create(report_));
     director.runWithScene(scene);
+    AudioPlayer::instance().playBackgroundMusic("sounds/bg.mp3");
     report_ << "demo: three balloons and a star; click them (back key ends)" << std::endl;
     return true;
 }

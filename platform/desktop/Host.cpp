@@ -1,5 +1,7 @@
 #include "platform/desktop/Host.h"
 
+#include "engine/audio/recording/RecordingAudioPlayer.h"
+#include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
@@ -34,6 +36,12 @@ bool isSet(const char* variable) {
 
 // SDL falls back to an invisible off-screen "display" when there is none; a window there
 // would be a window nobody sees. A video driver named by hand is taken at its word.
+HostInput inputOf(HostInput::Type type) {
+    HostInput input;
+    input.type = type;
+    return input;
+}
+
 bool hasDisplay() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER"); }
 } // namespace
 
@@ -166,6 +174,15 @@ bool Host::init(Application& app, int& exitCode) {
         View::setFactory({});
     }
 
+    // Headless runs record every audio call (the scenario's sound log); a window plays real
+    // sound, or none when no device opens (SdlAudioPlayer says so in one line).
+    if (options_.headless) {
+        AudioPlayer::install(std::make_unique<RecordingAudioPlayer>());
+    } else if (auto player = SdlAudioPlayer::open()) {
+        AudioPlayer::install(std::move(player));
+    }
+
+    registerCommands();
     if (!app.applicationDidFinishLaunching()) {
         exitCode = kExitOk;
         return false;
@@ -184,6 +201,30 @@ bool Host::init(Application& app, int& exitCode) {
     if (window()) SDL_ShowWindow(window()->window());
     nextFrameAt_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+// What a window does to the game, for scripts: going to the background and back, full screen.
+void Host::registerCommands() {
+    ScenarioCommands& commands = ScenarioCommands::instance();
+    const auto noArguments = [](const std::vector<std::string>& args) {
+        return args.empty() ? std::string() : std::string("takes no arguments");
+    };
+    commands.add("background", "background", [this, noArguments](const std::vector<std::string>& args) {
+        if (auto why = noArguments(args); !why.empty()) return why;
+        handle(inputOf(HostInput::Type::Background));
+        return std::string();
+    });
+    commands.add("foreground", "foreground", [this, noArguments](const std::vector<std::string>& args) {
+        if (auto why = noArguments(args); !why.empty()) return why;
+        handle(inputOf(HostInput::Type::Foreground));
+        return std::string();
+    });
+    commands.add("fullscreen", "fullscreen", [this, noArguments](const std::vector<std::string>& args) {
+        if (auto why = noArguments(args); !why.empty()) return why;
+        if (!window()) return std::string("there is no window");
+        handle(inputOf(HostInput::Type::ToggleFullscreen));
+        return std::string();
+    });
 }
 
 bool Host::attachDrawing() {
@@ -326,6 +367,8 @@ void Host::quit() {
         drawing_.reset();
         director().setView(nullptr);
         View::setFactory({});
+        AudioPlayer::install(nullptr);
+        for (const char* name : {"background", "foreground", "fullscreen"}) ScenarioCommands::instance().remove(name);
         app_ = nullptr;
     }
     if (sdlStarted_) {

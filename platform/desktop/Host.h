@@ -64,6 +64,7 @@ private:
 
     bool init(Application& app, int& exitCode);
     void setupFolders();
+    void registerCommands();
     void handleEvents();
     void handle(const HostInput& input);
     void iterate();

@@ -1,6 +1,8 @@
 #include "platform/desktop/ScenarioRunner.h"
 
+#include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/platform/ScenarioCommands.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "platform/desktop/Host.h"
@@ -236,13 +238,44 @@ bool ScenarioRunner::dumpNode(const ScenarioStep& step) {
 }
 
 bool ScenarioRunner::dumpSettings(const ScenarioStep& step) {
-    error(step, "no settings store in this build");
-    return false;
+    Json line = header(step, host_);
+    line["dump"] = "settings";
+    Json values = Json::object();
+    const SettingsStore& store = SettingsStore::instance();
+    for (const std::string& arg : step.args) {
+        const std::size_t colon = arg.rfind(':');
+        const std::string key = colon == std::string::npos ? arg : arg.substr(0, colon);
+        const std::string type = colon == std::string::npos ? "" : arg.substr(colon + 1);
+        if (!store.hasKey(key)) {
+            values[key] = nullptr;
+        } else if (type == "bool") {
+            values[key] = store.getBool(key);
+        } else if (type == "int") {
+            values[key] = store.getInt(key);
+        } else if (type == "float") {
+            values[key] = num(store.getFloat(key));
+        } else if (type == "text") {
+            values[key] = store.getString(key);
+        } else {
+            values[key] = Json::parse(store.valueAsJson(key), nullptr, false);
+        }
+    }
+    line["values"] = values;
+    write(line.dump());
+    return true;
 }
 
 bool ScenarioRunner::dumpSounds(const ScenarioStep& step) {
-    error(step, "no sound log in this build");
-    return false;
+    const auto* recording = dynamic_cast<const RecordingAudioPlayer*>(&AudioPlayer::instance());
+    if (!recording) {
+        error(step, "no sound log: sound is only recorded in headless runs");
+        return false;
+    }
+    Json line = header(step, host_);
+    line["dump"] = "sounds";
+    line["log"] = recording->log();
+    write(line.dump());
+    return true;
 }
 
 bool ScenarioRunner::dumpFrame(const ScenarioStep& step) {

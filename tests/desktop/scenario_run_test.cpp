@@ -64,9 +64,12 @@ TEST_F(ScenarioRun, PlaysInputsAndDumpsState) {
                          "dump node demo/balloon1 scale\n"
                          "tap demo/moon\n"
                          "drag 100 100 to 300 100 frames 4\n"
-                         "dump frame \"" + frame + "\"\n");
+                         "dump frame \"" + frame + "\"\n"
+                         "dump sounds\n"
+                         "dump setting demoTaps neverWritten:bool\n"
+                         "dump setting demoTaps:text\n");
     EXPECT_EQ(run.exitCode, kExitFailed); // the missing node
-    ASSERT_EQ(run.lines.size(), 6u);
+    ASSERT_EQ(run.lines.size(), 9u);
 
     const auto& scene = run.lines[0];
     EXPECT_EQ(scene["line"], 2);
@@ -82,8 +85,16 @@ TEST_F(ScenarioRun, PlaysInputsAndDumpsState) {
     EXPECT_EQ(run.lines[3]["error"], "no node at \"demo/moon\"");
     EXPECT_EQ(run.lines[4]["dump"], "frame");
     EXPECT_EQ(run.lines[4]["frame"], 39); // the drag took its four frames
-    EXPECT_EQ(run.lines[5]["failures"], 1);
-    EXPECT_EQ(run.lines[5]["done"], true);
+    const std::vector<std::string> sounds = {
+        "playBackgroundMusic sounds/bg.mp3 loop=1",
+        "playEffect sounds/selection.mp3 loop=0 pitch=1 pan=0 gain=1",
+        "playEffect sounds/selection.mp3 loop=0 pitch=1 pan=0 gain=1",
+    };
+    EXPECT_EQ(run.lines[5]["log"], sounds);
+    EXPECT_EQ(run.lines[6]["values"], nlohmann::json::parse(R"({"demoTaps":2,"neverWritten":null})"));
+    EXPECT_EQ(run.lines[7]["values"]["demoTaps"], ""); // stored as an int: read as text, the default
+    EXPECT_EQ(run.lines[8]["failures"], 1);
+    EXPECT_EQ(run.lines[8]["done"], true);
 
     EXPECT_NE(run.report.find("balloon1 bounces"), std::string::npos) << run.report;
     EXPECT_NE(run.report.find("tap 2 at (100, 100): a ring"), std::string::npos) << run.report;
@@ -111,6 +122,24 @@ TEST_F(ScenarioRun, BackKeyEndsTheGameBeforeTheScript) {
     ASSERT_EQ(run.lines.size(), 1u);
     EXPECT_EQ(run.lines[0]["done"], false);
     EXPECT_EQ(run.lines[0]["frame"], 3); // the frame in which the end was asked is the last
+}
+
+TEST_F(ScenarioRun, BackgroundStopsTheFrameLoopUntilForeground) {
+    const Outcome run = play("wait 2 frames\n"
+                         "dump node demo/star rotation\n"
+                         "background\n"
+                         "wait 10 frames\n"
+                         "dump node demo/star rotation\n"
+                         "foreground\n"
+                         "wait 1 frame\n"
+                         "dump node demo/star rotation\n"
+                         "fullscreen\n");
+    EXPECT_EQ(run.exitCode, kExitFailed); // no window to make full screen
+    ASSERT_EQ(run.lines.size(), 5u);
+    EXPECT_EQ(run.lines[1]["rotation"], run.lines[0]["rotation"]);
+    EXPECT_GT(run.lines[2]["rotation"].get<double>(), run.lines[1]["rotation"].get<double>());
+    EXPECT_EQ(run.lines[3]["error"], "fullscreen: there is no window (usage: fullscreen)");
+    EXPECT_NE(run.report.find("in the background"), std::string::npos) << run.report;
 }
 
 TEST_F(ScenarioRun, BadScriptRunsNothing) {

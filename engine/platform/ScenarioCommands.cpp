@@ -19,7 +19,8 @@ void ScenarioCommands::remove(const std::string& name) {
 }
 
 const ScenarioCommands::Entry* ScenarioCommands::find(const std::string& name) const {
-    const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
+    const auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
     return it == entries_.end() ? nullptr : &*it;
 }
 

@@ -44,7 +44,8 @@ bool tokenize(std::string_view line, std::vector<Token>& out, std::string& why) 
                 return false;
             }
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') token.text += line[i++];
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                token.text += line[i++];
         }
         out.push_back(std::move(token));
     }
@@ -74,7 +75,7 @@ std::optional<int> wholeNumber(const Token& t) {
 constexpr double kMaxCoordinate = 1e6;
 
 class LineParser {
-public:
+  public:
     explicit LineParser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
 
     bool atEnd() const { return pos_ >= tokens_.size(); }
@@ -111,7 +112,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
 };
@@ -191,7 +192,8 @@ bool parseDump(LineParser& p, ScenarioStep& step, std::string& why) {
         while (!p.atEnd()) {
             const std::string property = p.next().text;
             bool found = false;
-            for (const auto& k : known) found = found || k == property;
+            for (const auto& k : known)
+                found = found || k == property;
             if (!found) {
                 why = "unknown node property \"" + property + "\"";
                 return false;
@@ -208,7 +210,8 @@ bool parseDump(LineParser& p, ScenarioStep& step, std::string& why) {
         while (!p.atEnd()) {
             const std::string key = p.next().text;
             const std::size_t colon = key.rfind(':');
-            if (key.empty() || colon == 0 || (colon != std::string::npos && !isSettingType(key.substr(colon + 1)))) {
+            if (key.empty() || colon == 0 ||
+                (colon != std::string::npos && !isSettingType(key.substr(colon + 1)))) {
                 why = "bad setting \"" + key + "\" (key, or key:bool|int|float|text)";
                 return false;
             }
@@ -315,13 +318,15 @@ bool parseLine(std::vector<Token> tokens, ScenarioStep& step, const ScenarioComm
     if (verb.is("dump")) return parseDump(p, step, why);
     if (verb.is("echo")) {
         step.kind = Kind::Echo;
-        while (!p.atEnd()) step.text += (step.text.empty() ? "" : " ") + p.next().text;
+        while (!p.atEnd())
+            step.text += (step.text.empty() ? "" : " ") + p.next().text;
         return true;
     }
     if (!verb.quoted && isCommand && isCommand(verb.text)) {
         step.kind = Kind::Command;
         step.text = verb.text;
-        while (!p.atEnd()) step.args.push_back(p.next().text);
+        while (!p.atEnd())
+            step.args.push_back(p.next().text);
         return true;
     }
     why = "unknown command \"" + verb.text + "\"";

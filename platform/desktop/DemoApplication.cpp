@@ -38,7 +38,9 @@ Texture* paint(int w, int h, const std::string& name, const Painter& painter) {
     return Texture::createWithRGBA(pixels.data(), w, h, "demo:" + name);
 }
 
-std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+std::uint8_t channel(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
 
 float smoothEdge(float distance, float radius, float softness) {
     return std::clamp((radius - distance) / softness, 0.0f, 1.0f);
@@ -99,7 +101,7 @@ Texture* ringTexture() {
 // --- the scene
 
 class DemoLayer : public Layer {
-public:
+  public:
     static DemoLayer* create(std::ostream& report) { return makeAutoreleased<DemoLayer>(report); }
 
     bool init(std::ostream& report) {
@@ -116,7 +118,8 @@ public:
 
         const Color3B colours[] = {{235, 80, 120}, {90, 170, 240}, {250, 190, 60}};
         for (int i = 0; i < 3; ++i) {
-            Sprite* balloon = Sprite::createWithTexture(balloonTexture(colours[i], "balloon" + std::to_string(i + 1)));
+            Sprite* balloon =
+                Sprite::createWithTexture(balloonTexture(colours[i], "balloon" + std::to_string(i + 1)));
             balloon->setName("balloon" + std::to_string(i + 1));
             const float x = size.width * (0.25f + 0.25f * static_cast<float>(i));
             balloon->setPosition(x, size.height * 0.45f);
@@ -157,7 +160,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void onTap(Vec2 at) {
         ++taps_;
         AudioPlayer::instance().playEffect("sounds/selection.mp3");
@@ -188,7 +191,8 @@ private:
             }));
         }
         *report_ << "demo: tap " << taps_ << " at " << where
-                 << (hit.empty() ? std::string(": a ring") : ": a ring, and " + hit + " bounces") << std::endl;
+                 << (hit.empty() ? std::string(": a ring") : ": a ring, and " + hit + " bounces")
+                 << std::endl;
     }
 
     std::ostream* report_ = nullptr;

@@ -15,7 +15,7 @@ namespace tg::desktop {
 class DemoLayer;
 
 class DemoApplication : public Application {
-public:
+  public:
     explicit DemoApplication(std::ostream& report) : report_(report) {}
 
     bool applicationDidFinishLaunching() override;
@@ -25,7 +25,7 @@ public:
     // A scenario (docs/scenario-format.md) that taps through the demo: the --autoplay run.
     static std::string autoplayScript();
 
-private:
+  private:
     std::ostream& report_;
 };
 

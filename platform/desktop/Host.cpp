@@ -27,7 +27,9 @@
 namespace tg::desktop {
 
 namespace {
-Director& director() { return Director::instance(); }
+Director& director() {
+    return Director::instance();
+}
 
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -42,7 +44,9 @@ HostInput inputOf(HostInput::Type type) {
     return input;
 }
 
-bool hasDisplay() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER"); }
+bool hasDisplay() {
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
+}
 } // namespace
 
 // The renderer back end the frames are drawn with.
@@ -50,13 +54,19 @@ struct Host::Drawing {
     std::unique_ptr<SdlRenderer> renderer;
 };
 
-const char* versionText() { return TG_VERSION; }
+const char* versionText() {
+    return TG_VERSION;
+}
 
 Host::Host(Options options, std::ostream& out) : options_(std::move(options)), out_(out) {}
 
-Host::~Host() { quit(); }
+Host::~Host() {
+    quit();
+}
 
-SdlView* Host::window() const { return dynamic_cast<SdlView*>(director().getView()); }
+SdlView* Host::window() const {
+    return dynamic_cast<SdlView*>(director().getView());
+}
 
 std::int64_t Host::frameLimit() const {
     const double interval = director().getAnimationInterval();
@@ -90,7 +100,8 @@ int Host::run(Application& app) {
     }
     const ScenarioParse parse =
         parseScenario(text, [](const std::string& name) { return ScenarioCommands::instance().has(name); });
-    for (const auto& error : parse.errors) TG_LOG_ERROR("%s: %s", scriptName.c_str(), error.c_str());
+    for (const auto& error : parse.errors)
+        TG_LOG_ERROR("%s: %s", scriptName.c_str(), error.c_str());
     if (!parse.ok()) {
         quit();
         return kExitUsage;
@@ -159,7 +170,8 @@ bool Host::init(Application& app, int& exitCode) {
         sdlStarted_ = true;
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         if (!isSet("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
-            TG_LOG_ERROR("no display could be reached (SDL fell back to \"%s\"); try --headless", driver.c_str());
+            TG_LOG_ERROR("no display could be reached (SDL fell back to \"%s\"); try --headless",
+                         driver.c_str());
             exitCode = kExitNoWindow;
             return false;
         }
@@ -252,7 +264,8 @@ bool Host::readFrame(Image& out) {
         out.rgba.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
         for (int y = 0; y < rgba->h; ++y)
             std::memcpy(&out.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
-                        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                        static_cast<const std::uint8_t*>(rgba->pixels) +
+                            static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                         static_cast<std::size_t>(rgba->w) * 4);
         SDL_FreeSurface(rgba);
         return true;
@@ -274,14 +287,17 @@ bool Host::stepFrame() {
 void Host::handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        for (const HostInput& input : input_.map(event)) handle(input);
+        for (const HostInput& input : input_.map(event))
+            handle(input);
     }
 }
 
 void Host::handle(const HostInput& input) {
     SdlView* view = window();
     switch (input.type) {
-    case HostInput::Type::Quit: done_ = true; break;
+    case HostInput::Type::Quit:
+        done_ = true;
+        break;
     case HostInput::Type::Background:
         if (app_) app_->applicationDidEnterBackground();
         break;
@@ -299,7 +315,9 @@ void Host::handle(const HostInput& input) {
         // The renderer notices lost textures itself; the output size may have changed with them.
         if (view) view->syncFrameSize();
         break;
-    case HostInput::Type::Key: director().getEventDispatcher().dispatchKey(input.key, input.pressed); break;
+    case HostInput::Type::Key:
+        director().getEventDispatcher().dispatchKey(input.key, input.pressed);
+        break;
     case HostInput::Type::Touch: {
         if (!view) break;
         const Size frame = view->getFrameSize();
@@ -327,7 +345,8 @@ void Host::iterate() {
 void Host::pace() {
     // Deadlines, not sleeps of one interval: the frame's own work does not slow the game down.
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const auto interval = static_cast<std::uint64_t>(director().getAnimationInterval() * static_cast<double>(frequency));
+    const auto interval =
+        static_cast<std::uint64_t>(director().getAnimationInterval() * static_cast<double>(frequency));
     nextFrameAt_ += interval;
     const std::uint64_t now = SDL_GetPerformanceCounter();
     if (now >= nextFrameAt_) {
@@ -339,7 +358,8 @@ void Host::pace() {
 }
 
 void Host::record() {
-    if (options_.recordDir.empty() || framesRun_ % static_cast<std::uint64_t>(options_.recordEvery) != 0) return;
+    if (options_.recordDir.empty() || framesRun_ % static_cast<std::uint64_t>(options_.recordEvery) != 0)
+        return;
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(framesRun_));
     std::string error;
@@ -368,7 +388,8 @@ void Host::quit() {
         director().setView(nullptr);
         View::setFactory({});
         AudioPlayer::install(nullptr);
-        for (const char* name : {"background", "foreground", "fullscreen"}) ScenarioCommands::instance().remove(name);
+        for (const char* name : {"background", "foreground", "fullscreen"})
+            ScenarioCommands::instance().remove(name);
         app_ = nullptr;
     }
     if (sdlStarted_) {

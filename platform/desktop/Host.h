@@ -20,7 +20,7 @@
 namespace tg {
 class Application;
 struct Image;
-}
+} // namespace tg
 
 namespace tg::desktop {
 
@@ -36,7 +36,7 @@ constexpr int kExitUsage = 2;    // bad command line or bad script
 constexpr int kExitNoWindow = 3; // no window could be opened (no display)
 
 class Host {
-public:
+  public:
     // out receives the scenario runner's JSON lines and the demo's report.
     Host(Options options, std::ostream& out);
     ~Host();
@@ -59,7 +59,7 @@ public:
     std::uint64_t framesRun() const { return framesRun_; }
     bool isHeadless() const { return options_.headless; }
 
-private:
+  private:
     struct Drawing;
 
     bool init(Application& app, int& exitCode);

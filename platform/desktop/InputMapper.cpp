@@ -23,13 +23,19 @@ HostInput simple(HostInput::Type type) {
 
 KeyCode keyCodeOf(SDL_Keycode sym) {
     switch (sym) {
-    case SDLK_ESCAPE: return KeyCode::Back;
-    case SDLK_AC_BACK: return KeyCode::Back;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_ESCAPE:
+        return KeyCode::Back;
+    case SDLK_AC_BACK:
+        return KeyCode::Back;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Enter;
-    case SDLK_SPACE: return KeyCode::Space;
-    default: return KeyCode::None;
+    case SDLK_KP_ENTER:
+        return KeyCode::Enter;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    default:
+        return KeyCode::None;
     }
 }
 
@@ -37,8 +43,10 @@ KeyCode keyCodeOf(SDL_Keycode sym) {
 
 std::vector<HostInput> InputMapper::map(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: return {simple(HostInput::Type::Quit)};
-    case SDL_WINDOWEVENT: return mapWindow(event.window);
+    case SDL_QUIT:
+        return {simple(HostInput::Type::Quit)};
+    case SDL_WINDOWEVENT:
+        return mapWindow(event.window);
     case SDL_APP_WILLENTERBACKGROUND:
         if (background_) return {};
         background_ = true;
@@ -48,13 +56,16 @@ std::vector<HostInput> InputMapper::map(const SDL_Event& event) {
         background_ = false;
         return {simple(HostInput::Type::Foreground)};
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: return {simple(HostInput::Type::RenderReset)};
+    case SDL_RENDER_DEVICE_RESET:
+        return {simple(HostInput::Type::RenderReset)};
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return mapKey(event.key);
+    case SDL_KEYUP:
+        return mapKey(event.key);
 
     // The mouse; SDL's copies of finger events are left out, the fingers come on their own.
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || isTouching()) return {};
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || isTouching())
+            return {};
         mouseDown_ = true;
         last_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
         lastNormalized_ = false;
@@ -64,7 +75,8 @@ std::vector<HostInput> InputMapper::map(const SDL_Event& event) {
         last_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
         return {touch(TouchPhase::Moved, last_, false)};
     case SDL_MOUSEBUTTONUP:
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) return {};
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+            return {};
         mouseDown_ = false;
         last_ = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
         return {touch(TouchPhase::Ended, last_, false)};
@@ -86,15 +98,20 @@ std::vector<HostInput> InputMapper::map(const SDL_Event& event) {
         fingerDown_ = false;
         last_ = {event.tfinger.x, event.tfinger.y};
         return {touch(TouchPhase::Ended, last_, true)};
-    default: return {};
+    default:
+        return {};
     }
 }
 
 std::vector<HostInput> InputMapper::mapWindow(const SDL_WindowEvent& event) {
     std::vector<HostInput> out;
     switch (event.event) {
-    case SDL_WINDOWEVENT_CLOSE: out.push_back(simple(HostInput::Type::Quit)); break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: out.push_back(simple(HostInput::Type::Resized)); break;
+    case SDL_WINDOWEVENT_CLOSE:
+        out.push_back(simple(HostInput::Type::Quit));
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        out.push_back(simple(HostInput::Type::Resized));
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
         if (!background_) {
@@ -117,7 +134,8 @@ std::vector<HostInput> InputMapper::mapWindow(const SDL_WindowEvent& event) {
             out.push_back(touch(TouchPhase::Cancelled, last_, lastNormalized_));
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return out;
 }

@@ -14,14 +14,14 @@ namespace tg::desktop {
 
 struct HostInput {
     enum class Type {
-        Touch,            // phase at point
-        Key,              // key, pressed or released
+        Touch, // phase at point
+        Key,   // key, pressed or released
         ToggleFullscreen,
         Quit,
         Background,
         Foreground,
-        Resized,          // the window's size changed
-        RenderReset,      // the renderer lost its textures or targets
+        Resized,     // the window's size changed
+        RenderReset, // the renderer lost its textures or targets
     };
     Type type = Type::Quit;
     TouchPhase phase = TouchPhase::Began;
@@ -33,14 +33,14 @@ struct HostInput {
 };
 
 class InputMapper {
-public:
+  public:
     // What one event means; usually nothing or one thing.
     std::vector<HostInput> map(const SDL_Event& event);
 
     bool isTouching() const { return mouseDown_ || fingerDown_; }
     bool isInBackground() const { return background_; }
 
-private:
+  private:
     std::vector<HostInput> mapWindow(const SDL_WindowEvent& event);
     std::vector<HostInput> mapKey(const SDL_KeyboardEvent& event);
 

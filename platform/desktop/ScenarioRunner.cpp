@@ -2,9 +2,9 @@
 
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/platform/ScenarioCommands.h"
-#include "engine/storage/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 #include "platform/desktop/Host.h"
 
 #include <cxxabi.h>
@@ -22,18 +22,25 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Director& director() { return Director::instance(); }
+Director& director() {
+    return Director::instance();
+}
 
 std::string demangled(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 // Design units and degrees to a thousandth: enough to compare, short to read.
-double num(float v) { return std::round(static_cast<double>(v) * 1000) / 1000; }
+double num(float v) {
+    return std::round(static_cast<double>(v) * 1000) / 1000;
+}
 
-Json pair(float a, float b) { return Json::array({num(a), num(b)}); }
+Json pair(float a, float b) {
+    return Json::array({num(a), num(b)});
+}
 
 Vec2 centreOf(const Node* node) {
     const Size s = node->getContentSize();
@@ -82,7 +89,8 @@ Json header(const ScenarioStep& step, const Host& host) {
     line["line"] = step.line;
     line["frame"] = host.framesRun();
     // Game time, rounded to the microsecond so that 1/30 steps print as people expect.
-    line["time"] = std::round(static_cast<double>(host.framesRun()) * director().getAnimationInterval() * 1e6) / 1e6;
+    line["time"] =
+        std::round(static_cast<double>(host.framesRun()) * director().getAnimationInterval() * 1e6) / 1e6;
     return line;
 }
 
@@ -104,7 +112,9 @@ bool ScenarioRunner::run(const std::vector<ScenarioStep>& steps) {
     return failures_ == 0;
 }
 
-void ScenarioRunner::write(const std::string& jsonLine) { out_ << jsonLine << '\n' << std::flush; }
+void ScenarioRunner::write(const std::string& jsonLine) {
+    out_ << jsonLine << '\n' << std::flush;
+}
 
 void ScenarioRunner::error(const ScenarioStep& step, const std::string& what) {
     ++failures_;
@@ -141,9 +151,10 @@ bool ScenarioRunner::play(const ScenarioStep& step) {
     Vec2 at, to;
     switch (step.kind) {
     case Kind::Wait: {
-        const int frames = step.seconds >= 0
-                               ? static_cast<int>(std::lround(step.seconds / director().getAnimationInterval()))
-                               : step.frames;
+        const int frames =
+            step.seconds >= 0
+                ? static_cast<int>(std::lround(step.seconds / director().getAnimationInterval()))
+                : step.frames;
         return stepFrames(frames);
     }
     case Kind::Tap:
@@ -191,12 +202,24 @@ bool ScenarioRunner::play(const ScenarioStep& step) {
         write(line.dump());
         return true;
     }
-    case Kind::DumpScene: dumpScene(step); return true;
-    case Kind::DumpNode: dumpNode(step); return true;
-    case Kind::DumpSettings: dumpSettings(step); return true;
-    case Kind::DumpSounds: dumpSounds(step); return true;
-    case Kind::DumpFrame: dumpFrame(step); return true;
-    case Kind::Command: runCommand(step); return true;
+    case Kind::DumpScene:
+        dumpScene(step);
+        return true;
+    case Kind::DumpNode:
+        dumpNode(step);
+        return true;
+    case Kind::DumpSettings:
+        dumpSettings(step);
+        return true;
+    case Kind::DumpSounds:
+        dumpSounds(step);
+        return true;
+    case Kind::DumpFrame:
+        dumpFrame(step);
+        return true;
+    case Kind::Command:
+        runCommand(step);
+        return true;
     }
     return true;
 }
@@ -212,7 +235,8 @@ void ScenarioRunner::dumpScene(const ScenarioStep& step) {
     }
     // A game scene is a plain scene holding its class's layer: that layer's class names the scene.
     Json layers = Json::array();
-    for (const Node* child : scene->getChildren()) layers.push_back(demangled(typeid(*child)));
+    for (const Node* child : scene->getChildren())
+        layers.push_back(demangled(typeid(*child)));
     const std::string sceneClass = demangled(typeid(*scene));
     line["class"] = (sceneClass == "tg::Scene" && !layers.empty()) ? layers.front() : Json(sceneClass);
     line["scene"] = sceneClass;
@@ -232,7 +256,8 @@ bool ScenarioRunner::dumpNode(const ScenarioStep& step) {
     line["path"] = step.text;
     line["class"] = demangled(typeid(*node));
     const auto& properties = step.args.empty() ? scenarioNodeProperties() : step.args;
-    for (const auto& property : properties) line[property] = nodeProperty(node, property);
+    for (const auto& property : properties)
+        line[property] = nodeProperty(node, property);
     write(line.dump());
     return true;
 }

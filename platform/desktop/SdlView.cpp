@@ -38,7 +38,9 @@ bool SdlView::init(const std::string& name, int width, int height) {
     return true;
 }
 
-SdlView::~SdlView() { close(); }
+SdlView::~SdlView() {
+    close();
+}
 
 void SdlView::close() {
     if (renderer_) SDL_DestroyRenderer(renderer_);

@@ -10,12 +10,13 @@ struct SDL_Renderer;
 namespace tg::desktop {
 
 class SdlView : public View {
-public:
+  public:
     static constexpr int kDefaultWidth = 960, kDefaultHeight = 640;
     static constexpr const char* kTitle = "Twirl Gala";
 
     // Opens a resizable window of width × height pixels with an accelerated renderer (software
-    // when there is none), hidden until the host shows it. Auto-released; nullptr when no window opens (the reason is logged).
+    // when there is none), hidden until the host shows it. Auto-released; nullptr when no window opens (the
+    // reason is logged).
     static SdlView* create(const std::string& name, int width = kDefaultWidth, int height = kDefaultHeight);
 
     SDL_Window* window() const { return window_; }
@@ -34,13 +35,13 @@ public:
     // high-density screens.
     Vec2 windowToFrame(float x, float y) const;
 
-protected:
+  protected:
     SdlView() = default;
     ~SdlView() override;
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool init(const std::string& name, int width, int height);
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;

@@ -6,8 +6,8 @@ namespace tg::desktop {
 namespace {
 
 TEST(CommandLine, GoodArguments) {
-    const auto parsed = parseCommandLine({"--headless", "--frames", "90", "--record=out", "--record-every", "3",
-                                          "--data-dir", "d", "--script", "s.txt"});
+    const auto parsed = parseCommandLine({"--headless", "--frames", "90", "--record=out", "--record-every",
+                                          "3", "--data-dir", "d", "--script", "s.txt"});
     ASSERT_EQ(parsed.error, "");
     const Options& o = parsed.options;
     EXPECT_TRUE(o.headless);

@@ -23,7 +23,7 @@ struct Outcome {
 };
 
 class ScenarioRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("tg-scenario-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
@@ -46,7 +46,8 @@ protected:
             run.exitCode = host.run(app);
         }
         std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) run.lines.push_back(nlohmann::json::parse(line));
+        for (std::string line; std::getline(lines, line);)
+            run.lines.push_back(nlohmann::json::parse(line));
         run.report = report.str();
         return run;
     }
@@ -57,17 +58,19 @@ protected:
 TEST_F(ScenarioRun, PlaysInputsAndDumpsState) {
     const std::string frame = (dir_ / "frame.png").string();
     const Outcome run = play("wait 1 s\n"
-                         "dump scene\n"
-                         "dump node demo/balloon1 scale position\n"
-                         "tap demo/balloon1\n"
-                         "wait 5 frames\n"
-                         "dump node demo/balloon1 scale\n"
-                         "tap demo/moon\n"
-                         "drag 100 100 to 300 100 frames 4\n"
-                         "dump frame \"" + frame + "\"\n"
-                         "dump sounds\n"
-                         "dump setting demoTaps neverWritten:bool\n"
-                         "dump setting demoTaps:text\n");
+                             "dump scene\n"
+                             "dump node demo/balloon1 scale position\n"
+                             "tap demo/balloon1\n"
+                             "wait 5 frames\n"
+                             "dump node demo/balloon1 scale\n"
+                             "tap demo/moon\n"
+                             "drag 100 100 to 300 100 frames 4\n"
+                             "dump frame \"" +
+                             frame +
+                             "\"\n"
+                             "dump sounds\n"
+                             "dump setting demoTaps neverWritten:bool\n"
+                             "dump setting demoTaps:text\n");
     EXPECT_EQ(run.exitCode, kExitFailed); // the missing node
     ASSERT_EQ(run.lines.size(), 9u);
 
@@ -126,14 +129,14 @@ TEST_F(ScenarioRun, BackKeyEndsTheGameBeforeTheScript) {
 
 TEST_F(ScenarioRun, BackgroundStopsTheFrameLoopUntilForeground) {
     const Outcome run = play("wait 2 frames\n"
-                         "dump node demo/star rotation\n"
-                         "background\n"
-                         "wait 10 frames\n"
-                         "dump node demo/star rotation\n"
-                         "foreground\n"
-                         "wait 1 frame\n"
-                         "dump node demo/star rotation\n"
-                         "fullscreen\n");
+                             "dump node demo/star rotation\n"
+                             "background\n"
+                             "wait 10 frames\n"
+                             "dump node demo/star rotation\n"
+                             "foreground\n"
+                             "wait 1 frame\n"
+                             "dump node demo/star rotation\n"
+                             "fullscreen\n");
     EXPECT_EQ(run.exitCode, kExitFailed); // no window to make full screen
     ASSERT_EQ(run.lines.size(), 5u);
     EXPECT_EQ(run.lines[1]["rotation"], run.lines[0]["rotation"]);

@@ -8,7 +8,8 @@ namespace {
 using Kind = ScenarioStep::Kind;
 
 ScenarioStep parseOne(const std::string& line) {
-    const ScenarioParse parse = parseScenario(line, [](const std::string& name) { return name == "message"; });
+    const ScenarioParse parse =
+        parseScenario(line, [](const std::string& name) { return name == "message"; });
     EXPECT_TRUE(parse.ok()) << line << ": " << (parse.errors.empty() ? "" : parse.errors.front());
     EXPECT_EQ(parse.steps.size(), 1u) << line;
     return parse.steps.empty() ? ScenarioStep{} : parse.steps.front();
@@ -138,7 +139,8 @@ TEST(ScenarioScript, SurvivesNoise) {
             text += alphabet[(seed >> 16) % alphabet.size()];
         }
         const ScenarioParse parse = parseScenario(text);
-        for (const auto& step : parse.steps) EXPECT_LE(step.frames, kScenarioMaxWaitFrames);
+        for (const auto& step : parse.steps)
+            EXPECT_LE(step.frames, kScenarioMaxWaitFrames);
     }
 }
 

@@ -34,7 +34,7 @@ void writeTone(const fs::path& path, double seconds) {
 }
 
 class SdlAudio : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         dir_ = fs::temp_directory_path() / ("tg-sdl-audio-" + std::to_string(::getpid()));
@@ -84,7 +84,8 @@ TEST_F(SdlAudio, EffectsAreControlledByTheirIds) {
 
 TEST_F(SdlAudio, MoreEffectsThanChannelsStillPlay) {
     std::set<unsigned> ids;
-    for (int i = 0; i < 40; ++i) ids.insert(player_->playEffect("sounds/tone.wav", true));
+    for (int i = 0; i < 40; ++i)
+        ids.insert(player_->playEffect("sounds/tone.wav", true));
     EXPECT_EQ(ids.size(), 40u);
     EXPECT_EQ(ids.count(0u), 0u);
 }

@@ -14,7 +14,9 @@ namespace {
 constexpr int kFirstChannels = 16;
 constexpr int kMaxChannels = 64;
 
-int mixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int mixerVolume(float v) {
+    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
 } // namespace
 
 std::unique_ptr<SdlAudioPlayer> SdlAudioPlayer::open() {
@@ -71,8 +73,8 @@ unsigned SdlAudioPlayer::playEffect(const std::string& file, bool loop, float pi
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 && static_cast<int>(channelIds_.size()) < kMaxChannels) {
         // Every channel busy: grow the mixer instead of cutting a sound short.
-        channelIds_.resize(static_cast<std::size_t>(
-                               Mix_AllocateChannels(std::min<int>(kMaxChannels, static_cast<int>(channelIds_.size()) * 2))),
+        channelIds_.resize(static_cast<std::size_t>(Mix_AllocateChannels(
+                               std::min<int>(kMaxChannels, static_cast<int>(channelIds_.size()) * 2))),
                            0);
         channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     }
@@ -83,7 +85,8 @@ unsigned SdlAudioPlayer::playEffect(const std::string& file, bool loop, float pi
     // Reset what a previous sound on this channel left behind.
     Mix_Volume(channel, mixerVolume(gain));
     const float p = std::clamp(pan, -1.0f, 1.0f);
-    Mix_SetPanning(channel, static_cast<Uint8>(255 * std::min(1.0f, 1 - p)), static_cast<Uint8>(255 * std::min(1.0f, 1 + p)));
+    Mix_SetPanning(channel, static_cast<Uint8>(255 * std::min(1.0f, 1 - p)),
+                   static_cast<Uint8>(255 * std::min(1.0f, 1 + p)));
     const unsigned id = nextId_++;
     if (nextId_ == 0) nextId_ = 1; // 0 is "no effect"
     channelIds_[static_cast<std::size_t>(channel)] = id;
@@ -99,7 +102,9 @@ int SdlAudioPlayer::channelOf(unsigned id) const {
     return (Mix_Playing(channel) || Mix_Paused(channel)) ? channel : -1;
 }
 
-bool SdlAudioPlayer::isEffectPlaying(unsigned id) const { return channelOf(id) >= 0; }
+bool SdlAudioPlayer::isEffectPlaying(unsigned id) const {
+    return channelOf(id) >= 0;
+}
 
 void SdlAudioPlayer::pauseEffect(unsigned id) {
     if (const int c = channelOf(id); c >= 0) Mix_Pause(c);
@@ -134,7 +139,8 @@ void SdlAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
         return;
     }
     Mix_VolumeMusic(mixerVolume(musicVolume_));
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) TG_LOG_WARN("audio: cannot play %s (%s)", path.c_str(), Mix_GetError());
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
+        TG_LOG_WARN("audio: cannot play %s (%s)", path.c_str(), Mix_GetError());
 }
 
 void SdlAudioPlayer::stopBackgroundMusic() {
@@ -144,13 +150,17 @@ void SdlAudioPlayer::stopBackgroundMusic() {
     music_ = nullptr;
 }
 
-bool SdlAudioPlayer::isBackgroundMusicPlaying() const { return music_ && Mix_PlayingMusic(); }
+bool SdlAudioPlayer::isBackgroundMusicPlaying() const {
+    return music_ && Mix_PlayingMusic();
+}
 
 void SdlAudioPlayer::setBackgroundMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
     Mix_VolumeMusic(mixerVolume(musicVolume_));
 }
 
-float SdlAudioPlayer::getBackgroundMusicVolume() const { return musicVolume_; }
+float SdlAudioPlayer::getBackgroundMusicVolume() const {
+    return musicVolume_;
+}
 
 } // namespace tg

@@ -18,7 +18,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace tg {
 
 class SdlAudioPlayer : public AudioPlayer {
-public:
+  public:
     // Opens the default audio device; nullptr (with the reason logged) when none opens.
     static std::unique_ptr<SdlAudioPlayer> open();
     ~SdlAudioPlayer() override;
@@ -43,7 +43,7 @@ public:
     // Whether the effect with this id is still sounding (or paused).
     bool isEffectPlaying(unsigned id) const;
 
-private:
+  private:
     SdlAudioPlayer() = default;
     // The mixer channel that plays id, or -1.
     int channelOf(unsigned id) const;

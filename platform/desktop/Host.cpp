@@ -277,6 +277,8 @@ bool Host::readFrame(Image& out) {
 }
 
 bool Host::stepFrame() {
+    const std::int64_t limit = frameLimit();
+    if (limit >= 0 && static_cast<std::int64_t>(framesRun_) >= limit) done_ = true;
     if (done_) return false;
     if (!options_.headless) handleEvents();
     if (done_) return false;

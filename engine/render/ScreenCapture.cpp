@@ -6,7 +6,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <vector>
@@ -26,22 +28,21 @@ struct Round {
 };
 std::weak_ptr<Round> gOpenRound;
 
-// Encodes to a side file and renames it, so a reader never sees half a picture.
-bool encode(const std::shared_ptr<const Image>& image, const std::string& path) {
-    if (!image) return false;
+// Encodes to a side file and renames it, so a reader never sees half a picture. Runs on a
+// worker: answers the fault ("" when written) for the main thread to report.
+std::string encode(const std::shared_ptr<const Image>& image, const std::string& path) {
     const std::string part = path + ".part";
     std::string error;
     if (!writePng(part, image->rgba.data(), image->width, image->height, kCaptureCompressionLevel, error)) {
         std::remove(part.c_str());
-        TG_LOG_ERROR("screen capture: cannot write %s: %s", path.c_str(), error.c_str());
-        return false;
+        return error.empty() ? "cannot write" : error;
     }
     if (std::rename(part.c_str(), path.c_str()) != 0) {
+        error = std::strerror(errno);
         std::remove(part.c_str());
-        TG_LOG_ERROR("screen capture: cannot write %s", path.c_str());
-        return false;
+        return error;
     }
-    return true;
+    return "";
 }
 
 // Hands the result to the main thread in the second frame after the captured one. Waiting there
@@ -49,12 +50,16 @@ bool encode(const std::shared_ptr<const Image>& image, const std::string& path) 
 // intervals: a full-screen PNG takes about one even at a fast level.
 constexpr int kFramesToCompletion = 2;
 
-void complete(Request request, std::shared_future<bool> done) {
+void complete(Request request, std::shared_future<std::string> fault) {
     // Shared with the schedule's copies of the call-back; its address names the schedule.
     auto framesSeen = std::make_shared<int>(0);
     Director::instance().getScheduler().schedule(
-        [request = std::move(request), done = std::move(done), framesSeen](float) {
-            if (++*framesSeen == kFramesToCompletion) request.callback(done.get(), request.path);
+        [request = std::move(request), fault = std::move(fault), framesSeen](float) {
+            if (++*framesSeen != kFramesToCompletion) return;
+            const std::string& why = fault.get();
+            if (!why.empty())
+                TG_LOG_ERROR("screen capture: cannot write %s: %s", request.path.c_str(), why.c_str());
+            request.callback(why.empty(), request.path);
         },
         framesSeen.get(), 0, kFramesToCompletion - 1, 0, false, "screenCapture");
 }
@@ -66,11 +71,16 @@ void finishRound(const std::shared_ptr<Round>& round) {
         auto image = std::make_shared<Image>();
         if (renderer->takeKeptFrame(*image)) frame = std::move(image);
     }
-    if (!frame) TG_LOG_ERROR("screen capture: no frame was drawn to capture");
     for (Request& request : round->requests) {
-        std::shared_future<bool> done =
-            std::async(std::launch::async, encode, frame, request.path).share();
-        complete(std::move(request), std::move(done));
+        std::shared_future<std::string> fault;
+        if (frame) {
+            fault = std::async(std::launch::async, encode, frame, request.path).share();
+        } else {
+            std::promise<std::string> none;
+            none.set_value("no frame was drawn to capture");
+            fault = none.get_future().share();
+        }
+        complete(std::move(request), std::move(fault));
     }
 }
 
@@ -78,8 +88,9 @@ void finishRound(const std::shared_ptr<Round>& round) {
 
 void captureScreen(CaptureCallback callback, const std::string& fileName) {
     if (!callback) callback = [](bool, const std::string&) {};
-    const std::string path =
-        !fileName.empty() && fileName.front() == '/' ? fileName : FileUtils::instance().getWritablePath() + fileName;
+    const std::string path = !fileName.empty() && fileName.front() == '/'
+                                 ? fileName
+                                 : FileUtils::instance().getWritablePath() + fileName;
     std::shared_ptr<Round> round = gOpenRound.lock();
     if (!round) {
         round = std::make_shared<Round>();

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Builds one group of the runtime asset tree.
+
+    generate.py GROUP --out ASSET_ROOT --stamp STAMP [--espeak PROGRAM]
+
+GROUP names a module in groups/ whose build(tree) writes its files through the tree. Besides the
+files, the run leaves three things next to STAMP: the stamp itself, a depfile listing every source
+module the group imported (so the build reruns the group when any of them changes) and a manifest
+of the files written (so files the group no longer makes are removed).
+"""
+import argparse
+import importlib
+import os
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from kit.tree import Tree  # noqa: E402
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("group")
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--stamp", required=True)
+    parser.add_argument("--espeak", default="espeak-ng")
+    args = parser.parse_args()
+
+    started = time.monotonic()
+    tree = Tree(args.out, espeak=args.espeak)
+    module = importlib.import_module("groups." + args.group)
+    module.build(tree)
+
+    stamp = os.path.abspath(args.stamp)
+    base = os.path.splitext(stamp)[0]
+    os.makedirs(os.path.dirname(stamp), exist_ok=True)
+
+    manifest = base + ".files"
+    if os.path.exists(manifest):
+        with open(manifest, encoding="utf-8") as f:
+            before = {line.strip() for line in f if line.strip()}
+        for rel in sorted(before - set(tree.written)):
+            path = os.path.join(tree.root, rel)
+            if os.path.exists(path):
+                os.remove(path)
+    with open(manifest, "w", encoding="utf-8") as f:
+        f.write("".join(rel + "\n" for rel in sorted(tree.written)))
+
+    deps = set(tree.inputs)
+    for mod in list(sys.modules.values()):
+        path = getattr(mod, "__file__", None)
+        if path and os.path.abspath(path).startswith(HERE + os.sep):
+            deps.add(os.path.abspath(path))
+    with open(base + ".d", "w", encoding="utf-8") as f:
+        f.write(stamp.replace(" ", "\\ ") + ":")
+        for dep in sorted(deps):
+            f.write(" \\\n  " + dep.replace(" ", "\\ "))
+        f.write("\n")
+    with open(stamp, "w", encoding="utf-8") as f:
+        f.write("%d files\n" % len(tree.written))
+    print("assets %s: %d files in %.1f s" % (args.group, len(tree.written), time.monotonic() - started))
+
+
+if __name__ == "__main__":
+    main()

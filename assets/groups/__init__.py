@@ -1,0 +1,1 @@
+"""One module per group of the asset tree; each has build(tree)."""

@@ -1,0 +1,1 @@
+"""The asset kit: drawing, scene files, rigs, particles and sound, shared by every group."""

@@ -1,0 +1,410 @@
+"""The house style: colours, soft-outlined shaded shapes, gloss, shadows and text, on cairo.
+
+Every picture of the game is drawn with these few tools so that the whole game shares one flat
+cartoon look: a flat base colour, a soft shade on the side away from the light (the light comes from
+the upper left), a small highlight towards it, and a soft outline in a darker tone of the fill.
+
+Two kinds of canvas exist: Canvas, in pixels with y down (backgrounds, buttons, text), and
+canvas.rig_space(...), in design units with y up (the rig parts of the girls, whose geometry is
+shared with the scene files).
+"""
+import math
+
+import cairo
+
+# In-picture text: Comic Neue (Debian fonts-comic-neue), DejaVu Sans as fallback (fonts-dejavu-core).
+FONT = "Comic Neue"
+FONT_FALLBACK = "DejaVu Sans"
+
+INK = (0.30, 0.13, 0.32)  # the darkest outline tone, a plum rather than black
+
+
+def rgb(value, alpha=None):
+    """'#rrggbb' (or a tuple) -> (r, g, b[, a]) floats."""
+    if isinstance(value, str):
+        v = value.lstrip("#")
+        c = tuple(int(v[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
+    else:
+        c = tuple(value[:3])
+    return c if alpha is None else c + (alpha,)
+
+
+def mix(a, b, t):
+    a, b = rgb(a), rgb(b)
+    return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
+
+
+def lighter(c, t=0.3):
+    return mix(c, (1, 1, 1), t)
+
+
+def darker(c, t=0.3):
+    return mix(c, (0.12, 0.02, 0.14), t)
+
+
+def outline_of(c):
+    """The soft outline tone of a fill: the fill darkened towards plum."""
+    return mix(c, INK, 0.62)
+
+
+class Canvas:
+    """An RGBA picture w x h pixels; user space starts as pixels, y down."""
+
+    def __init__(self, w, h):
+        self.w, self.h = int(math.ceil(w)), int(math.ceil(h))
+        self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, self.w, self.h)
+        self.ctx = cairo.Context(self.surface)
+        self.ctx.set_antialias(cairo.ANTIALIAS_BEST)
+        self.ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+        self.ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+
+    def rig_space(self, x0, y0, scale):
+        """Switches to design units with y up: (x0, y0) lands on the lower-left pixel corner."""
+        self.ctx.identity_matrix()
+        self.ctx.translate(0, self.h)
+        self.ctx.scale(scale, -scale)
+        self.ctx.translate(-x0, -y0)
+
+    def save(self, tree, rel):
+        self.surface.flush()
+        self.surface.write_to_png(tree.path(rel))
+
+
+def px(ctx, n):
+    """n device pixels as a user-space length."""
+    dx, dy = ctx.device_to_user_distance(n, 0)
+    return math.hypot(dx, dy)
+
+
+def _device_shift(ctx, dx, dy):
+    ux, uy = ctx.device_to_user_distance(dx, dy)
+    ctx.translate(ux, uy)
+
+
+def _vertical_gradient(ctx, top_color, bottom_color):
+    """A gradient across the current path's extent, light on the screen's top."""
+    x0, y0, x1, y1 = ctx.fill_extents()
+    # Which end of the extent is up on screen depends on the transform (rig space has y up).
+    _, dy0 = ctx.user_to_device(x0, y0)
+    _, dy1 = ctx.user_to_device(x0, y1)
+    top, bottom = (y0, y1) if dy0 < dy1 else (y1, y0)
+    g = cairo.LinearGradient(x0, top, x0, bottom)
+    g.add_color_stop_rgb(0, *rgb(top_color))
+    g.add_color_stop_rgb(1, *rgb(bottom_color))
+    return g
+
+
+def shape(ctx, path, color, *, line=None, lw=2.6, shade=0.16, shade_px=None, light=0.14,
+          highlight=0.0, gradient=True, alpha=1.0, outline=True, pattern=None):
+    """Fills path (a function that builds it on ctx) in the house style.
+
+    color: the base fill; shade: how much darker the crescent away from the light is;
+    highlight: strength of a white sheen towards the light (0 = none); line: outline colour
+    (default: the fill's outline tone); lw: outline width in device pixels; pattern: a function
+    pattern(ctx) drawing prints (dots, stripes) inside the shape, under its shading.
+    """
+    base = rgb(color)
+    ctx.save()
+    ctx.new_path()
+    path(ctx)
+    x0, y0, x1, y1 = ctx.fill_extents()
+    size_px = max(1.0, min(abs(ctx.user_to_device_distance(x1 - x0, 0)[0]),
+                           abs(ctx.user_to_device_distance(0, y1 - y0)[1])))
+    if gradient:
+        ctx.set_source(_vertical_gradient(ctx, lighter(base, light), darker(base, light * 0.6)))
+    else:
+        ctx.set_source_rgb(*base)
+    if alpha < 1:
+        ctx.clip_preserve()
+        ctx.paint_with_alpha(alpha)
+    else:
+        ctx.fill_preserve()
+    ctx.clip()
+    if pattern is not None:
+        ctx.save()
+        pattern(ctx)
+        ctx.restore()
+    if shade > 0:
+        # The shade: the shape itself, shifted towards the light, cut out of a darker fill.
+        d = shade_px if shade_px is not None else max(2.0, size_px * 0.09)
+        ctx.push_group()
+        ctx.set_source_rgb(*darker(base, shade * 2.2))
+        ctx.paint()
+        ctx.save()
+        _device_shift(ctx, -d, -d * 0.8)
+        ctx.new_path()
+        path(ctx)
+        ctx.set_operator(cairo.OPERATOR_CLEAR)
+        ctx.fill()
+        ctx.restore()
+        ctx.pop_group_to_source()
+        ctx.paint_with_alpha(0.55 * alpha)
+    if highlight > 0:
+        d = max(1.5, size_px * 0.07)
+        ctx.push_group()
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.paint()
+        ctx.save()
+        _device_shift(ctx, d, d)
+        ctx.new_path()
+        path(ctx)
+        ctx.set_operator(cairo.OPERATOR_CLEAR)
+        ctx.fill()
+        ctx.restore()
+        ctx.pop_group_to_source()
+        ctx.paint_with_alpha(highlight * alpha)
+    ctx.restore()
+    if outline and lw > 0:
+        ctx.save()
+        ctx.new_path()
+        path(ctx)
+        ctx.set_line_width(px(ctx, lw))
+        ctx.set_source_rgba(*rgb(line if line is not None else outline_of(base)), 0.95 * alpha)
+        ctx.stroke()
+        ctx.restore()
+
+
+def stroke(ctx, path, color, lw, alpha=1.0):
+    """A plain line of lw device pixels (brows, lashes, smiles)."""
+    ctx.save()
+    ctx.new_path()
+    path(ctx)
+    ctx.set_line_width(px(ctx, lw))
+    ctx.set_source_rgba(*rgb(color), alpha)
+    ctx.stroke()
+    ctx.restore()
+
+
+def flat(ctx, path, color, alpha=1.0):
+    ctx.save()
+    ctx.new_path()
+    path(ctx)
+    ctx.set_source_rgba(*rgb(color), alpha)
+    ctx.fill()
+    ctx.restore()
+
+
+def soft_glow(ctx, x, y, r, color, alpha=1.0):
+    """A round glow fading to nothing at radius r (blush, lights, sparkles)."""
+    g = cairo.RadialGradient(x, y, 0, x, y, r)
+    c = rgb(color)
+    g.add_color_stop_rgba(0, *c, alpha)
+    g.add_color_stop_rgba(0.5, *c, alpha * 0.45)
+    g.add_color_stop_rgba(1, *c, 0)
+    ctx.save()
+    ctx.set_source(g)
+    ctx.arc(x, y, r, 0, 2 * math.pi)
+    ctx.fill()
+    ctx.restore()
+
+
+def drop_shadow(ctx, path, dx=0, dy=4, blur=6, alpha=0.28):
+    """A soft shadow under a shape: a few widening strokes of decreasing strength."""
+    ctx.save()
+    _device_shift(ctx, dx, dy)
+    steps = 5
+    for i in range(steps, 0, -1):
+        ctx.new_path()
+        path(ctx)
+        ctx.set_source_rgba(*INK, alpha / steps * 1.4)
+        ctx.set_line_width(px(ctx, blur * i / steps * 2))
+        ctx.stroke_preserve()
+        ctx.fill()
+    ctx.restore()
+
+
+def gloss(ctx, cx, cy, rx, ry, alpha=0.55):
+    """The glossy sheen of a button: a white ellipse fading downwards."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(rx, ry)
+    g = cairo.LinearGradient(0, -1, 0, 1)
+    g.add_color_stop_rgba(0, 1, 1, 1, alpha)
+    g.add_color_stop_rgba(1, 1, 1, 1, 0.0)
+    ctx.set_source(g)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.fill()
+    ctx.restore()
+
+
+# --- paths ---------------------------------------------------------------------------------------
+
+def circle(x, y, r):
+    return lambda c: c.arc(x, y, r, 0, 2 * math.pi)
+
+
+def ellipse(x, y, rx, ry, angle=0.0):
+    def p(c):
+        c.save()
+        c.translate(x, y)
+        c.rotate(angle)
+        c.scale(rx, ry)
+        c.arc(0, 0, 1, 0, 2 * math.pi)
+        c.restore()
+    return p
+
+
+def rounded_rect(x, y, w, h, r):
+    def p(c):
+        rr = min(r, w / 2, h / 2)
+        c.new_sub_path()
+        c.arc(x + w - rr, y + rr, rr, -math.pi / 2, 0)
+        c.arc(x + w - rr, y + h - rr, rr, 0, math.pi / 2)
+        c.arc(x + rr, y + h - rr, rr, math.pi / 2, math.pi)
+        c.arc(x + rr, y + rr, rr, math.pi, 1.5 * math.pi)
+        c.close_path()
+    return p
+
+
+def poly(points, closed=True):
+    def p(c):
+        c.move_to(*points[0])
+        for q in points[1:]:
+            c.line_to(*q)
+        if closed:
+            c.close_path()
+    return p
+
+
+def smooth(points, closed=True, tension=0.5):
+    """A smooth curve through points (Catmull-Rom turned into Bezier segments)."""
+    def p(c):
+        pts = list(points)
+        n = len(pts)
+        if n < 3:
+            return poly(pts, closed)(c)
+        c.move_to(*pts[0])
+        last = n if closed else n - 1
+        for i in range(last):
+            p0 = pts[(i - 1) % n] if (closed or i > 0) else pts[i]
+            p1 = pts[i]
+            p2 = pts[(i + 1) % n]
+            p3 = pts[(i + 2) % n] if (closed or i + 2 < n) else p2
+            k = tension / 3.0 * 2
+            c1 = (p1[0] + (p2[0] - p0[0]) * k / 2, p1[1] + (p2[1] - p0[1]) * k / 2)
+            c2 = (p2[0] - (p3[0] - p1[0]) * k / 2, p2[1] - (p3[1] - p1[1]) * k / 2)
+            c.curve_to(*c1, *c2, *p2)
+        if closed:
+            c.close_path()
+    return p
+
+
+def star_points(cx, cy, r_out, r_in, n=5, rot=-math.pi / 2):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = rot + i * math.pi / n
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def rounded_star(cx, cy, r_out, r_in, n=5, rot=-math.pi / 2, round_=0.35):
+    """A star with softened points (the house star)."""
+    pts = star_points(cx, cy, r_out, r_in, n, rot)
+
+    def p(c):
+        m = len(pts)
+        for i in range(m):
+            a, b, d = pts[i - 1], pts[i], pts[(i + 1) % m]
+            s = (a[0] + (b[0] - a[0]) * (1 - round_ / 2), a[1] + (b[1] - a[1]) * (1 - round_ / 2))
+            e = (b[0] + (d[0] - b[0]) * round_ / 2, b[1] + (d[1] - b[1]) * round_ / 2)
+            if i == 0:
+                c.move_to(*s)
+            else:
+                c.line_to(*s)
+            c.curve_to(b[0], b[1], b[0], b[1], *e)
+        c.close_path()
+    return p
+
+
+def heart(cx, cy, s):
+    """A heart of width about 2s centred on (cx, cy), y down."""
+    def p(c):
+        c.move_to(cx, cy + s * 0.95)
+        c.curve_to(cx - s * 1.25, cy + s * 0.05, cx - s * 0.95, cy - s * 0.95, cx, cy - s * 0.42)
+        c.curve_to(cx + s * 0.95, cy - s * 0.95, cx + s * 1.25, cy + s * 0.05, cx, cy + s * 0.95)
+        c.close_path()
+    return p
+
+
+def combine(*paths):
+    def p(c):
+        for q in paths:
+            q(c)
+    return p
+
+
+# --- text ----------------------------------------------------------------------------------------
+
+def font(ctx, size, bold=True, family=FONT):
+    ctx.select_font_face(family, cairo.FONT_SLANT_NORMAL,
+                         cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
+    ctx.set_font_size(size)
+
+
+def text_width(ctx, s):
+    return ctx.text_extents(s).x_advance
+
+
+def wrap(ctx, text, width):
+    """Splits text into lines no wider than width with the current font."""
+    lines = []
+    for para in text.split("\n"):
+        words, line = para.split(), ""
+        for w in words:
+            trial = (line + " " + w).strip()
+            if line and text_width(ctx, trial) > width:
+                lines.append(line)
+                line = w
+            else:
+                line = trial
+        lines.append(line)
+    return lines
+
+
+def text(ctx, s, x, y, size, color, *, outline=None, outline_w=0, align="center", bold=True,
+         shadow=None, family=FONT, fill=None):
+    """Draws one line with its baseline's anchor at (x, y) (pixels, y down).
+
+    align: 'left', 'center' or 'right'; outline: colour of a rim outline_w pixels wide drawn
+    under the fill; shadow: colour of a soft drop shadow; fill: a cairo pattern instead of color.
+    """
+    font(ctx, size, bold, family)
+    w = text_width(ctx, s)
+    ox = {"left": 0, "center": -w / 2, "right": -w}[align]
+    ctx.save()
+    if shadow is not None:
+        ctx.new_path()
+        ctx.move_to(x + ox + size * 0.04, y + size * 0.08)
+        ctx.text_path(s)
+        ctx.set_source_rgba(*rgb(shadow), 0.35)
+        ctx.set_line_width(outline_w + size * 0.06)
+        ctx.stroke_preserve()
+        ctx.fill()
+    ctx.new_path()
+    ctx.move_to(x + ox, y)
+    ctx.text_path(s)
+    if outline is not None and outline_w > 0:
+        ctx.set_source_rgb(*rgb(outline))
+        ctx.set_line_width(outline_w * 2)
+        ctx.stroke_preserve()
+    if fill is not None:
+        ctx.set_source(fill)
+    else:
+        ctx.set_source_rgb(*rgb(color))
+    ctx.fill()
+    ctx.restore()
+    return w
+
+
+def text_block(ctx, s, cx, cy, width, size, color, line_gap=1.18, **kw):
+    """Wrapped, centred lines whose block is centred on (cx, cy)."""
+    font(ctx, size, kw.get("bold", True), kw.get("family", FONT))
+    lines = wrap(ctx, s, width)
+    asc = ctx.font_extents()[0]
+    total = size * line_gap * (len(lines) - 1)
+    y = cy - total / 2 + asc * 0.36
+    for line in lines:
+        text(ctx, line, cx, y, size, color, **kw)
+        y += size * line_gap
+    return len(lines)

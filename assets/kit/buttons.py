@@ -138,17 +138,21 @@ def icon_ok(c, s):
 
 
 def icon_replay(c, s):
-    r0, r1 = s * 0.48, s * 0.82
+    # A ring turning clockwise from the top right round to the top left, with its arrow head.
+    r0, r1 = s * 0.46, s * 0.8
+    a0, a1 = math.radians(-60), math.radians(220)
     c.new_sub_path()
-    c.arc(0, 0, r1, -math.pi * 0.35, math.pi * 1.25)
-    c.arc_negative(0, 0, r0, math.pi * 1.25, -math.pi * 0.35)
+    c.arc(0, 0, r1, a0, a1)
+    c.arc_negative(0, 0, r0, a1, a0)
     c.close_path()
-    # Arrow head at the open end.
-    a = -math.pi * 0.35
-    mx, my = math.cos(a) * (r0 + r1) / 2, math.sin(a) * (r0 + r1) / 2
-    c.move_to(mx + s * 0.52, my + s * 0.02)
-    c.line_to(mx - s * 0.22, my - s * 0.42)
-    c.line_to(mx - s * 0.12, my + s * 0.48)
+    rm = (r0 + r1) / 2
+    px, py = math.cos(a1) * rm, math.sin(a1) * rm
+    tx, ty = -math.sin(a1), math.cos(a1)      # the clockwise tangent
+    nx, ny = math.cos(a1), math.sin(a1)       # outwards
+    length, half = s * 0.5, s * 0.42
+    c.move_to(px + tx * length, py + ty * length)
+    c.line_to(px + nx * half - tx * 0.08 * s, py + ny * half - ty * 0.08 * s)
+    c.line_to(px - nx * half - tx * 0.08 * s, py - ny * half - ty * 0.08 * s)
     c.close_path()
 
 

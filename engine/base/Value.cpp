@@ -4,14 +4,18 @@
 
 namespace tg {
 
-String* String::create(std::string text) { return makeAutoreleased<String>(std::move(text)); }
+String* String::create(std::string text) {
+    return makeAutoreleased<String>(std::move(text));
+}
 
 bool String::init(std::string text) {
     text_ = std::move(text);
     return true;
 }
 
-Array* Array::create() { return makeAutoreleased<Array>(); }
+Array* Array::create() {
+    return makeAutoreleased<Array>();
+}
 
 void Array::addObject(Ref* value) {
     if (value) items_.emplace_back(value);
@@ -21,7 +25,9 @@ Ref* Array::getObjectAtIndex(std::size_t index) const {
     return index < items_.size() ? items_[index].get() : nullptr;
 }
 
-Dictionary* Dictionary::create() { return makeAutoreleased<Dictionary>(); }
+Dictionary* Dictionary::create() {
+    return makeAutoreleased<Dictionary>();
+}
 
 void Dictionary::setObject(Ref* value, const std::string& key) {
     if (!value) {
@@ -39,7 +45,8 @@ Ref* Dictionary::objectForKey(const std::string& key) const {
 std::vector<std::string> Dictionary::allKeys() const {
     std::vector<std::string> keys;
     keys.reserve(items_.size());
-    for (const auto& [key, value] : items_) keys.push_back(key);
+    for (const auto& [key, value] : items_)
+        keys.push_back(key);
     return keys;
 }
 

@@ -4,7 +4,8 @@
 //
 // Each harness also gets a fresh temporary writable folder (TWIRLGALA_HOME points at it while the
 // harness lives) with an empty settings store opened there, records sounds and opened links
-// instead of playing or opening them, and removes the folder when it goes.
+// instead of playing or opening them, records the messages sent to the Java side, and removes the
+// folder when it goes.
 //
 //   tg::Harness h;
 //   h.run(MyScene::createScene());
@@ -66,6 +67,15 @@ public:
     void clearSoundLog();
     // Every link handed to the open-URL service, in order.
     const std::vector<std::string>& openedUrls() const;
+    // Every envelope text sent to the Java side since the harness started, in order: what the Java
+    // side received, or would have (tests run without a Java VM).
+    std::vector<std::string> bridgeMessages() const;
+    // The message names of those, in order.
+    std::vector<std::string> bridgeMessageNames() const;
+    void clearBridgeMessages();
+    // Hands an envelope text to the game as the Java side sends it, on the calling thread.
+    void deliverFromJava(const std::string& envelope);
+
     // The temporary writable folder; ends with '/'.
     const std::string& writablePath() const { return home_; }
 

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Renders every scene file of the generated asset tree headless with the game's engine, at rest
+# and in the middle of each named animation, into one labelled PNG per file:
+#
+#   scripts/contact-sheet.sh [FILE.csb ...]     sheets in build/contact-sheets/<file>.png
+#
+# With file names (as the game asks for them, e.g. mainMenu.csb) only those are drawn.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+top=$(dirname "$here")
+"$here/setup.sh" release
+build="$top/build/release"
+out="$top/build/contact-sheets"
+mkdir -p "$out"
+"$build/asset-generator/contact-sheet" --assets "$build/assets" --out "$out" "$@"
+python=$(grep -m1 '^TG_ASSET_PYTHON:' "$build/CMakeCache.txt" | cut -d= -f2-)
+"$python" "$top/assets/tools/compose_sheet.py" "$out"

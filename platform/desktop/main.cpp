@@ -3,6 +3,7 @@
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DemoApplication.h"
 #include "platform/desktop/Host.h"
+#include "platform/desktop/JavaVm.h"
 
 #include <cstdio>
 #include <iostream>
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
         std::printf("twirlgala %s\n", versionText());
         return kExitOk;
     }
+    // The app's Java side, in a Java VM when the machine has one; it outlives the host.
+    JavaVm java;
+    java.start(JavaVm::settingsFor(options));
     // Until the game's launch handler is linked in, the host plays its own demo.
     DemoApplication app(std::cout);
     Host host(options, std::cout);

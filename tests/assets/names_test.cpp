@@ -128,11 +128,14 @@ struct NameCheck : ::testing::Test {
         return out;
     }
 
-    static std::vector<std::string> treeFiles(const std::string& extension) {
+    static std::vector<std::string> treeFiles(const std::string& extension = "") {
         std::vector<std::string> out;
-        for (const auto& entry : fs::recursive_directory_iterator(TG_ASSETS_DIR))
-            if (entry.is_regular_file() && entry.path().extension() == extension)
-                out.push_back(fs::relative(entry.path(), TG_ASSETS_DIR).string());
+        for (const auto& entry : fs::recursive_directory_iterator(TG_ASSETS_DIR)) {
+            const std::string rel = fs::relative(entry.path(), TG_ASSETS_DIR).string();
+            if (entry.is_regular_file() && rel.rfind(".stamps/", 0) != 0 &&
+                (extension.empty() || entry.path().extension() == extension))
+                out.push_back(rel);
+        }
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -327,9 +330,7 @@ TEST_F(NameCheck, EverySoundIsAnMp3) {
 // answer to the same name would hide one another.
 TEST_F(NameCheck, NoNameFindsTwoFiles) {
     std::map<std::string, std::vector<std::string>> answers; // name -> files answering to it
-    for (const auto& entry : fs::recursive_directory_iterator(TG_ASSETS_DIR)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string rel = fs::relative(entry.path(), TG_ASSETS_DIR).string();
+    for (const std::string& rel : treeFiles()) {
         answers[rel].push_back(rel);
         for (const std::string& folder : kSearchFolders)
             if (rel.rfind(folder + "/", 0) == 0) answers[rel.substr(folder.size() + 1)].push_back(rel);

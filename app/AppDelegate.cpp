@@ -1,0 +1,40 @@
+#include "app/AppDelegate.h"
+
+#include "app/Design.h"
+#include "app/SettingsKeys.h"
+#include "bridge/SendMessageWithParams.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/View.h"
+#include "engine/storage/SettingsStore.h"
+#include "scenes/Policy.h"
+
+using namespace tg;
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    Director& director = Director::instance();
+    View::setContextAttributes({8, 8, 8, 8, 24, 8});
+    View* view = director.getView();
+    if (!view) {
+        view = View::create(design::kViewName);
+        director.setView(view);
+    }
+    director.setDisplayStats(false);
+    director.setAnimationInterval(design::kFrameInterval);
+    view->setDesignResolutionSize(design::kWidth, design::kHeight, ResolutionPolicy::ExactFit);
+    for (const char* folder : design::kSearchFolders) FileUtils::instance().addSearchPath(folder);
+
+    SettingsStore& store = SettingsStore::instance();
+    store.setBool(keys::justOnce, true);
+    Scene* first = Policy::createScene(); // writes the launch defaults
+    store.setBool(keys::isAdLoaded, false);
+    store.setBool(keys::unityAdLoaded, false);
+    SendMessageWithParams("loadAdMobBanner", nullptr);
+    director.runWithScene(first);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() { Director::instance().stopAnimation(); }
+
+void AppDelegate::applicationWillEnterForeground() { Director::instance().startAnimation(); }

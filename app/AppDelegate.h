@@ -1,0 +1,16 @@
+#pragma once
+// The launch handler: what the game does when the engine has started it, and when the app
+// goes to the background and comes back.
+
+#include "engine/platform/Application.h"
+
+class AppDelegate : public tg::Application {
+public:
+    // Sets up the view and the folders, writes the launch keys, asks for a banner and runs the
+    // privacy-policy scene. Always answers true.
+    bool applicationDidFinishLaunching() override;
+    // Stops the frame loop (drawing, actions and schedules); sound is left alone.
+    void applicationDidEnterBackground() override;
+    // Starts the frame loop again.
+    void applicationWillEnterForeground() override;
+};

@@ -1,0 +1,290 @@
+#include "scenes/GameLevel.h"
+
+#include "app/Design.h"
+#include "app/SettingsKeys.h"
+#include "bridge/SendMessageWithParams.h"
+#include "engine/actions/Actions.h"
+#include "engine/files/FileUtils.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scenefile/SceneLoader.h"
+#include "engine/scenefile/Timeline.h"
+#include "engine/storage/SettingsStore.h"
+#include "scenes/GamePlaySceneSelection.h"
+#include "services/exitMenu.h"
+
+using namespace tg;
+
+namespace {
+
+constexpr const char* kSnapshotFile = "snapShot.csb";
+constexpr double kGridSlide = 0.5; // seconds
+constexpr double kFlight = 0.7;    // seconds
+constexpr float kFlyingScale = 0.5f;
+
+EventDispatcher& dispatcher() { return Director::instance().getEventDispatcher(); }
+
+} // namespace
+
+// --- building
+
+bool GameLevel::init(PhysicsWorld* world) {
+    if (!Layer::init()) return false;
+    TextureCache::instance().removeAllTextures(); // each level starts from an empty cache
+    if (world) { // the stage has none
+        setPhyWorld(world);
+        auto* contacts = EventListenerPhysicsContact::create();
+        contacts->onContactBegin = [this](PhysicsContact& c) { return onContactBegin(c); };
+        contacts->onContactPreSolve = [this](PhysicsContact& c) { return onContactPreSolve(c); };
+        contacts->onContactPostSolve = [this](PhysicsContact& c) { onContactPostSolve(c); };
+        dispatcher().addEventListenerWithSceneGraphPriority(contacts, this);
+    }
+
+    dispatcher().addEventListenerWithSceneGraphPriority(
+        EventListenerAcceleration::create([this](Acceleration* a, Event* e) { onAcceleration(a, e); }), this);
+
+    auto* touches = EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    touches->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    touches->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    dispatcher().addEventListenerWithSceneGraphPriority(touches, this);
+
+    if (!buildLevel()) return false;
+    LoadButton();
+    return true;
+}
+
+void GameLevel::setPhyWorld(PhysicsWorld* world) {
+    world_ = world;
+    const Size visible = Director::instance().getVisibleSize();
+    Node* border = Node::create();
+    border->setPhysicsBody(PhysicsBody::createEdgeBox(visible, PHYSICSBODY_MATERIAL_DEFAULT, 3));
+    border->setPosition(visible.width / 2, visible.height / 2);
+    addChild(border);
+}
+
+void GameLevel::onEnter() {
+    Sprite* band = Sprite::create("black.png");
+    band->setAnchorPoint({0, 0});
+    band->setScale(9.8f, 10.0f);
+    band->setPosition(0, 640);
+    addChild(band, 20);
+    exitPopup_ = exitMenu::createExitMenu(nullptr, this);
+    if (exitPopup_) addChild(exitPopup_, controls_.exitPopupZ);
+    loadAd::onEnter();
+}
+
+void GameLevel::LoadButton() {
+    auto button = [this](const char* picture, Vec2 where) {
+        Sprite* b = Sprite::create(picture);
+        b->setPosition(where);
+        addChild(b, 1);
+        return b;
+    };
+    if (controls_.camera) {
+        cameraBtn_ = button("camera.png", *controls_.camera);
+        cameraBtn_->setScale(controls_.cameraScale);
+    }
+    nextBtn_ = button("next.png", controls_.next);
+    homeBtn_ = button("home.png", controls_.home);
+    addSoundButton(controls_.sound, this);
+    if (controls_.snapshotFrame == LevelControls::Frame::BeforeEffects) addSnapshotFrame();
+    addEffects();
+    if (controls_.snapshotFrame == LevelControls::Frame::AfterEffects) addSnapshotFrame();
+    loadInterAd(this, nullptr);
+}
+
+void GameLevel::addSnapshotFrame() {
+    snapshotFrame_ = SceneLoader::load(kSnapshotFile);
+    capturePic_ = SceneLoader::find<Sprite>(snapshotFrame_, "frame/pic", kSnapshotFile);
+    frameTimeline_ = Timeline::create(kSnapshotFile);
+    frameTimeline_->gotoFrameAndPause(0);
+    saveBtn_ = SceneLoader::find(snapshotFrame_, "frame/save", kSnapshotFile);
+    crossBtn_ = SceneLoader::find(snapshotFrame_, "frame/cross", kSnapshotFile);
+    saveBtn_->setGlobalZOrder(1);
+    crossBtn_->setGlobalZOrder(1);
+    addChild(snapshotFrame_, 3);
+    snapshotFrame_->runAction(frameTimeline_.get());
+}
+
+void GameLevel::addEffects() {
+    auto effect = [this](const char* file, Vec2 where, int z) {
+        ParticleSystem* p = ParticleSystem::create(file);
+        p->setPosition(where);
+        addChild(p, z);
+        p->stop();
+        return p;
+    };
+    celebration_ = effect("particles/DressUpEnd.plist", {480, 320}, 5);
+    secondEffect_ = effect(controls_.secondEffect, {480, 320}, 6);
+    flightTrail_ = effect("particles/moveParticle.plist", controls_.trailPosition, 6);
+}
+
+// --- touches
+
+GameLevel::TouchPoints GameLevel::touchPoints(Touch* touch) const {
+    const Vec2 world = touch->getLocation();
+    return {convertToNodeSpace(world), world};
+}
+
+bool GameLevel::hits(const Node* child, Vec2 layerPoint) {
+    return child && child->getBoundingBox().containsPoint(layerPoint);
+}
+
+bool GameLevel::hitsInParent(const Node* node, Vec2 worldPoint) {
+    if (!node || !node->getParent()) return false;
+    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(worldPoint));
+}
+
+void GameLevel::leaveTo(Scene* scene) {
+    dispatcher().removeAllEventListeners();
+    runWithInterScene(scene);
+}
+
+bool GameLevel::testHome(Vec2 layerPoint) {
+    if (!hits(homeBtn_, layerPoint)) return false;
+    disableSceneTouch();
+    stopAllActions();
+    stopAllEffect();
+    playEffect("sounds/selection.mp3");
+    if (controls_.homeWritesHandPointer) SettingsStore::instance().setInt(keys::HandPointerPosition, 5);
+    leaveTo(GamePlaySceneSelection::createScene());
+    return true;
+}
+
+bool GameLevel::testNext(Vec2 layerPoint) {
+    if (!hits(nextBtn_, layerPoint)) return false;
+    if (controls_.nextPlaysSelection) playEffect("sounds/selection.mp3");
+    stopAllEffect();
+    disableSceneTouch();
+    leaveTo(createNextScene());
+    return true;
+}
+
+bool GameLevel::testCamera(Vec2 layerPoint) {
+    if (!cameraArmed_ || !cameraBtn_ || !hits(cameraBtn_, layerPoint)) return false;
+    disableSceneTouch();
+    playEffect("sounds/camera.mp3");
+    playEffect("sounds/completion.mp3");
+    showButtons(false);
+    setScale(1, 1); // the capture shows the whole design area, unsqueezed
+    TextureCache::instance().removeAllTextures();
+    RefPtr<GameLevel> self(this); // the level may be left before the capture completes
+    captureScreen([self](bool ok, const std::string& path) { self->onScreenShot(ok, path); }, design::kCaptureFile);
+    return true;
+}
+
+void GameLevel::onScreenShot(bool ok, const std::string&) {
+    setSceneScale(this);
+    if (!ok) {
+        runAction(Sequence::create({DelayTime::create(0.2), CallFunc::create(this, [this] { enableSceneTouch(); })}));
+        return;
+    }
+    if (frameTimeline_) frameTimeline_->play("snap", false);
+    runAction(Sequence::create({DelayTime::create(3.5), CallFunc::create(this, [this] { enableSceneTouch(); })}));
+    if (capturePic_) {
+        // Read afresh: the cache was purged before the capture, so this is the newest picture.
+        const std::string file = FileUtils::instance().getWritablePath() + design::kCaptureFile;
+        capturePic_->setTexture(Sprite::create(file)->getTexture());
+    }
+}
+
+bool GameLevel::testSave(Vec2 worldPoint) {
+    if (!saveBtn_ || !hitsInParent(saveBtn_, worldPoint)) return false;
+    showButtons(true);
+    frameTimeline_->play("snapOut", false);
+    if (controls_.savePlaysSound) playEffect("sounds/save.mp3");
+    SendMessageWithParams("savePhoto", nullptr);
+    return true;
+}
+
+bool GameLevel::testCross(Vec2 worldPoint) {
+    if (!crossBtn_ || !hitsInParent(crossBtn_, worldPoint)) return false;
+    crossBtn_->runAction(Spawn::create({
+        Sequence::create({ScaleTo::create(0.2, 1.0f), ScaleTo::create(0.2, 1.2f)}),
+        Sequence::create({TintTo::create(0.2, 190, 190, 190), TintTo::create(0.2, 255, 255, 255)}),
+    }));
+    showButtons(true);
+    frameTimeline_->play("snapOut", false);
+    return true;
+}
+
+void GameLevel::showButtons(bool shown) {
+    for (Node* b : {static_cast<Node*>(homeBtn_), static_cast<Node*>(cameraBtn_), static_cast<Node*>(nextBtn_)})
+        if (b) b->setVisible(shown);
+    shown ? showSoundBtn() : hideSoundBtn();
+}
+
+// --- item grid
+
+void GameLevel::openCategory(int c) {
+    currentCategory_ = c;
+    gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridInX, controls_.gridY})));
+    gridFun();
+    playEffect("sounds/selection.mp3");
+    gridOpen_ = true;
+}
+
+void GameLevel::gridFun() {
+    for (int c = 0; c < categoryCount_; ++c)
+        for (int p = 0; p < pageCount_; ++p)
+            for (int s = 0; s < slotCount_; ++s)
+                if (Sprite* picture = item(c, p, s)) picture->setVisible(false);
+    for (int s = 0; s < slotCount_; ++s) {
+        stopAllEffect();
+        if (Sprite* picture = item(currentCategory_, currentPage_, s)) picture->setVisible(true);
+    }
+}
+
+void GameLevel::gridFunOut() {
+    for (Sprite* picture : items_)
+        if (picture) picture->setVisible(false);
+    gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridOutX, controls_.gridY})));
+}
+
+bool GameLevel::testPageArrows(Vec2 worldPoint) {
+    if (nextArrow_ && nextArrow_->isVisible() && hitsInParent(nextArrow_, worldPoint)) {
+        currentPage_ = (currentPage_ + 1) % pageCount_;
+        gridFun();
+        return true;
+    }
+    if (prevArrow_ && prevArrow_->isVisible() && hitsInParent(prevArrow_, worldPoint)) {
+        currentPage_ = currentPage_ == 0 ? pageCount_ - 1 : currentPage_ - 1;
+        gridFun();
+        return true;
+    }
+    return false;
+}
+
+void GameLevel::updateTexture(int category, const std::string& file, Node*, Sprite* target, Vec2 point) {
+    const Vec2 targetPoint = target->getParent()->convertToWorldSpace(target->getPosition());
+    gridFunOut();
+
+    Sprite* flying = Sprite::create(file);
+    flying->setPosition(point);
+    flying->setScale(kFlyingScale);
+    addChild(flying, 5);
+
+    flightTrail_->resetSystem();
+    flightTrail_->setPosition(point);
+    flightTrail_->runAction(Sequence::create({
+        MoveTo::create(kFlight, targetPoint),
+        CallFunc::create([trail = flightTrail_] { trail->stop(); }),
+    }));
+
+    flying->runAction(Sequence::create({
+        EaseCubicInOut(Spawn::create({MoveTo::create(kFlight, targetPoint), ScaleTo::create(kFlight, kFlyingScale)})),
+        CallFunc::create(this, [this, category, file, flying, target] {
+            target->setTexture(file);
+            target->setVisible(true);
+            flying->removeFromParent();
+            landed(category, file, target);
+        }),
+    }));
+}

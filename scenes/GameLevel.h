@@ -1,0 +1,152 @@
+#pragma once
+// The skeleton every level shares, written once: how a level's scene and layer are made, what
+// its building step does first and last, the black band and exit popup on entry, the fixed
+// controls (home, next, camera, sound button, snapshot frame, three effects), the opening of
+// every touch, the item grid that slides in and out, the flight of an applied item to the girl,
+// and the screenshot with its frame, save and cross.
+//
+// A level derives from GameLevel, gives its values in a LevelControls, builds its own content in
+// buildLevel(), and writes its touch handler in its own order from the pieces below.
+
+#include "services/loadAd.h"
+
+#include "engine/events/Events.h"
+#include "engine/scenefile/Timeline.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace tg {
+class ParticleSystem;
+class PhysicsContact;
+class PhysicsWorld;
+class Sprite;
+class Timeline;
+} // namespace tg
+
+// The per-level values of the fixed controls (design units).
+struct LevelControls {
+    std::optional<tg::Vec2> camera; // none: the level has no camera button
+    float cameraScale = 1;          // the camera's starting scale
+    tg::Vec2 next, home, sound;
+    const char* secondEffect = "particles/moveParticle1.plist";
+    tg::Vec2 trailPosition{480, 320};
+    enum class Frame { None, BeforeEffects, AfterEffects } snapshotFrame = Frame::BeforeEffects;
+    int exitPopupZ = 100;
+    bool homeWritesHandPointer = false;   // home also writes "HandPointerPosition" = 5
+    bool nextPlaysSelection = false;      // next plays "sounds/selection.mp3" first
+    bool savePlaysSound = true;           // save plays "sounds/save.mp3"
+    float gridY = 311.32f;                // the item grid's height
+};
+
+class GameLevel : public loadAd {
+public:
+    // Item table strides: index = category × 100 + page × 10 + slot.
+    static constexpr int kCategories = 20, kPages = 10, kSlots = 10, kItemTableSize = 2000;
+    static constexpr float kGridInX = 764.11f, kGridOutX = 1028.11f;
+
+    // A scene with a physics world holding a new level layer of class T (none when T fails to build).
+    template <class T> static tg::Scene* createLevelScene() {
+        tg::Scene* scene = tg::Scene::createWithPhysics();
+        if (T* layer = T::create(scene->getPhysicsWorld())) scene->addChild(layer);
+        return scene;
+    }
+
+    // The building step: the common head, the level's own content, LoadButton(). Without a world
+    // (the stage) there is no physics border and no contact listener.
+    virtual bool init(tg::PhysicsWorld* world);
+    // Keeps the world and gives the layer a static edge box the size of the visible area.
+    void setPhyWorld(tg::PhysicsWorld* world);
+    // The fixed controls; the last step of the building step.
+    void LoadButton();
+    // Black band and exit popup, then the engine's entry.
+    void onEnter() override;
+
+    // Item grid.
+    void gridFun();
+    virtual void gridFunOut();
+    // Opens category c: the grid slides in, the current page of c shows. Keeps the page number.
+    void openCategory(int c);
+    // The flight of an applied item: a copy of file flies from point (layer space) to target,
+    // which then takes the picture; landed() follows.
+    void updateTexture(int category, const std::string& file, tg::Node* item, tg::Sprite* target, tg::Vec2 point);
+    // The capture has finished; path is not used.
+    void onScreenShot(bool ok, const std::string& path);
+
+    // Touch handlers (touch cancelled does what touch ended does) and the other listeners.
+    virtual bool onTouchBegan(tg::Touch* touch, tg::Event* event) = 0;
+    virtual void onTouchMoved(tg::Touch*, tg::Event*) {}
+    virtual void onTouchEnded(tg::Touch*, tg::Event*) {}
+    void onTouchCancelled(tg::Touch* touch, tg::Event* event) { onTouchEnded(touch, event); }
+    virtual void onAcceleration(tg::Acceleration*, tg::Event*) {}
+    bool onContactBegin(tg::PhysicsContact&) { return false; }
+    bool onContactPreSolve(tg::PhysicsContact&) { return false; }
+    void onContactPostSolve(tg::PhysicsContact&) {}
+
+protected:
+    explicit GameLevel(const LevelControls& controls) : controls_(controls) {}
+
+    // The level's own construction, between the listeners and LoadButton(). false fails the build.
+    virtual bool buildLevel() = 0;
+    // The scene the next button leads to.
+    virtual tg::Scene* createNextScene() = 0;
+    // After an applied item has landed on target: the level's effect, sounds and follow-up.
+    virtual void landed(int category, const std::string& file, tg::Sprite* target) = 0;
+
+    // --- the opening of every touch
+    struct TouchPoints {
+        tg::Vec2 layer; // in the layer's space
+        tg::Vec2 world; // in world coordinates
+    };
+    TouchPoints touchPoints(tg::Touch* touch) const;
+    // A direct child of the layer whose box contains the layer point.
+    static bool hits(const tg::Node* child, tg::Vec2 layerPoint);
+    // A node inside another whose box contains the world point taken into its parent's space.
+    static bool hitsInParent(const tg::Node* node, tg::Vec2 worldPoint);
+    // The common tests, each doing its button's steps when hit. Home and next do not end the
+    // touch; save and cross do (the level answers false).
+    bool testHome(tg::Vec2 layerPoint);
+    bool testNext(tg::Vec2 layerPoint);
+    bool testCamera(tg::Vec2 layerPoint);
+    bool testSave(tg::Vec2 worldPoint);
+    bool testCross(tg::Vec2 worldPoint);
+    // The page arrows of the item grid (visible and hit); true when one was hit.
+    bool testPageArrows(tg::Vec2 worldPoint);
+    // Leaving by a button: gate closed, listeners removed, the fade to scene.
+    void leaveTo(tg::Scene* scene);
+    // Shows or hides home, camera and next and the sound button together.
+    void showButtons(bool shown);
+
+    tg::Sprite*& item(int category, int page, int slot) { return items_[category * 100 + page * 10 + slot]; }
+
+    const LevelControls controls_;
+    tg::PhysicsWorld* world_ = nullptr;
+    tg::Node* exitPopup_ = nullptr;
+    tg::Sprite* homeBtn_ = nullptr;
+    tg::Sprite* nextBtn_ = nullptr;
+    tg::Sprite* cameraBtn_ = nullptr;
+    tg::Node* snapshotFrame_ = nullptr;
+    tg::Sprite* capturePic_ = nullptr;
+    tg::Node* saveBtn_ = nullptr;
+    tg::Node* crossBtn_ = nullptr;
+    tg::RefPtr<tg::Timeline> frameTimeline_;
+    tg::ParticleSystem* celebration_ = nullptr;
+    tg::ParticleSystem* secondEffect_ = nullptr;
+    tg::ParticleSystem* flightTrail_ = nullptr;
+
+    // Item grid.
+    std::array<tg::Sprite*, kItemTableSize> items_{};
+    tg::Node* gridNode_ = nullptr;
+    tg::Node* nextArrow_ = nullptr;
+    tg::Node* prevArrow_ = nullptr;
+    int categoryCount_ = 0, pageCount_ = 0, slotCount_ = 0;
+    int currentCategory_ = 0, currentPage_ = 0;
+    std::array<std::string, kCategories> categoryFolders_;
+    bool gridOpen_ = false;
+    bool cameraArmed_ = false; // the camera answers
+
+private:
+    void addSnapshotFrame();
+    void addEffects();
+};

@@ -1,7 +1,8 @@
 // twirlgala: the desktop host. See --help.
 
+#include "app/AppDelegate.h"
 #include "platform/desktop/CommandLine.h"
-#include "platform/desktop/DemoApplication.h"
+#include "platform/desktop/GameAutoplay.h"
 #include "platform/desktop/Host.h"
 #include "platform/desktop/JavaVm.h"
 
@@ -27,9 +28,8 @@ int main(int argc, char** argv) {
     // The app's Java side, in a Java VM when the machine has one; it outlives the host.
     JavaVm java;
     java.start(JavaVm::settingsFor(options));
-    // Until the game's launch handler is linked in, the host plays its own demo.
-    DemoApplication app(std::cout);
+    AppDelegate app;
     Host host(options, std::cout);
-    if (options.autoplay) host.setAutoplayScript(DemoApplication::autoplayScript());
+    if (options.autoplay) host.setAutoplayScript(gameAutoplayScript());
     return host.run(app);
 }

@@ -8,7 +8,7 @@ from kit import girl as G
 from kit.scene import Scene
 
 MENU_SCALE = 0.86
-MAP_SCALE = 0.74
+MAP_SCALE = 0.8
 
 ACTIONS_MENU = ["MainAni"]
 ACTIONS_MAP = ["HayAni0", "PopUpAni0", "PopUpAni1", "PopUpAni2"]

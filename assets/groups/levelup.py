@@ -203,7 +203,7 @@ def _pictures(tree):
 
 
 BUTTONS = {"home": (330, 62), "replay": (480, 62), "next_btn": (630, 62), "capture": (810, 62)}
-BADGE = (480, 540)
+BADGE = (480, 528)
 COINS = 8
 
 

@@ -127,8 +127,9 @@ def title(tree):
     U.logo(c.ctx, 310, 140, 124)
     c.save(tree, "scenes/mainMenu/logo.png")
     # A tiara over the logo.
-    t = P.Canvas(120, 80)
+    t = P.Canvas(150, 100)
     ctx = t.ctx
+    ctx.scale(1.25, 1.25)
     pts = [(10, 66), (14, 30), (34, 50), (60, 8), (86, 50), (106, 30), (110, 66)]
     P.shape(ctx, P.smooth(pts, tension=0.15), "#ffd447", lw=2.5, shade=0.15, highlight=0.45)
     for x, y, r, col in ((60, 40, 8, "#ff4fa8"), (28, 52, 5, "#6cc8ff"), (92, 52, 5, "#6cc8ff")):

@@ -8,7 +8,7 @@ import cairo
 
 from kit import paint as P, scenery as S, ui as U
 from kit.buttons import COLORS, draw_round_button
-from kit.scene import Scene, bar, node, sprite
+from kit.scene import Scene, bar, node, ref, sprite
 
 FRAME_W, FRAME_H = 560, 430
 PIC_SCALE = 0.5
@@ -146,6 +146,9 @@ def loading(tree):
     root.add(bar("LoadingBar", "loading/track.png", 100, pos=(480, 150), z=3))
     root.add(bar("LoadingBar_0", "loading/fill.png", 0, pos=(480, 150), z=4))
     root.add(sprite("text", "loading/text.png", pos=(480, 98), z=3))
+    # The two girls wait at the sides while the bar fills.
+    root.add(ref("Girl1", "MainMenuGirl1.csb", pos=(112, 8), scale=0.8, z=2))
+    root.add(ref("Girl2", "MainMenuGirl2.csb", pos=(848, 8), scale=0.8, z=2))
     Scene(root).write(tree, "scenes/loadingSc.csb")
 
 

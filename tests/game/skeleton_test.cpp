@@ -1,0 +1,259 @@
+// The level skeleton, on a probe level with the dress-up controls: the touch gate, home and next,
+// the item grid's paging, the screenshot with its frame, save and cross, and contacts.
+#include "app/SettingsKeys.h"
+#include "engine/files/FileUtils.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/MenuItem.h"
+#include "scenes/GameLevel.h"
+#include "tests/game/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+using namespace tg;
+
+namespace {
+
+// A level with the skeleton alone, a 2 × 3 × 3 grid of plain pictures, and a log of its touches.
+class ProbeLevel : public GameLevel {
+public:
+    static Scene* createScene() { return createLevelScene<ProbeLevel>(); }
+    static ProbeLevel* create(PhysicsWorld* world) { return makeAutoreleased<ProbeLevel>(world); }
+
+    bool onTouchBegan(Touch* touch, Event*) override {
+        if (!isSceneTouchEnable()) return false;
+        const TouchPoints p = touchPoints(touch);
+        testHome(p.layer);
+        testNext(p.layer);
+        if (testCamera(p.layer)) return false;
+        if (testSave(p.world) || testCross(p.world)) return false;
+        if (testPageArrows(p.world)) return false;
+        ++began;
+        return true;
+    }
+    void onTouchEnded(Touch*, Event*) override { ++ended; }
+
+    using GameLevel::cameraArmed_;
+    using GameLevel::currentPage_;
+    using GameLevel::item;
+    using GameLevel::nextArrow_;
+    using GameLevel::prevArrow_;
+    int began = 0, ended = 0;
+    Node* homeButton() const { return homeBtn_; }
+    Node* nextButton() const { return nextBtn_; }
+    Node* cameraButton() const { return cameraBtn_; }
+    Node* saveButton() const { return saveBtn_; }
+    Node* crossButton() const { return crossBtn_; }
+    Sprite* capturePicture() const { return capturePic_; }
+    static int nextScenesMade;
+
+protected:
+    ProbeLevel() : GameLevel(controls()) {}
+    template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
+
+    static LevelControls controls() {
+        LevelControls c;
+        c.camera = Vec2{180, 560};
+        c.next = {250, 560};
+        c.home = {40, 560};
+        c.sound = {110, 560};
+        c.exitPopupZ = 1;
+        c.homeWritesHandPointer = true;
+        return c;
+    }
+    bool buildLevel() override {
+        gridNode_ = Node::create();
+        gridNode_->setPosition(kGridOutX, controls_.gridY);
+        addChild(gridNode_, 4);
+        nextArrow_ = arrow("next", {60, 420});
+        prevArrow_ = arrow("prev", {60, 20});
+        categoryCount_ = 2;
+        pageCount_ = 3;
+        slotCount_ = 3;
+        for (int c = 0; c < categoryCount_; ++c)
+            for (int p = 0; p < pageCount_; ++p)
+                for (int s = 0; s < slotCount_; ++s) {
+                    Sprite* picture = Sprite::create("home.png");
+                    picture->setPosition(72.35f, 340.0f - 131.0f * static_cast<float>(s));
+                    gridNode_->addChild(picture, 2);
+                    item(c, p, s) = picture;
+                }
+        return true;
+    }
+    Scene* createNextScene() override {
+        ++nextScenesMade;
+        return Scene::create();
+    }
+    void landed(int, const std::string&, Sprite*) override {}
+
+private:
+    Node* arrow(const char* name, Vec2 where) {
+        Sprite* a = Sprite::create("next.png");
+        a->setName(name);
+        a->setPosition(where);
+        gridNode_->addChild(a, 3);
+        return a;
+    }
+};
+int ProbeLevel::nextScenesMade = 0;
+
+struct SkeletonTest : ::testing::Test {
+    GameHarness h;
+    ProbeLevel* level = nullptr;
+    SettingsStore& store = SettingsStore::instance();
+
+    void SetUp() override {
+        Scene* scene = ProbeLevel::createScene();
+        level = static_cast<ProbeLevel*>(scene->getChildren().front());
+        h.run(scene);
+    }
+    static Vec2 centre(const Node* n) {
+        const Size s = n->getContentSize();
+        return n->convertToWorldSpace({s.width / 2, s.height / 2});
+    }
+    void tapNode(const Node* n) { h.tap(centre(n)); }
+    bool played(const std::string& file) const {
+        const std::string line = "playEffect " + file + " loop=0 pitch=1 pan=0 gain=1";
+        return std::find(h.soundLog().begin(), h.soundLog().end(), line) != h.soundLog().end();
+    }
+    std::vector<int> shownSlots(int category) {
+        std::vector<int> shown;
+        for (int p = 0; p < 3; ++p)
+            for (int s = 0; s < 3; ++s)
+                if (level->item(category, p, s)->isVisible()) shown.push_back(p * 10 + s);
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_F(SkeletonTest, BuildsTheFixedControlsInPlace) {
+    EXPECT_EQ(level->homeButton()->getPosition(), Vec2(40, 560));
+    EXPECT_EQ(level->nextButton()->getPosition(), Vec2(250, 560));
+    EXPECT_EQ(level->cameraButton()->getPosition(), Vec2(180, 560));
+    EXPECT_EQ(level->getSoundButton()->getPosition(), Vec2(110, 560));
+    EXPECT_EQ(level->saveButton()->getGlobalZOrder(), 1);
+    // At rest the frame keeps save and cross where no touch reaches.
+    const Rect screen{0, 0, 960, 640};
+    EXPECT_FALSE(screen.containsPoint(centre(level->saveButton())));
+    EXPECT_FALSE(screen.containsPoint(centre(level->crossButton())));
+    EXPECT_EQ(GameHarness::sentNames(), (std::vector<std::string>{"loadAdMobInterstitial"}));
+    // The physics border: a static edge box the size of the visible area.
+    Scene* scene = Director::instance().getRunningScene();
+    ASSERT_EQ(scene->getPhysicsWorld()->bodies().size(), 1u);
+    EXPECT_EQ(scene->getPhysicsWorld()->bodies().front()->getSize(), Size(960, 640));
+    EXPECT_EQ(scene->getPhysicsWorld()->bodies().front()->getBorder(), 3);
+    PhysicsContact contact;
+    EXPECT_FALSE(Director::instance().getEventDispatcher().dispatchContactBegin(contact));
+}
+
+TEST_F(SkeletonTest, ClosedGateRefusesTheTouchAndNothingElseArrives) {
+    level->disableSceneTouch();
+    h.touchDown({500, 300});
+    h.touchMove({510, 300});
+    h.touchUp({510, 300});
+    EXPECT_EQ(level->began, 0);
+    EXPECT_EQ(level->ended, 0);
+    level->enableSceneTouch();
+    h.touchDown({500, 300});
+    h.touchCancel({500, 300}); // cancelled does what ended does
+    EXPECT_EQ(level->began, 1);
+    EXPECT_EQ(level->ended, 1);
+}
+
+TEST_F(SkeletonTest, HomeLeavesForTheMapWithTheGateClosedAndNoListeners) {
+    tapNode(level->homeButton());
+    EXPECT_FALSE(store.getBool(keys::touchState, true));
+    EXPECT_EQ(store.getInt(keys::HandPointerPosition, 0), 5);
+    EXPECT_TRUE(played("sounds/selection.mp3"));
+    EXPECT_EQ(Director::instance().getEventDispatcher().listenerCount(), 0u);
+    EXPECT_TRUE(Director::instance().isInTransition());
+    EXPECT_EQ(level->began, 1) << "a hit on home does not end the touch";
+}
+
+TEST_F(SkeletonTest, NextLeavesForTheNextLevel) {
+    const int before = ProbeLevel::nextScenesMade;
+    tapNode(level->nextButton());
+    EXPECT_EQ(ProbeLevel::nextScenesMade, before + 1);
+    EXPECT_FALSE(store.getBool(keys::touchState, true));
+    EXPECT_EQ(Director::instance().getEventDispatcher().listenerCount(), 0u);
+}
+
+TEST_F(SkeletonTest, GridPagesWrapBothWaysAndCategoriesKeepThePage) {
+    level->openCategory(0);
+    h.stepSeconds(0.5);
+    EXPECT_EQ(shownSlots(0), (std::vector<int>{0, 1, 2}));
+    tapNode(level->prevArrow_); // page 0 → the last page
+    EXPECT_EQ(shownSlots(0), (std::vector<int>{20, 21, 22}));
+    tapNode(level->nextArrow_); // the last page → page 0
+    EXPECT_EQ(shownSlots(0), (std::vector<int>{0, 1, 2}));
+    tapNode(level->nextArrow_);
+    level->openCategory(1);
+    EXPECT_EQ(shownSlots(0), std::vector<int>{});
+    EXPECT_EQ(shownSlots(1), (std::vector<int>{10, 11, 12}));
+    level->gridFunOut();
+    h.stepSeconds(0.5);
+    EXPECT_EQ(shownSlots(1), std::vector<int>{});
+}
+
+TEST_F(SkeletonTest, CaptureShowsTheFrameAndSaveSendsThePhotoOnce) {
+    auto renderer = SdlRenderer::createHeadless(960, 640);
+    Director::instance().setRenderer(renderer.get());
+    tapNode(level->cameraButton());
+    EXPECT_EQ(level->began, 1) << "the camera waits until an item has landed";
+    level->cameraArmed_ = true;
+    tapNode(level->cameraButton());
+    EXPECT_FALSE(store.getBool(keys::touchState, true));
+    EXPECT_TRUE(played("sounds/camera.mp3"));
+    EXPECT_FALSE(level->homeButton()->isVisible());
+    EXPECT_FALSE(level->getSoundButton()->getParent()->isVisible());
+    h.stepFrames(3); // drawn, encoded, completed
+    EXPECT_TRUE(std::filesystem::exists(FileUtils::instance().getWritablePath() + "GalleryImageName.png"));
+    h.stepSeconds(3.4);
+    EXPECT_FALSE(store.getBool(keys::touchState, true));
+    h.stepSeconds(0.2);
+    EXPECT_TRUE(store.getBool(keys::touchState, false)) << "the gate reopens 3.5 s after a good capture";
+    EXPECT_EQ(level->capturePicture()->getTexture()->getPixelsWide(), 960);
+    Director::instance().setRenderer(nullptr);
+
+    GameHarness::clearSent();
+    tapNode(level->saveButton());
+    EXPECT_EQ(GameHarness::sentNames(), (std::vector<std::string>{"savePhoto"}));
+    EXPECT_TRUE(played("sounds/save.mp3"));
+    EXPECT_TRUE(level->homeButton()->isVisible());
+    EXPECT_TRUE(level->getSoundButton()->getParent()->isVisible());
+}
+
+TEST_F(SkeletonTest, CrossClosesTheFrameAndSavesNothing) {
+    auto renderer = SdlRenderer::createHeadless(960, 640);
+    Director::instance().setRenderer(renderer.get());
+    level->cameraArmed_ = true;
+    tapNode(level->cameraButton());
+    h.stepSeconds(4);
+    Director::instance().setRenderer(nullptr);
+    GameHarness::clearSent();
+    tapNode(level->crossButton());
+    EXPECT_TRUE(GameHarness::sentNames().empty());
+    EXPECT_TRUE(level->nextButton()->isVisible());
+    EXPECT_TRUE(level->cameraButton()->isVisible());
+}
+
+TEST_F(SkeletonTest, FailedCaptureReopensTheGateSoonAndKeepsTheButtonsHidden) {
+    // Nothing draws, so the capture cannot be written.
+    level->cameraArmed_ = true;
+    tapNode(level->cameraButton());
+    h.stepFrames(3);
+    h.stepSeconds(0.2);
+    EXPECT_TRUE(store.getBool(keys::touchState, false));
+    EXPECT_FALSE(level->homeButton()->isVisible());
+    EXPECT_FALSE(level->nextButton()->isVisible());
+    EXPECT_FALSE(level->getSoundButton()->getParent()->isVisible());
+    EXPECT_FLOAT_EQ(level->getScaleY(), 1.0f);
+}

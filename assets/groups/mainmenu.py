@@ -9,10 +9,8 @@ title.csb      "inComing", "ani", "click"        mainMenuStarFallen.csb  "starfa
 import math
 import random
 
-import cairo
-
 from kit import paint as P, scenery as S, ui as U
-from kit.buttons import draw_icon, draw_round_button, pill_button
+from kit.buttons import draw_round_button, pill_button
 from kit.scene import Scene, node, ref, sprite
 
 W, H = 960, 640

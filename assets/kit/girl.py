@@ -59,6 +59,48 @@ ARM_REST = 8.0         # degrees the arms hang out from the body
 HIP = (19.0, -8.0)
 BOX = (200.0, 500.0)   # the girl's own box (her touch area), feet at its bottom centre
 
+# Every skin picture: its box in its bone's space (rig units, y up), the Rig method that draws it,
+# and for the paired limbs the side (-1: her right, on the viewer's left). A picture drawn for the
+# same part with another Look (Rig.part_picture) has the same size and lands in the same place, so
+# a level swaps a skin's picture without moving it.
+PARTS = {
+    "shadow": ((-70, -12, 70, 12), "_draw_shadow", None),
+    "RightThigh": ((-14, -88, 14, 8), "_draw_thigh", -1),
+    "leftThigh": ((-14, -88, 14, 8), "_draw_thigh", 1),
+    "RightLeg": ((-12, -80, 12, 6), "_draw_shin", -1),
+    "leftLeg": ((-12, -80, 12, 6), "_draw_shin", 1),
+    "RightSock": ((-13, -80, 13, -4), "_draw_sock", -1),
+    "leftsock": ((-13, -80, 13, -4), "_draw_sock", 1),
+    "RightShoes": ((-19, -25, 19, 8), "_draw_shoe", -1),
+    "leftShoes": ((-19, -25, 19, 8), "_draw_shoe", 1),
+    "DownDress1": ((-84, -76, 84, 26), "_draw_skirt", None),
+    "body": ((-50, -6, 50, 100), "_draw_torso", None),
+    "upperDress1": ((-52, -14, 52, 94), "_draw_top", None),
+    "Neckle": ((-16, 56, 16, 86), "_draw_necklace", None),
+    "RightArm": ((-19, -64, 19, 14), "_draw_upper_arm", -1),
+    "leftArm": ((-19, -64, 19, 14), "_draw_upper_arm", 1),
+    "RightForearm": ((-9, -56, 9, 6), "_draw_forearm", -1),
+    "leftForearm": ((-9, -56, 9, 6), "_draw_forearm", 1),
+    "RightHand": ((-13, -27, 13, 5), "_draw_hand", -1),
+    "leftHand": ((-13, -27, 13, 5), "_draw_hand", 1),
+    "RightHanditem": ((-26, -60, 26, 30), "_draw_hand_item", -1),
+    "leftHanditem": ((-26, -60, 26, 30), "_draw_hand_item", 1),
+    "HairBack": ((-100, -170, 100, 100), "_draw_hair_back", None),
+    "face": ((-82, -78, 82, 76), "_draw_face", None),
+    "brows": ((-46, -6, 46, 8), "_draw_brows", None),
+    "eyeWhite": ((-45, -20, 45, 20), "_draw_eye_whites", None),
+    "len": ((-40, -18, 40, 14), "_draw_irises", None),
+    "eyelashesBack": ((-50, -4, 50, 26), "_draw_lashes", None),
+    "eyeclose": ((-48, -10, 48, 8), "_draw_closed_eyes", None),
+    "nose": ((-6, -5, 6, 4), "_draw_nose", None),
+    "lip1": ((-15, -9, 15, 6), "_draw_lips_closed", None),
+    "lip3": ((-15, -15, 15, 6), "_draw_lips_open", None),
+    "lip4": ((-9, -10, 9, 8), "_draw_lips_round", None),
+    "Hairlut1": ((-10, -170, 90, 40), "_draw_ponytail", None),
+    "HairFull": ((-96, -92, 96, 96), "_draw_hair_front", None),
+    "HairBow": ((-82, 30, 90, 108), "_draw_accessory", None),
+}
+
 
 @dataclass
 class Look:
@@ -103,8 +145,7 @@ class Rig:
         self.rest = {}  # path -> {"pos": (x, y), "rot": deg, "scale": v}: the rest pose
         s = self.s
         self.root = node(name, size=(BOX[0] * s, BOX[1] * s), anchor=(0.5, 0))
-        self.root.add(self._picture_sprite("shadow", (-70, -12, 70, 12), self._draw_shadow,
-                                           at=(BOX[0] / 2, 4), z=-1))
+        self.root.add(self._part("shadow", at=(BOX[0] / 2, 4), z=-1))
         self.main = self._bone(self.root, "MainBone", (BOX[0] / 2, PELVIS))
         self._build_lower()
         self._build_upper()
@@ -159,6 +200,30 @@ class Rig:
         self.node_at(bone_path).add(sp)
         return sp
 
+    def _drawer(self, part, look=None):
+        bbox, method, side = PARTS[part]
+        painter = self
+        if look is not None and look is not self.look:
+            painter = Rig.__new__(Rig)
+            painter.look, painter.s = look, self.s
+        fn = getattr(painter, method)
+        return bbox, (lambda c: fn(c, side)) if side is not None else fn
+
+    def _part(self, name, at=(0, 0), z=0, visible=True):
+        bbox, draw = self._drawer(name)
+        return self._picture_sprite(name, bbox, draw, at=at, z=z, visible=visible)
+
+    def part_picture(self, rel, part, look):
+        """Draws the skin `part` (a name of PARTS) as `look` would wear it, into the tree file rel
+        (e.g. "scenes/DressUp/dress/top/1.png"); the picture fits the skin's place exactly."""
+        bbox, draw = self._drawer(part, look)
+        x0, y0, x1, y1 = bbox
+        pad = 3.0 / self.s
+        canvas = P.Canvas((x1 - x0 + 2 * pad) * self.s, (y1 - y0 + 2 * pad) * self.s)
+        canvas.rig_space(x0 - pad, y0 - pad, self.s)
+        draw(canvas.ctx)
+        canvas.save(self.tree, rel)
+
     def empty(self, bone_path, name, at=(0, 0), z=0, visible=True):
         """Adds an empty skin (a slot a level fills by replacing its picture)."""
         sp = sprite(name, pos=(at[0] * self.s, at[1] * self.s), z=z)
@@ -170,34 +235,30 @@ class Rig:
     # --- the body -------------------------------------------------------------------------
 
     def _build_lower(self):
-        lk = self.look
         down = self._bone(self.main, "BodyDownBone", (0, 0))
         for side, names in ((-1, ("RightlegBone1", "RightlegBone2", "RightlegBone3", "RightThigh",
                                   "RightLeg", "RightSock", "RightShoes")),
                             (1, ("leftlegBone1", "leftlegBone2", "leftlegBone3", "leftThigh",
                                  "leftLeg", "leftsock", "leftShoes"))):
             b1 = self._bone(down, names[0], (HIP[0] * side, HIP[1]), z=0)
-            b1.add(self._picture_sprite(names[3], (-14, -88, 14, 8), self._draw_thigh))
+            b1.add(self._part(names[3]))
             b2 = self._bone(b1, names[1], (0, -82))
-            b2.add(self._picture_sprite(names[4], (-12, -80, 12, 6), self._draw_shin))
-            b2.add(self._picture_sprite(names[5], (-13, -80, 13, -28 if lk.sock_style == "stripes"
-                                                   else -4), lambda c, sd=side: self._draw_sock(c, sd),
-                                        z=1))
+            b2.add(self._part(names[4]))
+            b2.add(self._part(names[5], z=1))
             b3 = self._bone(b2, names[2], (0, -76))
-            b3.add(self._picture_sprite(names[6], (-19, -25, 19, 8),
-                                        lambda c, sd=side: self._draw_shoe(c, sd), z=2))
-        down.add(self._picture_sprite("DownDress1", (-84, -76, 84, 26), self._draw_skirt, z=5))
+            b3.add(self._part(names[6], z=2))
+        down.add(self._part("DownDress1", z=5))
 
     def _build_upper(self):
         lk = self.look
         upper = self._bone(self.main, "BodyUpperBone", WAIST, z=1)
         face = self._bone(upper, "faceBone", NECK, z=-1)
         self._build_head(face)
-        upper.add(self._picture_sprite("body", (-50, -6, 50, 100), self._draw_torso, z=0))
+        upper.add(self._part("body", z=0))
         dress = self._bone(upper, "DressUpperBone", (0, 0), z=1)
-        dress.add(self._picture_sprite("upperDress1", (-52, -14, 52, 94), self._draw_top))
+        dress.add(self._part("upperDress1"))
         if lk.necklace:
-            dress.add(self._picture_sprite("Neckle", (-16, 56, 16, 86), self._draw_necklace, z=1))
+            dress.add(self._part("Neckle", z=1))
         else:
             dress.add(sprite("Neckle", pos=(0, 74 * self.s), z=1))
         for side, names in ((-1, ("RightArmBone1", "RightArmBone2", "RightArmBone3", "RightArm",
@@ -206,15 +267,13 @@ class Rig:
                                  "leftForearm", "leftHand", "leftHanditem"))):
             a1 = self._bone(upper, names[0], (SHOULDER[0] * side, SHOULDER[1]),
                             rot=-ARM_REST * side, z=2)
-            a1.add(self._picture_sprite(names[3], (-19, -64, 19, 14),
-                                        lambda c, sd=side: self._draw_upper_arm(c, sd)))
+            a1.add(self._part(names[3]))
             a2 = self._bone(a1, names[1], (0, -58))
-            a2.add(self._picture_sprite(names[4], (-9, -56, 9, 6), self._draw_forearm))
+            a2.add(self._part(names[4]))
             a3 = self._bone(a2, names[2], (0, -53))
-            a3.add(self._picture_sprite(names[5], (-13, -27, 13, 5),
-                                        lambda c, sd=side: self._draw_hand(c, sd), z=1))
+            a3.add(self._part(names[5], z=1))
             if side == 1 and lk.hand_item:
-                a3.add(self._picture_sprite(names[6], (-26, -60, 26, 30), self._draw_hand_item, z=0))
+                a3.add(self._part(names[6], z=0))
             else:
                 a3.add(sprite(names[6], pos=(0, -14 * self.s), z=0))
             bag = self._bone(a3, "BagBone", (0, -16), z=-1)
@@ -223,37 +282,32 @@ class Rig:
     def _build_head(self, face):
         lk = self.look
         hx, hy = HEAD
-        face.add(self._picture_sprite("HairBack", (-100, -170, 100, 100),
-                                      self._draw_hair_back, at=HEAD, z=-2))
-        face.add(self._picture_sprite("face", (-82, -78, 82, 76), self._draw_face, at=HEAD, z=0))
+        face.add(self._part("HairBack", at=HEAD, z=-2))
+        face.add(self._part("face", at=HEAD, z=0))
         ears = self._bone(face, "EarBone", (hx, hy - 12), z=1)
         for i, side in enumerate((-1, 1)):
             ears.add(sprite("EarRing%d" % i, pos=(66 * side * self.s, -12 * self.s),
                             visible=False))
         brows = self._bone(face, "eyeBrowBone", (hx, hy + 23), z=3)
-        brows.add(self._picture_sprite("brows", (-46, -6, 46, 8), self._draw_brows))
+        brows.add(self._part("brows"))
         eyes = self._bone(face, "EyelashesBone", (hx, hy - 8), z=2)
-        eyes.add(self._picture_sprite("eyeWhite", (-45, -20, 45, 20), self._draw_eye_whites, z=0))
+        eyes.add(self._part("eyeWhite", z=0))
         lens = self._bone(eyes, "lenBone", (0, 0), z=1)
-        lens.add(self._picture_sprite("len", (-40, -18, 40, 14), self._draw_irises))
-        eyes.add(self._picture_sprite("eyelashesBack", (-50, -4, 50, 26), self._draw_lashes, z=2))
-        eyes.add(self._picture_sprite("eyeclose", (-48, -10, 48, 8), self._draw_closed_eyes, z=3,
-                                      visible=False))
-        face.add(self._picture_sprite("nose", (-6, -5, 6, 4), self._draw_nose, at=(hx, hy - 26),
-                                      z=2))
+        lens.add(self._part("len"))
+        eyes.add(self._part("eyelashesBack", z=2))
+        eyes.add(self._part("eyeclose", z=3, visible=False))
+        face.add(self._part("nose", at=(hx, hy - 26), z=2))
         lips = self._bone(face, "lipBone", (hx, hy - 45), z=2)
-        lips.add(self._picture_sprite("lip1", (-15, -9, 15, 6), self._draw_lips_closed))
-        lips.add(self._picture_sprite("lip3", (-15, -15, 15, 6), self._draw_lips_open,
-                                      visible=False))
-        lips.add(self._picture_sprite("lip4", (-9, -10, 9, 8), self._draw_lips_round,
-                                      visible=False))
+        lips.add(self._part("lip1"))
+        lips.add(self._part("lip3", visible=False))
+        lips.add(self._part("lip4", visible=False))
         hair = self._bone(face, "HairBone", HEAD, z=10)
         if lk.hair_style == "ponytail":
             tail = self._bone(hair, "HairlutBone", (44, 64), z=-1)
-            tail.add(self._picture_sprite("Hairlut1", (-10, -170, 90, 40), self._draw_ponytail))
-        hair.add(self._picture_sprite("HairFull", (-96, -92, 96, 96), self._draw_hair_front, z=0))
+            tail.add(self._part("Hairlut1"))
+        hair.add(self._part("HairFull", z=0))
         if lk.accessory:
-            hair.add(self._picture_sprite("HairBow", (-82, 30, 90, 108), self._draw_accessory, z=1))
+            hair.add(self._part("HairBow", z=1))
 
     # --- drawing: skin --------------------------------------------------------------------
 
@@ -273,11 +327,11 @@ class Rig:
         ctx.fill()
         ctx.restore()
 
-    def _draw_thigh(self, ctx):
+    def _draw_thigh(self, ctx, side=0):
         self._skin_shape(ctx, P.smooth([(-13, 6), (13, 6), (12, -40), (10, -86), (-10, -86),
                                         (-12, -40)], tension=0.4))
 
-    def _draw_shin(self, ctx):
+    def _draw_shin(self, ctx, side=0):
         self._skin_shape(ctx, P.smooth([(-10, 4), (10, 4), (11, -22), (7, -60), (6, -78),
                                         (-6, -78), (-7, -60), (-11, -22)], tension=0.45))
 
@@ -418,7 +472,7 @@ class Rig:
                                (-12, -21)], tension=0.4), lk.trim if lk.collar else lk.belt,
                 lw=1.8, shade=0.06)
 
-    def _draw_forearm(self, ctx):
+    def _draw_forearm(self, ctx, side=0):
         self._skin_shape(ctx, P.smooth([(-7, 4), (7, 4), (7, -26), (5.5, -54), (-5.5, -54),
                                         (-7, -26)], tension=0.4))
 
@@ -430,7 +484,7 @@ class Rig:
         P.shape(ctx, P.ellipse(7 * t, -9, 4.2, 6.5, 0.4 * t), self.look.skin, lw=2.0, shade=0.05,
                 light=0)
 
-    def _draw_hand_item(self, ctx):
+    def _draw_hand_item(self, ctx, side=0):
         lk = self.look
         if lk.hand_item == "purse":
             P.stroke(ctx, lambda c: (c.move_to(-10, -10), c.curve_to(-12, 12, 12, 12, 10, -10)),

@@ -23,10 +23,9 @@ if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
 fi
 
 frames="$top/build/run-frames"
-seconds=10
 rm -rf "$frames"
-echo "run.sh: no window here, so the game runs headless for $seconds s of game time and plays itself."
-"$game" --headless --autoplay --seconds "$seconds" --record "$frames" --record-every 3
+echo "run.sh: no window here, so the game runs headless and plays itself (the autoplay)."
+"$game" --headless --autoplay --record "$frames" --record-every 3
 count=$(find "$frames" -name 'frame-*.png' | wc -l)
 echo "run.sh: $count frames (every 3rd) are in $frames"
 echo "run.sh: to play in a window, run scripts/run.sh in a desktop session (DISPLAY or WAYLAND_DISPLAY set)."

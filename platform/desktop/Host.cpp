@@ -72,7 +72,8 @@ std::int64_t Host::frameLimit() const {
     const double interval = director().getAnimationInterval();
     if (options_.frames >= 0) return options_.frames;
     double seconds = options_.seconds;
-    if (seconds < 0 && options_.headless && options_.script.empty()) seconds = kDefaultHeadlessSeconds;
+    if (seconds < 0 && options_.headless && options_.script.empty() && !options_.autoplay)
+        seconds = kDefaultHeadlessSeconds;
     if (seconds < 0) return -1;
     return static_cast<std::int64_t>(std::llround(seconds / interval));
 }
@@ -110,8 +111,8 @@ int Host::run(Application& app) {
         ScenarioRunner runner(*this, out_);
         if (!runner.run(parse.steps)) exitCode = kExitFailed;
     }
-    // A script ends the run; after the autoplay (or without one) the game goes on.
-    if (!scripted) {
+    // A script ends the run, and so does the autoplay headless; in a window the game goes on.
+    if (!scripted && !(options_.headless && options_.autoplay)) {
         while (stepFrame()) {
         }
     }

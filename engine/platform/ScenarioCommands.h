@@ -23,6 +23,15 @@ class ScenarioCommands {
 
     static ScenarioCommands& instance();
 
+    // What a command reports: each write() while its handler runs becomes one output line, the
+    // runner's usual fields (line, frame, time) followed by the members of objectJson, a JSON
+    // object's text such as {"dump":"sent","messages":[]}. Outside a handler it is dropped.
+    using Output = std::function<void(const std::string& objectJson)>;
+    void setOutput(Output output) { output_ = std::move(output); } // the runner, around each handler
+    void write(const std::string& objectJson) const {
+        if (output_) output_(objectJson);
+    }
+
     // Adds or replaces the command called name (a word without spaces that is not a built-in verb).
     void add(const std::string& name, const std::string& usage, Handler handler);
     void remove(const std::string& name);
@@ -33,6 +42,7 @@ class ScenarioCommands {
 
   private:
     std::vector<Entry> entries_;
+    Output output_;
 };
 
 } // namespace tg

@@ -322,7 +322,14 @@ bool ScenarioRunner::runCommand(const ScenarioStep& step) {
         error(step, "the command \"" + step.text + "\" is gone");
         return false;
     }
+    ScenarioCommands::instance().setOutput([&](const std::string& objectJson) {
+        Json line = header(step, host_);
+        const Json members = Json::parse(objectJson, nullptr, false);
+        if (members.is_object()) line.update(members);
+        write(line.dump());
+    });
     const std::string why = entry->handler(step.args);
+    ScenarioCommands::instance().setOutput({});
     if (!why.empty()) {
         error(step, step.text + ": " + why + (entry->usage.empty() ? "" : " (usage: " + entry->usage + ")"));
         return false;

@@ -1,6 +1,7 @@
 // twirlgala: the desktop host. See --help.
 
 #include "app/AppDelegate.h"
+#include "bridge/BridgeCommands.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/GameAutoplay.h"
 #include "platform/desktop/Host.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     // The app's Java side, in a Java VM when the machine has one; it outlives the host.
     JavaVm java;
     java.start(JavaVm::settingsFor(options));
+    bridge::addScenarioCommands();
     AppDelegate app;
     Host host(options, std::cout);
     if (options.autoplay) host.setAutoplayScript(gameAutoplayScript());

@@ -167,7 +167,7 @@ def title(tree):
 def star_fallen(tree):
     colors = [("#fff3a0", "#ffe27a"), ("#ffc2e6", "#ff7ec8"), ("#c9e6ff", "#8fc8ff")]
     for i, (col, glow) in enumerate(colors):
-        S.star_sprite(tree, "scenes/mainMenu/fallStar%d.png" % i, 44, col, glow)
+        S.star_sprite(tree, "scenes/mainMenu/fallStar%d.png" % i, 58, col, glow)
     rnd = random.Random(7)
     root = node("starFallenBg", size=(960, 640))
     s = Scene(root)

@@ -279,7 +279,7 @@ def _bubble_picture(tree, i, text, speaker):
     c = P.Canvas(w + 40, h + 70)
     tail_x = 40 if speaker == 0 else w
     rim = "#ff7eb6" if speaker == 0 else "#9b6bff"
-    U.bubble(c.ctx, 20, 12, w, h - 10, (tail_x, h + 62), text, size=32, rim=rim)
+    U.bubble(c.ctx, 20, 12, w, h - 10, (tail_x, h + 62), text, size=36, rim=rim)
     c.save(tree, "scenes/selection/popup%d.png" % i)
 
 

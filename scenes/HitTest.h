@@ -1,0 +1,17 @@
+#pragma once
+// The scenes' touch test: does a touch land on a node where it is drawn?
+
+#include "engine/base/Types.h"
+#include "engine/scene/Node.h"
+
+// True when worldPoint (design units, as the touch reports it) lies in node's bounding box,
+// taken in the node's parent's space, so the test holds wherever the parent sits or however it
+// is squeezed. False for a null node and under a parent folded to nothing (scale 0).
+inline bool touchHits(const tg::Node* node, tg::Vec2 worldPoint) {
+    if (!node) return false;
+    const tg::Node* parent = node->getParent();
+    if (!parent) return node->getBoundingBox().containsPoint(worldPoint);
+    const tg::AffineTransform toWorld = parent->getNodeToWorldTransform();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
+    return node->getBoundingBox().containsPoint(toWorld.inverse().apply(worldPoint));
+}

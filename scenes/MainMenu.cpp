@@ -1,0 +1,251 @@
+#include "scenes/MainMenu.h"
+
+#include "app/SettingsKeys.h"
+#include "bridge/SendMessageWithParams.h"
+#include "engine/actions/Actions.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scenefile/SceneLoader.h"
+#include "engine/scenefile/Timeline.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/system/UrlOpener.h"
+#include "scenes/GamePlaySceneSelection.h"
+#include "scenes/HitTest.h"
+#include "scenes/mainAd.h"
+
+using namespace tg;
+
+namespace {
+constexpr const char* kMenuFile = "mainMenu.csb";
+constexpr const char* kSelectionSound = "sounds/selection.mp3";
+constexpr double kTitleGuard = 1; // seconds after a title tap before the next one sounds
+
+SettingsStore& store() {
+    return SettingsStore::instance();
+}
+EventDispatcher& dispatcher() {
+    return Director::instance().getEventDispatcher();
+}
+} // namespace
+
+// A comet: from its start, four one-second legs, then back to the start to rest.
+struct MainMenu::CometPath {
+    Vec2 start;
+    Vec2 legs[4];
+    double rest; // seconds
+};
+
+namespace {
+constexpr double kCometDelay = 2; // seconds before each flight
+constexpr double kCometLeg = 1;   // seconds a leg
+} // namespace
+
+Scene* MainMenu::createScene() {
+    Scene* scene = Scene::create();
+    if (MainMenu* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+MainMenu* MainMenu::create() {
+    return makeAutoreleased<MainMenu>();
+}
+
+Timeline* MainMenu::bindTimeline(Node* child, const char* file) {
+    Timeline* timeline = Timeline::create(file);
+    child->runAction(timeline);
+    timeline->gotoFrameAndPause(0);
+    return timeline;
+}
+
+bool MainMenu::init() {
+    if (!Layer::init()) return false;
+    // Named so that scripts and tests reach the buttons by path ("MainMenu/mainMenu/playBtn").
+    setName("MainMenu");
+    TextureCache::instance().removeAllTextures();
+    store().setBool(keys::bannerAllowed, true);
+
+    // The menu does nothing with the tilt; the listener is there as in every scene.
+    dispatcher().addEventListenerWithSceneGraphPriority(
+        EventListenerAcceleration::create([](Acceleration*, Event*) {}), this);
+    auto* touch = EventListenerTouchOneByOne::create();
+    touch->setSwallowTouches(true);
+    touch->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    touch->onTouchMoved = [](Touch*, Event*) {};
+    touch->onTouchEnded = [](Touch*, Event*) {};
+    touch->onTouchCancelled = [](Touch*, Event*) {};
+    dispatcher().addEventListenerWithSceneGraphPriority(touch, this);
+
+    busy_ = false;
+    titleReady_ = false;
+    store().setInt(keys::HandPointerPosition, 0);
+
+    clickSparkle_ = ParticleSystem::create("particles/click_1.plist");
+
+    root_ = SceneLoader::load(kMenuFile);
+    rootTimeline_ = bindTimeline(root_.get(), kMenuFile);
+
+    playBtn_ = SceneLoader::find(root_.get(), "playBtn", kMenuFile);
+    playTimeline_ = bindTimeline(playBtn_, "playBtn.csb");
+    moreFun_ = SceneLoader::find(root_.get(), "moreFun", kMenuFile);
+    moreFunTimeline_ = bindTimeline(moreFun_, "moreFun.csb");
+    title_ = SceneLoader::find(root_.get(), "title", kMenuFile);
+    titleTimeline_ = bindTimeline(title_, "title.csb");
+
+    starBg_ = SceneLoader::find(root_.get(), "starFallenBg", kMenuFile);
+    starTimeline_ = bindTimeline(starBg_, "mainMenuStarFallen.csb");
+    starTimeline_->play("starfallen", true);
+
+    for (int i = 0; i < 2; ++i) {
+        const std::string file = "MainMenuGirl" + std::to_string(i + 1) + ".csb";
+        girls_[i] = SceneLoader::find(root_.get(), "Girl" + std::to_string(i + 1), kMenuFile);
+        girlBody_[i] = Timeline::create(file);
+        girlAction_[i] = Timeline::create(file);
+        girls_[i]->runAction(girlBody_[i]);
+        girls_[i]->runAction(girlAction_[i]);
+        girlAction_[i]->gotoFrameAndPause(0);
+        girlBody_[i]->play("Breathing", true);
+    }
+    return true;
+}
+
+void MainMenu::onEnter() {
+    playbackGroundMusic("bg.mp3");
+    addSoundButton(60, 50, this);
+
+    clickSparkle_->setPosition(480, 320);
+    addChild(clickSparkle_.get(), 6);
+    clickSparkle_->stop();
+
+    addChild(root_.get(), 0);
+
+    rightTrail_ = ParticleSystem::create("particles/moveParticle1.plist");
+    leftTrail_ = ParticleSystem::create("particles/moveParticle.plist");
+    for (ParticleSystem* trail : {rightTrail_, leftTrail_}) {
+        trail->setPosition(480, 320);
+        addChild(trail, 6);
+        trail->stop();
+    }
+
+    Sprite* band = Sprite::create("black.png");
+    band->setAnchorPoint({0, 0});
+    band->setScale(9.8f, 10);
+    band->setPosition(0, 640);
+    addChild(band, 20);
+    blackBand_ = band;
+
+    store().setBool(keys::bannerAllowed, true);
+    promotion_ = mainAd::createmainAd(nullptr, this);
+    store().setBool(keys::isAdShowing, false);
+    store().setBool(keys::isOnMain, true);
+    // The menu shows without the banner and unsqueezed until play is pressed.
+    SendMessageWithParams("hideAd", nullptr);
+    setScaleY(1);
+    if (promotion_) addChild(promotion_, 30);
+
+    loadAd::onEnter();
+}
+
+void MainMenu::onEnterTransitionDidFinish() {
+    loadAd::onEnterTransitionDidFinish();
+    rootTimeline_->play("mainAni", true);
+    for (Timeline* action : girlAction_)
+        action->play("MainAni", true);
+
+    // The intro: the welcome line, the buttons fly in, then settle into their idle loops and
+    // the title may be tapped.
+    runAction(Sequence::create({
+        DelayTime::create(1),
+        CallFunc::create(this, [this] { playEffect("sounds/welcome.mp3"); }),
+        DelayTime::create(0.4),
+        CallFunc::create(this,
+                         [this] {
+                             moreFunTimeline_->play("inComing", false);
+                             titleTimeline_->play("inComing", false);
+                             playTimeline_->play("inComing", false);
+                         }),
+        DelayTime::create(1.66),
+        CallFunc::create(this,
+                         [this] {
+                             playTimeline_->play("ani", true);
+                             moreFunTimeline_->play("ani", true);
+                             titleTimeline_->play("ani", true);
+                             titleReady_ = true;
+                         }),
+    }));
+
+    static constexpr CometPath kLeftComet{
+        {-49.01f, 261.58f}, {{415.79f, 547}, {729.4f, 245.55f}, {912.24f, 519.82f}, {1084.74f, 523.27f}}, 8};
+    static constexpr CometPath kRightComet{{1004, 231}, {{649, 539}, {378, 218}, {47, 479}, {-64, 359}}, 10};
+    runComet(leftTrail_, kLeftComet);
+    runComet(rightTrail_, kRightComet);
+}
+
+void MainMenu::runComet(ParticleSystem* trail, const CometPath& path) {
+    trail->setPosition(path.start);
+    const Vec2 start = path.start;
+    trail->runAction(RepeatForever::create(Sequence::create({
+        DelayTime::create(kCometDelay),
+        CallFunc::create(this, [trail] { trail->resetSystem(); }),
+        MoveTo::create(kCometLeg, path.legs[0]),
+        MoveTo::create(kCometLeg, path.legs[1]),
+        MoveTo::create(kCometLeg, path.legs[2]),
+        MoveTo::create(kCometLeg, path.legs[3]),
+        CallFunc::create(this,
+                         [trail, start] {
+                             trail->stop();
+                             trail->setPosition(start);
+                         }),
+        DelayTime::create(path.rest),
+    })));
+}
+
+bool MainMenu::onTouchBegan(Touch* touch, Event*) {
+    busy_ = store().getBool(keys::isAdShowing, false);
+    if (!isSceneTouchEnable() || busy_) return false;
+
+    const Vec2 world = touch->getLocation();
+    clickSparkle_->setPosition(convertToNodeSpace(world));
+    clickSparkle_->resetSystem();
+
+    // More-fun does not end the touch: a point in both boxes also presses play.
+    if (touchHits(moreFun_, world)) {
+        stopAllEffect();
+        playEffect(kSelectionSound);
+        UrlOpener::instance().open(kStoreLink);
+    }
+    if (touchHits(playBtn_, world)) {
+        leaveForSelection();
+        return true;
+    }
+    if (titleReady_ && touchHits(title_, world)) {
+        titleReady_ = false;
+        playEffect("welcome.mp3");
+        title_->runAction(Sequence::create({
+            CallFunc::create(this, [this] { titleTimeline_->play("click", false); }),
+            DelayTime::create(kTitleGuard),
+            CallFunc::create(this, [this] { titleReady_ = true; }),
+        }));
+    }
+    return true;
+}
+
+void MainMenu::leaveForSelection() {
+    stopAllEffect();
+    playEffect(kSelectionSound);
+    busy_ = true;
+    playTimeline_->play("outGoing", false);
+    store().setBool(keys::firstLoad, false);
+    // Nothing may reach the menu (or its panel) during the fade.
+    dispatcher().removeAllEventListeners();
+    stopAllActions();
+    stopAllEffect();
+    loadBannerAd(this);
+    store().setBool(keys::isOnMain, false);
+    SendMessageWithParams("showAd", nullptr);
+    SendMessageWithParams("requestAdMobInterstitial", nullptr);
+    playEffect(kSelectionSound);
+    runScene(GamePlaySceneSelection::createScene());
+}

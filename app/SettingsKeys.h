@@ -2,6 +2,8 @@
 // Every settings key the game reads or writes, spelled exactly as the store and the app's Java
 // side know them. Defaults on read are given where the key is read.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace keys {
@@ -43,8 +45,11 @@ inline constexpr const char* newImagePath = "newImagePath";   // text, written o
 // The rewarded-video codes the Java side reports: "video" + code + "Viewed" for these twelve.
 inline constexpr int kVideoCodes[] = {10, 11, 12, 13, 20, 21, 22, 23, 30, 31, 32, 33};
 inline constexpr const char* video10Viewed = "video10Viewed"; // bool, default false
-// "video" + code + "Viewed"; code is one of kVideoCodes.
-std::string videoViewed(int code);
-bool isVideoCode(int code);
+// "video" + code + "Viewed"; code is one of kVideoCodes. Inline, so the bridge (its own library)
+// writes these keys from the same table.
+inline std::string videoViewed(int code) { return "video" + std::to_string(code) + "Viewed"; }
+inline bool isVideoCode(int code) {
+    return std::find(std::begin(kVideoCodes), std::end(kVideoCodes), code) != std::end(kVideoCodes);
+}
 
 } // namespace keys

@@ -1,5 +1,6 @@
 #include "bridge/NDKHelper.h"
 
+#include "app/SettingsKeys.h"
 #include "bridge/Outgoing.h"
 #include "bridge/ScreenHeight.h"
 #include "bridge/jni/Utf16.h"
@@ -76,10 +77,6 @@ bool bundleId(json_t* params, int& out) {
     return true;
 }
 
-bool isVideoCode(int code) {
-    return code >= 10 && code <= 33 && code % 10 <= 3;
-}
-
 } // namespace
 
 json_t* NDKHelper::GetJsonFromObject(tg::Ref* object) {
@@ -95,11 +92,11 @@ void NDKHelper::HandleMessage(json_t* methodName, json_t* methodParams) {
         if (!bundleId(methodParams, code)) return;
         TG_LOG_DEBUG("returnFromUnity %d", code);
         if (code == 0)
-            store.setBool("unityAdLoaded", true);
+            store.setBool(keys::unityAdLoaded, true);
         else if (code == 5)
-            store.setBool("unityAdLoaded", false);
-        else if (isVideoCode(code))
-            store.setBool("video" + std::to_string(code) + "Viewed", true);
+            store.setBool(keys::unityAdLoaded, false);
+        else if (keys::isVideoCode(code))
+            store.setBool(keys::videoViewed(code), true);
         return;
     }
 
@@ -107,8 +104,8 @@ void NDKHelper::HandleMessage(json_t* methodName, json_t* methodParams) {
     if (isString(methodName, "returnFromBanner")) {
         int height = 0;
         if (!bundleId(methodParams, height)) return;
-        store.setInt("adData", height);
-        store.setBool("scaleY", true);
+        store.setInt(keys::adData, height);
+        store.setBool(keys::scaleY, true);
         TG_LOG_DEBUG("ad size form java %f", static_cast<double>(height));
         TG_LOG_DEBUG("device scene height %d", bridge::screenPixelHeight());
         // The banner stays hidden until a scene is squeezed for it, which shows it again.

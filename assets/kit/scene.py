@@ -10,7 +10,8 @@
     s.write(tree, "scenes/snapShot.csb")
 
 Conventions the writer enforces, so that every file behaves the same under the game's timelines:
-- animations follow each other in the order they are made, one frame apart, frame 0 first;
+- animations follow each other in the order they are made, one frame apart, frame 0 first (or
+  from a given later frame, when the game sets a pose by number);
 - every track keyed inside an animation is keyed at that animation's first and last frame too
   (holding its first and last value), so no value leaks from one animation into another;
 - a node's own properties in the file are its values at frame 0 (the rest pose): the file looks
@@ -178,11 +179,15 @@ class Scene:
         self.tracks = {}     # (path, prop) -> {frame: [value, ease]}
         self.exclusive = []  # groups of animation names whose tracks must not overlap
 
-    def anim(self, name, length):
-        """A new named animation of length frames, right after the previous one."""
+    def anim(self, name, length, start=None):
+        """A new named animation of length frames, right after the previous one, or from frame
+        start on (for a pose the game sets by frame number); frames between animations hold."""
         if any(a.name == name for a in self.anims):
             raise ValueError("animation %r made twice" % name)
-        start = self.anims[-1].end + 1 if self.anims else 0
+        after = self.anims[-1].end + 1 if self.anims else 0
+        if start is not None and start < after:
+            raise ValueError("animation %r cannot start at %d, before frame %d" % (name, start, after))
+        start = after if start is None else start
         a = Anim(self, name, start, start + int(length))
         self.anims.append(a)
         return a

@@ -37,8 +37,8 @@ from kit.scene import Scene, node, ref, sprite
 
 # --- layout (scene units) --------------------------------------------------------------------
 
-GIRL_SCALE = 1.35
-GIRL_AT = (480.0, -160.0)          # her feet
+GIRL_SCALE = 1.7
+GIRL_AT = (480.0, -285.0)          # her feet
 TOOL_HOMES = [(126.01, 71.98), (303.87, 79.41), (491.66, 125.15), (657.57, 99.29), (815.95, 92.5)]
 STRIP_HOME = (120.19, 95.06)
 TOOL_REST_SCALE = 0.8
@@ -78,8 +78,8 @@ HEAD_Y = G.PELVIS + G.WAIST[1] + G.NECK[1] + G.HEAD[1]    # head centre above th
 HEAD = girl_point(0, HEAD_Y)
 LIPS = girl_point(0, HEAD_Y - 45)
 BROWS = [girl_point(-27, HEAD_Y + 26), girl_point(27, HEAD_Y + 26)]
-LIP_AREA = (70, 38)
-FACE_AREA = (250, 290)
+LIP_AREA = (84, 44)
+FACE_AREA = (300, 340)
 FACE_CENTRE = (HEAD[0], HEAD[1] + 14)
 
 
@@ -458,12 +458,13 @@ def build_girl(tree):
         c, P.rounded_rect(-9, -5, 22, 18, 8), "#ffd447", lw=1.8, shade=0.12, highlight=0.3), z=2)
 
     s = Scene(rig.root)
-    G.add_breathing(s, rig, blink_at=100)
-    # Eyes squeezed shut while the strip and the tweezers work.
+    # Eyes squeezed shut while the strip and the tweezers work, until "Breathing" opens them (it
+    # comes after, so that every later frame of the file has her eyes open).
     empty = s.anim("Empty", 30)
     for path, open_ in ((G.EYES + "/eyeWhite", True), (G.LENS + "/len", True),
                         (G.EYES + "/eyelashesBack", True), (G.EYES + "/eyeclose", False)):
         empty.keys(path, "visible", (0, open_), (4, not open_))
+    G.add_breathing(s, rig, blink_at=100)
     add_reactions(s, rig)
     s.exclusive_groups(["Breathing", "Empty"], ["MakeupAni1", "MakeupAni2", "MakeupAni3"])
     s.write(tree, "Armatures/SpaGirl.csb")

@@ -15,6 +15,7 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
 #include "scenes/GamePlaySceneSelection.h"
+#include "scenes/HitTest.h"
 #include "services/exitMenu.h"
 
 using namespace tg;
@@ -137,10 +138,7 @@ bool GameLevel::hits(const Node* child, Vec2 layerPoint) {
     return child && child->getBoundingBox().containsPoint(layerPoint);
 }
 
-bool GameLevel::hitsInParent(const Node* node, Vec2 worldPoint) {
-    if (!node || !node->getParent()) return false;
-    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(worldPoint));
-}
+bool GameLevel::hitsInParent(const Node* node, Vec2 worldPoint) { return touchHits(node, worldPoint); }
 
 void GameLevel::leaveTo(Scene* scene) {
     dispatcher().removeAllEventListeners();

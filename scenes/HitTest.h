@@ -10,8 +10,6 @@
 inline bool touchHits(const tg::Node* node, tg::Vec2 worldPoint) {
     if (!node) return false;
     const tg::Node* parent = node->getParent();
-    if (!parent) return node->getBoundingBox().containsPoint(worldPoint);
-    const tg::AffineTransform toWorld = parent->getNodeToWorldTransform();
-    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
-    return node->getBoundingBox().containsPoint(toWorld.inverse().apply(worldPoint));
+    const tg::Vec2 point = parent ? parent->convertToNodeSpace(worldPoint) : worldPoint;
+    return node->getBoundingBox().containsPoint(point);
 }

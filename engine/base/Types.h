@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace tg {
 
@@ -74,9 +75,14 @@ struct AffineTransform {
         return {a * o.a + c * o.b,      b * o.a + d * o.b,      a * o.c + c * o.d,
                 b * o.c + d * o.d,      a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
+    // A transform that folds space to a line or a point (a scale of 0) has no inverse: every
+    // point maps to NaN then, so a point taken into such a space lies inside nothing.
     AffineTransform inverse() const {
         float det = a * d - b * c;
-        if (det == 0) return identity();
+        if (det == 0) {
+            const float nan = std::numeric_limits<float>::quiet_NaN();
+            return {nan, nan, nan, nan, nan, nan};
+        }
         float inv = 1.0f / det;
         return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }

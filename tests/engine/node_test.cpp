@@ -244,3 +244,15 @@ TEST(NodeLifetime, AutoreleasedObjectsLiveUntilTheFrameEnds) {
     kept->release();
     EXPECT_EQ(Ref::liveCount(), before);
 }
+
+TEST(NodeGeometry, APointTakenIntoAFoldedSpaceLiesInsideNothing) {
+    Harness h;
+    Node* parent = Node::create();
+    parent->setScale(0);
+    Node* child = Node::create();
+    child->setContentSize({100, 100});
+    parent->addChild(child);
+    const Vec2 p = parent->convertToNodeSpace({10, 10});
+    EXPECT_FALSE(child->getBoundingBox().containsPoint(p));
+    EXPECT_FALSE((Rect{-1e9f, -1e9f, 2e9f, 2e9f}.containsPoint(p)));
+}

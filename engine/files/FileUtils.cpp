@@ -58,7 +58,12 @@ void FileUtils::reset() {
     writable_.reset();
 }
 
-void FileUtils::setDefaultRoot(const std::string& dir) { root_ = withSlash(dir); }
+// Kept absolute: full paths handed out must name the same file wherever they are used again.
+void FileUtils::setDefaultRoot(const std::string& dir) {
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(dir.empty() ? "." : dir, ignored);
+    root_ = withSlash(absolute.empty() ? dir : absolute.lexically_normal().string());
+}
 
 void FileUtils::addSearchPath(const std::string& folder) { searchPaths_.push_back(folder); }
 

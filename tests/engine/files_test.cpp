@@ -155,3 +155,13 @@ TEST_F(FilesTest, SetWritablePathCreatesTheFolderAndEmptyGoesBackToTheEnvironmen
 
 } // namespace
 } // namespace tg
+
+TEST_F(FilesTest, ARelativeRootStillReadsTheFilesItFinds) {
+    write("sounds/welcome.mp3", "spoken");
+    FileUtils& files = FileUtils::instance();
+    files.setDefaultRoot(fs::relative(root_).string());
+    files.addSearchPath("sounds");
+    const std::string full = files.fullPathForFilename("welcome.mp3");
+    EXPECT_TRUE(fs::path(full).is_absolute()) << full;
+    EXPECT_EQ(files.getStringFromFile("welcome.mp3"), "spoken");
+}

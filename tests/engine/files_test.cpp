@@ -153,9 +153,6 @@ TEST_F(FilesTest, SetWritablePathCreatesTheFolderAndEmptyGoesBackToTheEnvironmen
     EXPECT_EQ(files.getWritablePath(), at("fromenv") + "/");
 }
 
-} // namespace
-} // namespace tg
-
 TEST_F(FilesTest, ARelativeRootStillReadsTheFilesItFinds) {
     write("sounds/welcome.mp3", "spoken");
     FileUtils& files = FileUtils::instance();
@@ -165,3 +162,6 @@ TEST_F(FilesTest, ARelativeRootStillReadsTheFilesItFinds) {
     EXPECT_TRUE(fs::path(full).is_absolute()) << full;
     EXPECT_EQ(files.getStringFromFile("welcome.mp3"), "spoken");
 }
+
+} // namespace
+} // namespace tg

@@ -4,7 +4,8 @@
 
 namespace bridge {
 
-// Main thread: the view's y scale (pixels per design unit) times the design height, truncated.
+// Main thread: the view's y scale (pixels per design unit) times the design height, truncated
+// (one pixel a unit without a view).
 void refreshScreenPixelHeight();
 // Any thread; 0 until first refreshed.
 int screenPixelHeight();

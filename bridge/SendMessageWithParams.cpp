@@ -14,9 +14,10 @@ std::atomic<int> gScreenPixelHeight{0};
 }
 
 void refreshScreenPixelHeight() {
-    if (const tg::View* view = tg::Director::instance().getView())
-        gScreenPixelHeight.store(
-            static_cast<int>(view->getScaleY() * view->getDesignResolutionSize().height));
+    // Without a view the design area is drawn one pixel a unit.
+    const tg::Director& director = tg::Director::instance();
+    const float scale = director.getView() ? director.getView()->getScaleY() : 1.0f;
+    gScreenPixelHeight.store(static_cast<int>(scale * director.getWinSize().height));
 }
 
 int screenPixelHeight() {

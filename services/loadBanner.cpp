@@ -2,6 +2,7 @@
 
 #include "app/SettingsKeys.h"
 #include "bridge/NDKHelper.h"
+#include "bridge/ScreenHeight.h"
 #include "bridge/SendMessageWithParams.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -13,11 +14,10 @@ using namespace tg;
 
 namespace {
 
-// The design area's height in screen pixels: the view's y scale times its height in design units.
+// The design area's height in screen pixels (the bridge keeps the same figure for its log).
 int screenHeight() {
-    Director& director = Director::instance();
-    const float scale = director.getView() ? director.getView()->getScaleY() : 1.0f;
-    return static_cast<int>(scale * director.getWinSize().height);
+    bridge::refreshScreenPixelHeight();
+    return bridge::screenPixelHeight();
 }
 
 } // namespace
@@ -59,7 +59,7 @@ void loadBanner::loadBannerAd(Node* layer) {
 void loadBanner::setScale() {
     SendMessageWithParams("loadAdMobBanner", loadAdMobParams());
     NDKHelper::RemoveSelectorsInGroup("bannerSel");
-    NDKHelper::AddSelector("bannerSel", "returnFromBanner", selectorOf(&loadBanner::returnFromBanner),
+    NDKHelper::AddSelector("bannerSel", "returnFromBanner", toCallFuncND(&loadBanner::returnFromBanner),
                            bannerTarget_);
 }
 

@@ -71,8 +71,8 @@ public:
     // The flight of an applied item: a copy of file flies from point (layer space) to target,
     // which then takes the picture; landed() follows.
     void updateTexture(int category, const std::string& file, tg::Node* item, tg::Sprite* target, tg::Vec2 point);
-    // The capture has finished; path is not used.
-    void onScreenShot(bool ok, const std::string& path);
+    // The capture has finished; path is not used. A level whose captures do more overrides it.
+    virtual void onScreenShot(bool ok, const std::string& path);
 
     // Touch handlers (touch cancelled does what touch ended does) and the other listeners.
     virtual bool onTouchBegan(tg::Touch* touch, tg::Event* event) = 0;

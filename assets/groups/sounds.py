@@ -2,7 +2,8 @@
 
 Every effect is short and has its own colour: the tap is a bright two-note blip, the camera a
 shutter, save a rising whoosh into a ding, coins a run of pings, the completion jingle an arpeggio
-of bells over a shimmer, the item sparkle a falling glissando. bg.mp3 is a looped 16-bar pop tune.
+of bells over a shimmer, the item sparkle a falling glissando, an item put on a pop under a
+chime. bg.mp3 is a looped 16-bar pop tune.
 """
 import numpy as np
 
@@ -62,6 +63,20 @@ def completion():
     shimmer = A.highpass(A.noise(1.6, 31), 6000) * A.env(int(1.6 * A.RATE), 0.3, 0.4, 0.4, 0.9) * 0.12
     x = A.place(x, shimmer, 0.45)
     return A.room(x, 0.6, 0.25)
+
+
+def apply(k):
+    # An item put on: a soft pop, a brush of air and a two-note chime; five keys, one per variant.
+    root = ["C6", "D6", "E6", "G6", "A6"][k]
+    x = A.silence(0.6)
+    n = int(0.06 * A.RATE)
+    pop = A.osc(A.hz(root) / 4, 0.06, "sine", glide_to=A.hz(root) / 2) * A.decay_env(n, 0.012)
+    swish = A.highpass(A.noise(0.18, 40 + k), 3000) * A.env(int(0.18 * A.RATE), 0.03, 0.05, 0.5, 0.1)
+    x = A.place(x, pop, 0.0, 0.9)
+    x = A.place(x, swish, 0.01, 0.25)
+    x = A.place(x, A.bell(root, 0.45, bright=0.7), 0.05, 0.5)
+    x = A.place(x, A.bell(A.hz(root) * 1.5, 0.4, bright=0.5), 0.12, 0.35)
+    return A.room(x, 0.4, 0.2)
 
 
 def sparkle():
@@ -152,4 +167,6 @@ def build(tree):
     A.mp3(tree, "sounds/coins.mp3", coins())
     A.mp3(tree, "sounds/completion.mp3", completion())
     A.mp3(tree, "sounds/DressUpselection.mp3", sparkle())
+    for k in range(5):
+        A.mp3(tree, "sounds/MakeUpApply/%d.mp3" % k, apply(k))
     A.mp3(tree, "sounds/bg.mp3", music(), peak=0.8, fades=False)

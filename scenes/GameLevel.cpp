@@ -260,6 +260,22 @@ bool GameLevel::testPageArrows(Vec2 worldPoint) {
     return false;
 }
 
+int GameLevel::touchedItem(Vec2 worldPoint) {
+    for (int p = 0; p < pageCount_; ++p)
+        for (int s = 0; s < slotCount_; ++s) {
+            const Sprite* picture = item(currentCategory_, p, s);
+            if (picture && picture->isVisible() && hitsInParent(picture, worldPoint)) return p * slotCount_ + s;
+        }
+    return -1;
+}
+
+Timeline* GameLevel::runTimeline(Node* node, const std::string& file) {
+    Timeline* timeline = Timeline::create(file);
+    node->runAction(timeline);
+    timeline->gotoFrameAndPause(0);
+    return timeline;
+}
+
 void GameLevel::updateTexture(int category, const std::string& file, Node*, Sprite* target, Vec2 point) {
     const Vec2 targetPoint = target->getParent()->convertToWorldSpace(target->getPosition());
     gridFunOut();

@@ -113,12 +113,17 @@ protected:
     bool testCross(tg::Vec2 worldPoint);
     // The page arrows of the item grid (visible and hit); true when one was hit.
     bool testPageArrows(tg::Vec2 worldPoint);
+    // The visible item of the current category hit by the world point (in the grid's space): its
+    // number page × slot count + slot, or -1 when none is.
+    int touchedItem(tg::Vec2 worldPoint);
     // Leaving by a button: gate closed, listeners removed, the fade to scene.
     void leaveTo(tg::Scene* scene);
     // Shows or hides home, camera and next and the sound button together.
     void showButtons(bool shown);
 
     tg::Sprite*& item(int category, int page, int slot) { return items_[category * 100 + page * 10 + slot]; }
+    // A new timeline of file run on node and paused at frame 0 (held by node's actions).
+    static tg::Timeline* runTimeline(tg::Node* node, const std::string& file);
 
     const LevelControls controls_;
     tg::PhysicsWorld* world_ = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/system/UrlOpener.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "scenes/HitTest.h"
+#include "scenes/RoamingSparkle.h"
 #include "scenes/mainAd.h"
 
 using namespace tg;
@@ -29,18 +30,6 @@ SettingsStore& store() {
 EventDispatcher& dispatcher() {
     return Director::instance().getEventDispatcher();
 }
-} // namespace
-
-// A comet: from its start, four one-second legs, then back to the start to rest.
-struct MainMenu::CometPath {
-    Vec2 start;
-    Vec2 legs[4];
-    double rest; // seconds
-};
-
-namespace {
-constexpr double kCometDelay = 2; // seconds before each flight
-constexpr double kCometLeg = 1;   // seconds a leg
 } // namespace
 
 Scene* MainMenu::createScene() {
@@ -176,30 +165,8 @@ void MainMenu::onEnterTransitionDidFinish() {
                          }),
     }));
 
-    static constexpr CometPath kLeftComet{
-        {-49.01f, 261.58f}, {{415.79f, 547}, {729.4f, 245.55f}, {912.24f, 519.82f}, {1084.74f, 523.27f}}, 8};
-    static constexpr CometPath kRightComet{{1004, 231}, {{649, 539}, {378, 218}, {47, 479}, {-64, 359}}, 10};
-    runComet(leftTrail_, kLeftComet);
-    runComet(rightTrail_, kRightComet);
-}
-
-void MainMenu::runComet(ParticleSystem* trail, const CometPath& path) {
-    trail->setPosition(path.start);
-    const Vec2 start = path.start;
-    trail->runAction(RepeatForever::create(Sequence::create({
-        DelayTime::create(kCometDelay),
-        CallFunc::create(this, [trail] { trail->resetSystem(); }),
-        MoveTo::create(kCometLeg, path.legs[0]),
-        MoveTo::create(kCometLeg, path.legs[1]),
-        MoveTo::create(kCometLeg, path.legs[2]),
-        MoveTo::create(kCometLeg, path.legs[3]),
-        CallFunc::create(this,
-                         [trail, start] {
-                             trail->stop();
-                             trail->setPosition(start);
-                         }),
-        DelayTime::create(path.rest),
-    })));
+    roamForever(leftTrail_, kRoamFromLeft, this);
+    roamForever(rightTrail_, kRoamFromRight, this);
 }
 
 bool MainMenu::onTouchBegan(Touch* touch, Event*) {

@@ -42,10 +42,8 @@ protected:
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
 
 private:
-    struct CometPath;
     // Looks child up in the root and runs a timeline of file on it, paused at frame 0.
     tg::Timeline* bindTimeline(tg::Node* child, const char* file);
-    void runComet(tg::ParticleSystem* trail, const CometPath& path);
     void leaveForSelection();
 
     // Made in the building step, added to the layer on entry: held until then.

@@ -24,8 +24,6 @@ namespace {
 
 constexpr const char* kSnapshotFile = "snapShot.csb";
 constexpr double kGridSlide = 0.5; // seconds
-constexpr double kFlight = 0.7;    // seconds
-constexpr float kFlyingScale = 0.5f;
 
 EventDispatcher& dispatcher() { return Director::instance().getEventDispatcher(); }
 
@@ -56,8 +54,9 @@ bool GameLevel::init(PhysicsWorld* world) {
     touches->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
     dispatcher().addEventListenerWithSceneGraphPriority(touches, this);
 
+    if (controls_.controlsOnEntry) addBlackBand();
     if (!buildLevel()) return false;
-    LoadButton();
+    if (!controls_.controlsOnEntry) LoadButton();
     return true;
 }
 
@@ -70,14 +69,19 @@ void GameLevel::setPhyWorld(PhysicsWorld* world) {
     addChild(border);
 }
 
-void GameLevel::onEnter() {
+void GameLevel::addBlackBand() {
     Sprite* band = Sprite::create("black.png");
     band->setAnchorPoint({0, 0});
     band->setScale(9.8f, 10.0f);
     band->setPosition(0, 640);
     addChild(band, 20);
+}
+
+void GameLevel::onEnter() {
+    if (!controls_.controlsOnEntry) addBlackBand();
     exitPopup_ = exitMenu::createExitMenu(nullptr, this);
     if (exitPopup_) addChild(exitPopup_, controls_.exitPopupZ);
+    if (controls_.controlsOnEntry) LoadButton();
     loadAd::onEnter();
 }
 
@@ -92,13 +96,13 @@ void GameLevel::LoadButton() {
         cameraBtn_ = button("camera.png", *controls_.camera);
         cameraBtn_->setScale(controls_.cameraScale);
     }
-    nextBtn_ = button("next.png", controls_.next);
+    if (controls_.next) nextBtn_ = button("next.png", *controls_.next);
     homeBtn_ = button("home.png", controls_.home);
     addSoundButton(controls_.sound, this);
     if (controls_.snapshotFrame == LevelControls::Frame::BeforeEffects) addSnapshotFrame();
     addEffects();
     if (controls_.snapshotFrame == LevelControls::Frame::AfterEffects) addSnapshotFrame();
-    loadInterAd(this, nullptr);
+    if (controls_.interstitial) loadInterAd(this, nullptr);
 }
 
 void GameLevel::addSnapshotFrame() {
@@ -114,17 +118,18 @@ void GameLevel::addSnapshotFrame() {
     snapshotFrame_->runAction(frameTimeline_.get());
 }
 
+ParticleSystem* GameLevel::addEffect(const char* file, Vec2 where, int z) {
+    ParticleSystem* p = ParticleSystem::create(file);
+    p->setPosition(where);
+    addChild(p, z);
+    p->stop();
+    return p;
+}
+
 void GameLevel::addEffects() {
-    auto effect = [this](const char* file, Vec2 where, int z) {
-        ParticleSystem* p = ParticleSystem::create(file);
-        p->setPosition(where);
-        addChild(p, z);
-        p->stop();
-        return p;
-    };
-    celebration_ = effect("particles/DressUpEnd.plist", {480, 320}, 5);
-    secondEffect_ = effect(controls_.secondEffect, {480, 320}, 6);
-    flightTrail_ = effect("particles/moveParticle.plist", controls_.trailPosition, 6);
+    celebration_ = addEffect("particles/DressUpEnd.plist", {480, 320}, 5);
+    secondEffect_ = addEffect(controls_.secondEffect, {480, 320}, 6);
+    flightTrail_ = addEffect("particles/moveParticle.plist", controls_.trailPosition, 6);
 }
 
 // --- touches
@@ -151,7 +156,9 @@ bool GameLevel::testHome(Vec2 layerPoint) {
     stopAllActions();
     stopAllEffect();
     playEffect("sounds/selection.mp3");
-    if (controls_.homeWritesHandPointer) SettingsStore::instance().setInt(keys::HandPointerPosition, 5);
+    if (controls_.homeMusic) playbackGroundMusic(controls_.homeMusic);
+    if (controls_.homeWritesHandPointer)
+        SettingsStore::instance().setInt(keys::HandPointerPosition, controls_.homeHandPointer);
     leaveTo(GamePlaySceneSelection::createScene());
     return true;
 }
@@ -223,10 +230,14 @@ void GameLevel::showButtons(bool shown) {
 
 void GameLevel::openCategory(int c) {
     currentCategory_ = c;
-    gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridInX, controls_.gridY})));
+    slideGridIn();
     gridFun();
     playEffect("sounds/selection.mp3");
     gridOpen_ = true;
+}
+
+void GameLevel::slideGridIn() {
+    gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridInX, controls_.gridY})));
 }
 
 void GameLevel::gridFun() {
@@ -240,9 +251,13 @@ void GameLevel::gridFun() {
     }
 }
 
-void GameLevel::gridFunOut() {
+void GameLevel::hideItems() {
     for (Sprite* picture : items_)
         if (picture) picture->setVisible(false);
+}
+
+void GameLevel::gridFunOut() {
+    hideItems();
     gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridOutX, controls_.gridY})));
 }
 
@@ -280,20 +295,23 @@ void GameLevel::updateTexture(int category, const std::string& file, Node*, Spri
     const Vec2 targetPoint = target->getParent()->convertToWorldSpace(target->getPosition());
     gridFunOut();
 
+    const double flight = controls_.flightSeconds;
     Sprite* flying = Sprite::create(file);
     flying->setPosition(point);
-    flying->setScale(kFlyingScale);
+    flying->setScale(controls_.flyingScale);
     addChild(flying, 5);
 
-    flightTrail_->resetSystem();
-    flightTrail_->setPosition(point);
-    flightTrail_->runAction(Sequence::create({
-        MoveTo::create(kFlight, targetPoint),
-        CallFunc::create([trail = flightTrail_] { trail->stop(); }),
-    }));
+    if (controls_.flightTrail) {
+        flightTrail_->resetSystem();
+        flightTrail_->setPosition(point);
+        flightTrail_->runAction(Sequence::create({
+            MoveTo::create(flight, targetPoint),
+            CallFunc::create([trail = flightTrail_] { trail->stop(); }),
+        }));
+    }
 
     flying->runAction(Sequence::create({
-        EaseCubicInOut(Spawn::create({MoveTo::create(kFlight, targetPoint), ScaleTo::create(kFlight, kFlyingScale)})),
+        EaseCubicInOut(Spawn::create({MoveTo::create(flight, targetPoint), ScaleTo::create(flight, controls_.flyingScale)})),
         CallFunc::create(this, [this, category, file, flying, target] {
             target->setTexture(file);
             target->setVisible(true);

@@ -29,15 +29,27 @@ class Timeline;
 struct LevelControls {
     std::optional<tg::Vec2> camera; // none: the level has no camera button
     float cameraScale = 1;          // the camera's starting scale
-    tg::Vec2 next, home, sound;
+    std::optional<tg::Vec2> next;   // none: the level has no next button
+    tg::Vec2 home, sound;
     const char* secondEffect = "particles/moveParticle1.plist";
     tg::Vec2 trailPosition{480, 320};
     enum class Frame { None, BeforeEffects, AfterEffects } snapshotFrame = Frame::BeforeEffects;
     int exitPopupZ = 100;
-    bool homeWritesHandPointer = false;   // home also writes "HandPointerPosition" = 5
+    // The black band comes with the building step and the fixed controls on entry, after the exit
+    // popup (the stage); otherwise the band and the popup come on entry, the controls last in the
+    // building step.
+    bool controlsOnEntry = false;
+    bool interstitial = true;             // the fixed controls end with the interstitial hook
+    bool homeWritesHandPointer = false;   // home also writes "HandPointerPosition" = homeHandPointer
+    int homeHandPointer = 5;
+    const char* homeMusic = nullptr;      // home starts this background music (none: leaves it)
     bool nextPlaysSelection = false;      // next plays "sounds/selection.mp3" first
     bool savePlaysSound = true;           // save plays "sounds/save.mp3"
     float gridY = 311.32f;                // the item grid's height
+    // The flight of an applied item: seconds, the copy's scale, whether the trail flies with it.
+    double flightSeconds = 0.7;
+    float flyingScale = 0.5f;
+    bool flightTrail = true;
 };
 
 class GameLevel : public loadAd {
@@ -58,7 +70,7 @@ public:
     virtual bool init(tg::PhysicsWorld* world);
     // Keeps the world and gives the layer a static edge box the size of the visible area.
     void setPhyWorld(tg::PhysicsWorld* world);
-    // The fixed controls; the last step of the building step.
+    // The fixed controls; the last step of the building step (or made on entry).
     void LoadButton();
     // Black band and exit popup, then the engine's entry.
     void onEnter() override;
@@ -68,6 +80,8 @@ public:
     virtual void gridFunOut();
     // Opens category c: the grid slides in, the current page of c shows. Keeps the page number.
     void openCategory(int c);
+    // How the grid comes in when a category opens: a 0.5 s slide to (764.11, grid height).
+    virtual void slideGridIn();
     // The flight of an applied item: a copy of file flies from point (layer space) to target,
     // which then takes the picture; landed() follows.
     void updateTexture(int category, const std::string& file, tg::Node* item, tg::Sprite* target, tg::Vec2 point);
@@ -118,8 +132,15 @@ protected:
     int touchedItem(tg::Vec2 worldPoint);
     // Leaving by a button: gate closed, listeners removed, the fade to scene.
     void leaveTo(tg::Scene* scene);
-    // Shows or hides home, camera and next and the sound button together.
-    void showButtons(bool shown);
+    // Shows or hides home, camera and next and the sound button together (a level may hide more).
+    virtual void showButtons(bool shown);
+    // Hides every picture of the item table.
+    void hideItems();
+    // The level's particle effects, made by LoadButton: the celebration, the second effect and the
+    // flight trail, unless a level makes its own.
+    virtual void addEffects();
+    // A stopped effect from file at where, added at z (owned by the layer).
+    tg::ParticleSystem* addEffect(const char* file, tg::Vec2 where, int z);
 
     tg::Sprite*& item(int category, int page, int slot) { return items_[category * 100 + page * 10 + slot]; }
     // A new timeline of file run on node and paused at frame 0 (held by node's actions).
@@ -152,6 +173,6 @@ protected:
     bool cameraArmed_ = false; // the camera answers
 
 private:
+    void addBlackBand();
     void addSnapshotFrame();
-    void addEffects();
 };

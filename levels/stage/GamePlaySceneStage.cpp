@@ -5,9 +5,24 @@
 using namespace tg;
 
 namespace {
+// The stage makes its controls on entry, without a next button or the interstitial hook; its camera
+// waits at scale 0 until the routine first runs, and its decorations land at once, unseen.
 LevelControls controls() {
     LevelControls c;
+    c.camera = tg::Vec2{913, 439};
+    c.cameraScale = 0;
+    c.home = {40, 550};
     c.sound = {906, 40};
+    c.snapshotFrame = LevelControls::Frame::AfterEffects;
+    c.controlsOnEntry = true;
+    c.interstitial = false;
+    c.homeWritesHandPointer = true;
+    c.homeHandPointer = 9;
+    c.homeMusic = "sounds/bg.mp3";
+    c.savePlaysSound = false;
+    c.flightSeconds = 0;
+    c.flyingScale = 0;
+    c.flightTrail = false;
     return c;
 }
 } // namespace

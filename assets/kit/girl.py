@@ -115,11 +115,12 @@ class Look:
     print_color: str = "#ffffff"
     collar: str = "#ffffff"          # None for none
     sleeve: str = None               # defaults to the top's colour
+    sleeves: bool = True             # False: bare arms (for a girl whose tops a level swaps)
     skirt: str = "#ff9cc7"
     skirt_style: str = "lace"        # "lace" (A-line with a lace hem) or "pleats"
     trim: str = "#ffffff"
     belt: str = "#ff3d8b"
-    socks: str = "#ffffff"
+    socks: str = "#ffffff"          # None: bare legs, with empty sock skins a level can fill
     sock_style: str = "knee"         # "knee" or "stripes"
     sock_band: str = "#ff7eb6"
     shoes: str = "#ff3d8b"
@@ -130,6 +131,22 @@ class Look:
     hand_item: str = None            # "purse", "flower", "wand" or None (in the left hand)
     hand_item_color: str = "#ffd447"
     extra: dict = field(default_factory=dict)
+
+
+def skin_picture(tree, rel, bbox, scale, draw):
+    """Draws a picture of bbox (x0, y0, x1, y1, rig units, y up) at scale with draw(ctx) in rig
+    units into the tree file rel. A picture a level puts on a skin in the girl's place is drawn in
+    that skin's bone space with a box centred where the skin is (the centre of its PARTS box), so
+    it lands on the body whatever its size. Answers the padded box's centre and size (rig units)
+    and the canvas."""
+    x0, y0, x1, y1 = bbox
+    pad = 3.0 / scale
+    x0, y0, x1, y1 = x0 - pad, y0 - pad, x1 + pad, y1 + pad
+    canvas = P.Canvas((x1 - x0) * scale, (y1 - y0) * scale)
+    canvas.rig_space(x0, y0, scale)
+    draw(canvas.ctx)
+    canvas.save(tree, rel)
+    return ((x0 + x1) / 2, (y0 + y1) / 2), (x1 - x0, y1 - y0), canvas
 
 
 def _m(points, sx):
@@ -173,15 +190,8 @@ class Rig:
     def picture(self, name, bbox, draw):
         """Draws a skin picture of bbox (x0, y0, x1, y1, rig units, y up) with draw(ctx) in the
         same units; answers the picture's name as scene files use it."""
-        x0, y0, x1, y1 = bbox
-        pad = 3.0 / self.s
-        x0, y0, x1, y1 = x0 - pad, y0 - pad, x1 + pad, y1 + pad
-        canvas = P.Canvas((x1 - x0) * self.s, (y1 - y0) * self.s)
-        canvas.rig_space(x0, y0, self.s)
-        draw(canvas.ctx)
         rel = "%s/%s.png" % (self.folder, name)
-        canvas.save(self.tree, "Armatures/" + rel)
-        return rel, ((x0 + x1) / 2, (y0 + y1) / 2), (x1 - x0, y1 - y0), canvas
+        return (rel,) + skin_picture(self.tree, "Armatures/" + rel, bbox, self.s, draw)
 
     def _picture_sprite(self, name, bbox, draw, at=(0, 0), z=0, visible=True, picture_name=None):
         rel, centre, size, canvas = self.picture(picture_name or name, bbox, draw)
@@ -217,12 +227,7 @@ class Rig:
         """Draws the skin `part` (a name of PARTS) as `look` would wear it, into the tree file rel
         (e.g. "scenes/DressUp/dress/top/1.png"); the picture fits the skin's place exactly."""
         bbox, draw = self._drawer(part, look)
-        x0, y0, x1, y1 = bbox
-        pad = 3.0 / self.s
-        canvas = P.Canvas((x1 - x0 + 2 * pad) * self.s, (y1 - y0 + 2 * pad) * self.s)
-        canvas.rig_space(x0 - pad, y0 - pad, self.s)
-        draw(canvas.ctx)
-        canvas.save(self.tree, rel)
+        skin_picture(self.tree, rel, bbox, self.s, draw)
 
     def empty(self, bone_path, name, at=(0, 0), z=0, visible=True):
         """Adds an empty skin (a slot a level fills by replacing its picture)."""
@@ -244,7 +249,11 @@ class Rig:
             b1.add(self._part(names[3]))
             b2 = self._bone(b1, names[1], (0, -82))
             b2.add(self._part(names[4]))
-            b2.add(self._part(names[5], z=1))
+            if self.look.socks:
+                b2.add(self._part(names[5], z=1))
+            else:
+                x0, y0, x1, y1 = PARTS[names[5]][0]
+                b2.add(sprite(names[5], pos=((x0 + x1) / 2 * self.s, (y0 + y1) / 2 * self.s), z=1))
             b3 = self._bone(b2, names[2], (0, -76))
             b3.add(self._part(names[6], z=2))
         down.add(self._part("DownDress1", z=5))
@@ -462,6 +471,8 @@ class Rig:
         lk = self.look
         self._skin_shape(ctx, P.smooth([(-8, 2), (8, 2), (8.5, -30), (7, -62), (-7, -62),
                                         (-8.5, -30)], tension=0.4))
+        if not lk.sleeves:
+            return
         sleeve = lk.sleeve or lk.top
         puff = P.smooth([(-16, 0), (-12, 11), (0, 14), (12, 11), (16, 0), (13, -17), (0, -22),
                          (-13, -17)], tension=0.45)

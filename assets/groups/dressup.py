@@ -37,14 +37,14 @@ from kit.particles import effect
 from kit.scene import Scene, node, particle, ref, sprite
 
 W, H = 960, 640
-GIRL_SCALE = 0.95
+GIRL_SCALE = 0.88
 FOLDER = "scenes/DressUp/"
 
 # Design positions (y up) the level's layout rests on.
 GIRL1_HOME, GIRL2_HOME = (392, 34), (150, 34)
 GIRL2_GIVE = (266, 34)            # where girl 2 stands to hand the bag over
 BOOTH = (604, 34)                 # the fitting room's floor centre; girl 1 changes here
-BOOTH_W, BOOTH_H = 236, 500
+BOOTH_W, BOOTH_H = 228, 470
 DRESS_GRID_IN, DRESS_GRID_OUT = (840, 300), (1130, 300)
 DRESS_GRID_SIZE = (230, 470)
 DRESS_CARD = (96, 116)
@@ -387,12 +387,6 @@ def room(tree):
             shade=0.1)
     for x in (wx + 40, wx + 150):
         S.flower(ctx, x, wy + wh - 10, 0.9, "#ff8fc0")
-    # A framed dress sketch and a round mirror on the back wall.
-    P.shape(ctx, P.rounded_rect(272, 120, 92, 120, 8), "#ffcf5c", lw=2.5, shade=0.12, highlight=0.2)
-    P.shape(ctx, P.rounded_rect(281, 129, 74, 102, 5), "#fff8fb", lw=1.5, shade=0.03)
-    P.shape(ctx, P.smooth([(310, 150), (326, 150), (330, 170), (346, 218), (290, 218), (306, 170)],
-                          tension=0.2), "#c7a4ff", lw=2, shade=0.12)
-    P.shape(ctx, P.circle(318, 142, 6), "#ffb8d9", lw=1.5, shade=0.05)
     # Fairy lights along the top.
     pts = []
     for k in range(31):
@@ -559,17 +553,17 @@ def vase_scene(tree):
 
     root = node("VeseBg", size=(220, 130))
     root.add(sprite("shelf", "DressUp/shelf.png", pos=(110, 15)))
-    root.add(sprite("flowers1", "DressUp/flowers1.png", pos=(58, 96), anchor=(0.5, 0), z=1))
+    root.add(sprite("flowers1", "DressUp/flowers1.png", pos=(58, 80), anchor=(0.5, 0), scale=0.8, z=1))
     root.add(sprite("vase1", "DressUp/vase1.png", pos=(58, 60), z=2))
-    root.add(sprite("flowers2", "DressUp/flowers2.png", pos=(158, 70), anchor=(0.5, 0), scale=0.8, z=1))
+    root.add(sprite("flowers2", "DressUp/flowers2.png", pos=(158, 62), anchor=(0.5, 0), scale=0.7, z=1))
     root.add(sprite("vase2", "DressUp/vase2.png", pos=(158, 52), z=2))
-    root.add(sprite("butterfly", "DressUp/butterfly.png", pos=(110, 150), scale=0.8, z=3))
+    root.add(sprite("butterfly", "DressUp/butterfly.png", pos=(110, 130), scale=0.8, z=3))
     s = Scene(root)
     a = s.anim("Ves2Ani", 240)
     a.keys("flowers1", "rot", (0, 0, "sineInOut"), (60, 3, "sineInOut"), (180, -3, "sineInOut"), (240, 0))
     a.keys("flowers2", "rot", (0, 0, "sineInOut"), (80, -3, "sineInOut"), (200, 2.5, "sineInOut"),
            (240, 0))
-    path = [(110, 150), (170, 180), (200, 140), (150, 120), (80, 170), (30, 140), (60, 118), (110, 150)]
+    path = [(110, 130), (170, 150), (200, 115), (150, 100), (80, 145), (30, 118), (60, 98), (110, 130)]
     a.keys("butterfly", "pos", *[(k * 240 / (len(path) - 1), p, "sineInOut") for k, p in enumerate(path)])
     flaps = [(0, (0.8, 0.8))]
     for k in range(24):
@@ -611,7 +605,7 @@ def _category_button(tree, rel, color, box, draw, pair, diameter=84):
     draw_round_button(ctx, cx, cy, diameter / 2 - 1, color)
     x0, y0, x1, y1 = box
     bw, bh = (x1 - x0) * (2.1 if pair else 1), y1 - y0
-    k = min(diameter * 0.62 / bw, diameter * 0.62 / bh)
+    k = min(diameter * 0.66 / bw, diameter * 0.66 / bh)
     for dx in ([-(x1 - x0) * 0.52, (x1 - x0) * 0.52] if pair else [0]):
         ctx.save()
         ctx.translate(cx + dx * k, cy + 2)
@@ -631,7 +625,7 @@ def _panel(tree, rel, w, h, rim, color="#fff7fb"):
 
 
 CATEGORY_COLORS = ["#ff5fa8", "#a968ff", "#2fc9a0", "#ff9f43"]
-CATEGORY_ICONS = [(I.NECK_BOX, 1, False), (I.HAND_BOX, 2, False), (I.SOCK_BOX, 1, True),
+CATEGORY_ICONS = [(I.NECK_BOX, 1, False), (I.HAND_BOX, 4, False), (I.SOCK_BOX, 1, True),
                   (I.SHOE_BOX, 0, True)]   # box, which item stands for the category, a pair
 
 
@@ -753,11 +747,11 @@ def popup_scene(tree):
 def level_scene(tree):
     root = node("DressUp", size=(W, H))
     root.add(sprite("bg", "DressUp/bg.png", pos=(480, 320), z=-10))
-    root.add(ref("VeseBg", "DressupVeseBg.csb", pos=(356, 528), z=-5))
+    root.add(ref("VeseBg", "DressupVeseBg.csb", pos=(246, 470), z=-5))
     root.add(ref("DressChangeBg", "DressUpChangeDress.csb", pos=(0, 0), z=0))
     # The drop area over girl 1's body, and the ring that marks it while a dress is carried.
     root.add(node("dummyDress", pos=(GIRL1_HOME[0] - 90, 80), size=(180, 360), z=1))
-    root.add(sprite("Circleind", "DressUp/ring.png", pos=(GIRL1_HOME[0], 268), visible=False, z=2))
+    root.add(sprite("Circleind", "DressUp/ring.png", pos=(GIRL1_HOME[0], 252), visible=False, z=2))
     dress_grid(root)
     root.add(ref("ButtonBg", "DressUpButtonBg.csb", pos=(0, 0), z=6))
     root.add(sprite("Donebtn", "DressUp/done.png", pos=(DRESS_GRID_IN[0], 588), visible=False, z=7))

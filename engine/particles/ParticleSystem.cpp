@@ -34,6 +34,8 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config) {
     return makeAutoreleased<ParticleSystem>(config);
 }
 
+ParticleSystem* ParticleSystem::create() { return makeAutoreleased<ParticleSystem>(); }
+
 ParticleSystem::~ParticleSystem() = default;
 
 bool ParticleSystem::init() {

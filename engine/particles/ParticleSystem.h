@@ -21,6 +21,8 @@ public:
     static ParticleSystem* create(const std::string& file);
     // An effect from an already parsed description; auto-released.
     static ParticleSystem* createWithConfig(const ParticleConfig& config);
+    // An effect with no file that never emits (a stand-in for a missing one); auto-released.
+    static ParticleSystem* create();
 
     bool init() override;
     bool init(const std::string& file);

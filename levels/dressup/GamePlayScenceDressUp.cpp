@@ -1,10 +1,18 @@
 #include "levels/dressup/GamePlayScenceDressUp.h"
 
+#include "app/SettingsKeys.h"
+#include "engine/base/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/scenefile/SceneLoader.h"
+#include "engine/storage/SettingsStore.h"
 #include "levels/spa/GamePlaySceneSpa.h"
+#include "scenes/Script.h"
 
 using namespace tg;
 
 namespace {
+
 LevelControls controls() {
     LevelControls c;
     c.camera = Vec2{180, 560};
@@ -15,22 +23,428 @@ LevelControls controls() {
     c.homeWritesHandPointer = true;
     return c;
 }
+
+constexpr const char* kLevelFile = "DressUp.csb";
+constexpr const char* kDecorationFile = "DressupVeseBg.csb";
+constexpr const char* kChangeFile = "DressUpChangeDress.csb";
+constexpr const char* kButtonFile = "DressUpButtonBg.csb";
+constexpr const char* kPopUpFile = "DressUpPopUp.csb";
+
+std::string girlFile(int n) { return "DressUpGirl" + std::to_string(n) + ".csb"; }
+std::string popupGirlFile(int n) { return "SelectionGirl" + std::to_string(n) + ".csb"; }
+
+// Girl 1's dress skins and the bags.
+constexpr const char* kUpperDress = "MainBone/BodyUpperBone/DressUpperBone/upperDress1";
+constexpr const char* kLowerDress = "MainBone/BodyDownBone/DownDress1";
+constexpr const char* kBag1 = "MainBone/BodyUpperBone/RightArmBone1/RightArmBone2/RightArmBone3/BagBone";
+constexpr const char* kBag2 = "MainBone/BodyUpperBone/leftArmBone1/leftArmBone2/leftArmBone3/BagBone";
+
+std::string dressPicture(const char* kind, int dress) {
+    return std::string("DressUp/dress/") + kind + "/" + std::to_string(dress + 1) + ".png";
+}
+
+// The accessory categories: where the item's full picture goes on girl 1, its left-side twin,
+// and how she shows it off.
+struct Category {
+    const char* folder;
+    const char* right;
+    const char* left; // none for the necklace
+    bool showsLeft;   // the twin starts hidden and is shown on landing
+    const char* animation;
+};
+constexpr Category kAccessories[GamePlayScenceDressUp::kAccessoryCategories] = {
+    {"DressUp/Appleditem1/", "MainBone/BodyUpperBone/DressUpperBone/Neckle", nullptr, false, "DressUpAni0"},
+    {"DressUp/Appleditem2/", "MainBone/BodyUpperBone/RightArmBone1/RightArmBone2/RightArmBone3/RightHanditem",
+     "MainBone/BodyUpperBone/leftArmBone1/leftArmBone2/leftArmBone3/leftHanditem", true, "DressUpAni1"},
+    {"DressUp/Appleditem3/", "MainBone/BodyDownBone/RightlegBone1/RightlegBone2/RightSock",
+     "MainBone/BodyDownBone/leftlegBone1/leftlegBone2/leftsock", false, "DressUpAni2"},
+    {"DressUp/Appleditem4/", "MainBone/BodyDownBone/RightlegBone1/RightlegBone2/RightlegBone3/RightShoes",
+     "MainBone/BodyDownBone/leftlegBone1/leftlegBone2/leftlegBone3/leftShoes", false, "DressUpAni3"},
+};
+constexpr int kItemPages = 4, kItemSlots = 3;
+// The slots' places in the item grid's space, top to bottom.
+constexpr Vec2 kSlotPositions[kItemSlots] = {{72.35f, 340}, {72.35f, 209}, {72.35f, 78}};
+
+std::string numbered(const std::string& prefix, int n, const char* suffix = "") {
+    return prefix + std::to_string(n) + suffix;
+}
+
 } // namespace
 
 GamePlayScenceDressUp::GamePlayScenceDressUp() : GameLevel(controls()) {}
 
-GamePlayScenceDressUp* GamePlayScenceDressUp::create(PhysicsWorld* world) { return makeAutoreleased<GamePlayScenceDressUp>(world); }
-
-bool GamePlayScenceDressUp::buildLevel() { return true; }
+GamePlayScenceDressUp* GamePlayScenceDressUp::create(PhysicsWorld* world) {
+    return makeAutoreleased<GamePlayScenceDressUp>(world);
+}
 
 Scene* GamePlayScenceDressUp::createNextScene() { return GamePlaySceneSpa::createScene(); }
 
-void GamePlayScenceDressUp::landed(int, const std::string&, Sprite*) {}
+// --- building
+
+bool GamePlayScenceDressUp::buildLevel() {
+    setName("GamePlayScenceDressUp");
+    categoryEnabled_.fill(false);
+    currentPage_ = currentCategory_ = 0;
+    gridOpen_ = cameraArmed_ = false;
+    lastItem_ = 0;
+
+    root_ = SceneLoader::load(kLevelFile);
+    root_->setAnchorPoint({0.5f, 0.5f});
+    root_->setPosition(480, 320);
+    addChild(root_, 0);
+    rootTimeline_ = Timeline::create(kLevelFile);
+    root_->runAction(rootTimeline_.get());
+    rootTimeline_->gotoFrameAndPause(0);
+
+    decoration_ = SceneLoader::find(root_, "VeseBg", kLevelFile);
+    decorationTimeline_ = Timeline::create(kDecorationFile);
+    decoration_->runAction(decorationTimeline_.get());
+    decorationTimeline_->gotoFrameAndPause(0);
+    decorationTimeline_->play("Ves2Ani", true);
+
+    changeBg_ = SceneLoader::find(root_, "DressChangeBg", kLevelFile);
+    changeTimeline_ = Timeline::create(kChangeFile);
+    changeBg_->runAction(changeTimeline_.get());
+    changeTimeline_->gotoFrameAndPause(0);
+    selectedDress_ = 0;
+    dressPicked_ = dressDragging_ = doneEnabled_ = false;
+
+    dressGrid_ = SceneLoader::find(root_, "DressGrid", kLevelFile);
+    doneBtn_ = SceneLoader::find(root_, "Donebtn", kLevelFile);
+    dropTarget_ = SceneLoader::find(root_, "dummyDress", kLevelFile);
+    carriedDress_ = SceneLoader::find<Sprite>(root_, "Dress", kLevelFile);
+    ring_ = SceneLoader::find(root_, "Circleind", kLevelFile);
+    magicSparkle_ = SceneLoader::find<ParticleSystem>(root_, "MagicCloth", kLevelFile);
+    magicSparkle_->stop();
+
+    for (int i = 0; i < kDresses; ++i) {
+        dressButtons_[i] = SceneLoader::find(dressGrid_, numbered("Dress", i), kLevelFile);
+        dressEnabled_[i] = false;
+        if (i >= 2) continue;
+        girls_[i] = SceneLoader::find(changeBg_, numbered("Girl", i + 1), kChangeFile);
+        bodyTimelines_[i] = Timeline::create(girlFile(i + 1));
+        girls_[i]->runAction(bodyTimelines_[i].get());
+        bodyTimelines_[i]->play("Breathing", true);
+        actionTimelines_[i] = Timeline::create(girlFile(i + 1));
+        girls_[i]->runAction(actionTimelines_[i].get());
+        actionTimelines_[i]->gotoFrameAndPause(0);
+        dressArrows_[i] = SceneLoader::find(dressGrid_, numbered("gridbtn", i + 1), kLevelFile);
+        arrowEnabled_[i] = false;
+    }
+
+    upperDress_ = SceneLoader::find<Sprite>(girls_[0], kUpperDress, girlFile(1));
+    lowerDress_ = SceneLoader::find<Sprite>(girls_[0], kLowerDress, girlFile(1));
+    bag1_ = SceneLoader::find(girls_[0], kBag1, girlFile(1));
+    bag2_ = SceneLoader::find(girls_[1], kBag2, girlFile(2));
+    for (int c = 0; c < kAccessoryCategories; ++c) {
+        rightTargets_[c] = SceneLoader::find<Sprite>(girls_[0], kAccessories[c].right, girlFile(1));
+        if (kAccessories[c].left) leftTargets_[c] = SceneLoader::find<Sprite>(girls_[0], kAccessories[c].left, girlFile(1));
+    }
+
+    buttonBg_ = SceneLoader::find(root_, "ButtonBg", kLevelFile);
+    buttonTimeline_ = Timeline::create(kButtonFile);
+    buttonBg_->runAction(buttonTimeline_.get());
+    buttonTimeline_->gotoFrameAndPause(0);
+    gridNode_ = SceneLoader::find(buttonBg_, "grid", kButtonFile);
+    nextArrow_ = SceneLoader::find(gridNode_, "gridbtn1", kButtonFile);
+    prevArrow_ = SceneLoader::find(gridNode_, "gridbtn2", kButtonFile);
+    for (int c = 0; c < kAccessoryCategories; ++c)
+        categoryButtons_[c] = SceneLoader::find(buttonBg_, numbered("btn", c), kButtonFile);
+
+    popup_ = SceneLoader::find(root_, "PopUp", kLevelFile);
+    popupTimeline_ = Timeline::create(kPopUpFile);
+    popup_->runAction(popupTimeline_.get());
+    popupTimeline_->gotoFrameAndPause(0);
+    for (int i = 0; i < 2; ++i) {
+        popupGirls_[i] = SceneLoader::find(popup_, numbered("Girl", i + 1), kPopUpFile);
+        popupGirlTimelines_[i] = Timeline::create(popupGirlFile(i + 1));
+        popupGirls_[i]->runAction(popupGirlTimelines_[i].get());
+        popupGirlTimelines_[i]->gotoFrameAndPause(0);
+    }
+    for (auto& timeline : popupGirlTimelines_) timeline->play("Breathing", true);
+
+    buildItemGrid();
+    return true;
+}
+
+void GamePlayScenceDressUp::buildItemGrid() {
+    categoryCount_ = kAccessoryCategories;
+    pageCount_ = kItemPages;
+    slotCount_ = kItemSlots;
+    for (int c = 0; c < kAccessoryCategories; ++c) {
+        categoryFolders_[c] = kAccessories[c].folder;
+        for (int j = 0; j < kItemPages; ++j)
+            for (int k = 0; k < kItemSlots; ++k) {
+                const int n = 3 * j + k;
+                Sprite* picture = Sprite::create(numbered(categoryFolders_[c] + "Small/", n + 1, ".png"));
+                item(c, j, k) = picture;
+                picture->setPosition(kSlotPositions[k]);
+                picture->setVisible(false); // the grid is out: its pictures wait hidden
+                gridNode_->addChild(picture, 2);
+            }
+    }
+}
+
+// --- intro
+
+void GamePlayScenceDressUp::onEnterTransitionDidFinish() {
+    GameLevel::onEnterTransitionDidFinish();
+    SettingsStore& store = SettingsStore::instance();
+    popupSkipped_ = store.getBool(keys::Check2, false);
+    if (popupSkipped_) {
+        runShortStart();
+        return;
+    }
+    store.setBool(keys::Check2, true);
+    runLongIntro();
+}
+
+void GamePlayScenceDressUp::runLongIntro() {
+    introSequence_ = script(this, {
+        {1.0, [this] { popupTimeline_->play("GirlCome", false); }},
+        {1.0, [this] {
+             popupGirl(0).play("HayAni0", false);
+             popupGirl(1).play("HayAni0", false);
+         }},
+        {1.5, [this] {
+             popupTimeline_->play("PopUpCome0", false);
+             popupGirl(0).play("PopUpAni0", false);
+         }},
+        {0.6666, [this] {
+             popupGirl(0).play("PopUpAni1", true);
+             playEffect("sounds/Dress1.mp3");
+         }},
+        {3.0, [this] {
+             popupTimeline_->play("PopUpOut0", false);
+             popupGirl(0).play("PopUpAni2", false);
+         }},
+        {1.5, [this] {
+             popupTimeline_->play("PopUpCome1", false);
+             popupGirl(1).play("PopUpAni0", false);
+         }},
+        {0.6666, [this] {
+             popupGirl(1).play("PopUpAni1", true);
+             playEffect("sounds/Dress2.mp3");
+         }},
+        {2.0, [this] {
+             popupTimeline_->play("PopUpOut1", false);
+             popupGirl(1).play("PopUpAni2", false);
+         }},
+        {1.5, [this] {
+             popupTimeline_->play("GirlOut", false);
+             popupSkipped_ = true; // the popup is leaving: a touch on it has nothing left to skip
+         }},
+        {1.0, [this] { startGrid(); }},
+        {1.0, [this] { openDressPhase(); }},
+    });
+    runAction(introSequence_.get());
+}
+
+bool GamePlayScenceDressUp::testPopup(Vec2 layerPoint) {
+    if (popupSkipped_ || !hits(popup_, layerPoint)) return false;
+    stopAllEffect();
+    popupSkipped_ = true;
+    if (introSequence_) stopAction(introSequence_.get());
+    popupTimeline_->play("GirlOut", false);
+    runShortStart();
+    return true;
+}
+
+void GamePlayScenceDressUp::runShortStart() {
+    runAction(script(this, {
+        {1.0, [this] { startGrid(); }},
+        {1.0, [this] { openDressPhase(); }},
+    }));
+}
+
+void GamePlayScenceDressUp::startGrid() {
+    playEffect("sounds/DressUpstart.mp3");
+    rootTimeline_->play("GridCome", false);
+}
+
+void GamePlayScenceDressUp::openDressPhase() {
+    doneBtn_->setVisible(true);
+    for (int i = 0; i < kDresses / 2; ++i) dressEnabled_[i] = true;
+    arrowEnabled_.fill(true);
+    doneEnabled_ = true;
+}
+
+// --- touches
 
 bool GamePlayScenceDressUp::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable()) return false;
     const TouchPoints p = touchPoints(touch);
     testHome(p.layer);
     testNext(p.layer);
+    if (testPopup(p.layer)) return false;
+    if (testCamera(p.layer) || testSave(p.world) || testCross(p.world)) return false;
+    if (testDone(p.layer)) return false;
+    testDressArrows(p.world);
+    testDresses(p.world, p.layer);
+    if (dressPicked_) {
+        if (carriedDress_->getBoundingBox().containsPoint(p.layer)) {
+            ring_->setVisible(true);
+            dressDragging_ = true;
+            return true;
+        }
+    }
+    testAccessories(p.world, p.layer);
     return false;
+}
+
+void GamePlayScenceDressUp::onTouchMoved(Touch* touch, Event*) {
+    if (!dressDragging_) return;
+    const Vec2 layerPoint = touchPoints(touch).layer;
+    carriedDress_->setPosition(layerPoint);
+    if (hits(dropTarget_, layerPoint)) dropDress();
+}
+
+void GamePlayScenceDressUp::onTouchEnded(Touch*, Event*) {
+    if (!dressDragging_) return;
+    // Let go away from the girl: the dress goes back to the grid.
+    dressDragging_ = dressPicked_ = false;
+    ring_->setVisible(false);
+    carriedDress_->setVisible(false);
+}
+
+// --- dress phase
+
+bool GamePlayScenceDressUp::testDone(Vec2 layerPoint) {
+    if (!doneEnabled_ || !doneBtn_->isVisible() || !hits(doneBtn_, layerPoint)) return false;
+    doneBtn_->setVisible(false);
+    carriedDress_->setVisible(false);
+    rootTimeline_->play("RemoveGrid", false);
+    doneEnabled_ = false;
+    // The dress phase is over: the grid that is leaving takes no more picks.
+    dressEnabled_.fill(false);
+    arrowEnabled_.fill(false);
+    runAction(script(this, {
+        {1.0, [this] { celebration_->resetSystem(); }},
+        {2.0, [this] { buttonTimeline_->play("GridCome", false); }},
+        {1.5, [this] {
+             girls_[0]->setLocalZOrder(1);
+             buttonTimeline_->play("ButtonAni", true);
+             categoryEnabled_.fill(true);
+         }},
+    }));
+    return true;
+}
+
+void GamePlayScenceDressUp::testDressArrows(Vec2 worldPoint) {
+    // Arrow 0 ("gridbtn1") turns to the second page, arrow 1 back to the first.
+    for (int i = 0; i < 2; ++i)
+        if (arrowEnabled_[i] && hitsInParent(dressArrows_[i], worldPoint)) showDressPage(i == 0 ? 1 : 0);
+}
+
+void GamePlayScenceDressUp::showDressPage(int page) {
+    for (int i = 0; i < kDresses; ++i) {
+        const bool shown = i / (kDresses / 2) == page;
+        dressButtons_[i]->setVisible(shown);
+        // While a dress is being changed, turning pages shows dresses but lets none be picked.
+        dressEnabled_[i] = shown && !changing_;
+    }
+}
+
+void GamePlayScenceDressUp::testDresses(Vec2 worldPoint, Vec2 layerPoint) {
+    for (int i = 0; i < kDresses; ++i) {
+        if (!dressEnabled_[i] || !dressButtons_[i]->isVisible() || !hitsInParent(dressButtons_[i], worldPoint)) continue;
+        selectedDress_ = i;
+        carriedDress_->setTexture(dressPicture("griddresses", i));
+        carriedDress_->setVisible(true);
+        carriedDress_->setPosition(layerPoint);
+        dressPicked_ = true;
+    }
+}
+
+void GamePlayScenceDressUp::dropDress() {
+    dressPicked_ = dressDragging_ = false;
+    carriedDress_->setVisible(false);
+    ring_->setVisible(false);
+    bag2_->setVisible(true);
+    doneEnabled_ = false;
+    dressEnabled_.fill(false);
+    changing_ = true;
+    runAction(script(this, {
+        {1.0, [this] {
+             changeTimeline_->play("GirlGiveCloth1", false);
+             girlAction(1).play("Walking", false);
+         }},
+        {1.0, [this] {
+             playEffect("sounds/whengirlgivebox.mp3");
+             girlAction(1).play("BagGiven", false);
+             girlAction(0).play("BagTaken", false);
+         }},
+        {0.5, [this] {
+             bag2_->setVisible(false);
+             bag1_->setVisible(true);
+         }},
+        {1.5, [this] {
+             changeTimeline_->play("GirlGiveCloth2", false);
+             girlAction(1).play("Walking", false);
+         }},
+        {1.0, [this] {
+             changeTimeline_->play("MainGirlForChange", false);
+             girlAction(0).play("Walking", false);
+         }},
+        {4.0, [this] {
+             upperDress_->setTexture(dressPicture("top", selectedDress_));
+             lowerDress_->setTexture(dressPicture("bottom", selectedDress_));
+             bag1_->setVisible(false);
+         }},
+        {1.0, [this] {
+             changeTimeline_->play("GirOut", false);
+             magicSparkle_->resetSystem();
+         }},
+        {1.0, [this] { girlAction(0).play("Walking", false); }},
+        {1.5, [this] {
+             playEffect(numbered("sounds/wearingDress/", randomChoice(3), ".mp3"));
+             girlAction(0).play("DressAni", false);
+             celebration_->resetSystem();
+             doneEnabled_ = true;
+             dressEnabled_.fill(true); // the hidden page's dresses stay out of reach: they are invisible
+             changing_ = false;
+         }},
+    }));
+}
+
+// --- accessory phase
+
+void GamePlayScenceDressUp::testAccessories(Vec2 worldPoint, Vec2 layerPoint) {
+    for (int c = 0; c < kAccessoryCategories; ++c) {
+        if (categoryEnabled_[c] && categoryButtons_[c]->isVisible() && hits(categoryButtons_[c], layerPoint)) {
+            openCategory(c);
+            return;
+        }
+    }
+    if (testPageArrows(worldPoint) || !gridOpen_) return;
+    for (int j = 0; j < kItemPages; ++j)
+        for (int k = 0; k < kItemSlots; ++k) {
+            Sprite* picture = item(currentCategory_, j, k);
+            if (picture->isVisible() && hitsInParent(picture, worldPoint)) {
+                applyItem(3 * j + k, picture, layerPoint);
+                return;
+            }
+        }
+}
+
+void GamePlayScenceDressUp::applyItem(int n, Sprite* picture, Vec2 layerPoint) {
+    playEffect(numbered("sounds/DressUpApply/", randomChoice(5), ".mp3"));
+    gridOpen_ = false;
+    cameraArmed_ = true;
+    lastItem_ = n;
+    updateTexture(currentCategory_, numbered(categoryFolders_[currentCategory_], n + 1, ".png"), picture,
+                  rightTargets_[currentCategory_], layerPoint);
+}
+
+void GamePlayScenceDressUp::landed(int category, const std::string& file, Sprite*) {
+    celebration_->resetSystem();
+    playEffect(numbered("sounds/DressUpExp/", randomChoice(3), ".mp3"));
+    // The follow-up of the category the item came from, with the item that landed (another may
+    // have been chosen, from another category, while this one flew).
+    const Category& landedIn = kAccessories[category];
+    if (Sprite* twin = leftTargets_[category]) {
+        twin->setTexture(file);
+        if (landedIn.showsLeft) twin->setVisible(true);
+    }
+    girlAction(0).play(landedIn.animation, false);
 }

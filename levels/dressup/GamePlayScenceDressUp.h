@@ -1,15 +1,35 @@
 #pragma once
-// Level 1, dress-up: the player dresses girl 1, then gives her accessories.
+// Level 1, dress-up: girl 2 hands girl 1 the dress the player drags onto her, girl 1 changes in
+// the fitting room; after the done button the player adds a necklace, hand items, socks and shoes
+// from the sliding item grid. The level stays open until home or next (to the spa).
 
 #include "scenes/GameLevel.h"
 
+#include "engine/actions/Action.h"
+
+#include <array>
+
 class GamePlayScenceDressUp : public GameLevel {
 public:
+    static constexpr int kDresses = 12;
+    static constexpr int kAccessoryCategories = 4;
+
     static tg::Scene* createScene() { return createLevelScene<GamePlayScenceDressUp>(); }
     // Auto-released, or nullptr when building fails.
     static GamePlayScenceDressUp* create(tg::PhysicsWorld* world);
 
+    // Starts the long intro on the first visit ("Check2" false), the short start otherwise.
+    void onEnterTransitionDidFinish() override;
+
     bool onTouchBegan(tg::Touch* touch, tg::Event* event) override;
+    void onTouchMoved(tg::Touch* touch, tg::Event* event) override;
+    void onTouchEnded(tg::Touch* touch, tg::Event* event) override;
+
+    // What plays, for tests and the autoplay: girl 0 or 1's action timeline, the popup's, the
+    // category buttons'.
+    const tg::Timeline& girlActionTimeline(int girl) const { return *actionTimelines_[girl]; }
+    const tg::Timeline& popupTimeline() const { return *popupTimeline_; }
+    const tg::Timeline& buttonTimeline() const { return *buttonTimeline_; }
 
 protected:
     GamePlayScenceDressUp();
@@ -17,4 +37,76 @@ protected:
     bool buildLevel() override;
     tg::Scene* createNextScene() override;
     void landed(int category, const std::string& file, tg::Sprite* target) override;
+
+private:
+    // --- intro
+    void runLongIntro();
+    bool testPopup(tg::Vec2 layerPoint);
+    // Grid start after 1 s, the dress phase 1 s later.
+    void runShortStart();
+    void startGrid();
+    void openDressPhase();
+
+    // --- dress phase
+    bool testDone(tg::Vec2 layerPoint);
+    void testDressArrows(tg::Vec2 worldPoint);
+    void testDresses(tg::Vec2 worldPoint, tg::Vec2 layerPoint);
+    // Shows dresses 0..5 (page 0) or 6..11 (page 1); only the shown ones may be picked.
+    void showDressPage(int page);
+    void dropDress();
+
+    // --- accessory phase
+    void buildItemGrid();
+    void testAccessories(tg::Vec2 worldPoint, tg::Vec2 layerPoint);
+    void applyItem(int n, tg::Sprite* picture, tg::Vec2 layerPoint);
+
+    // The action timeline of girl 0 or 1 (girl 1 or 2 of the design), and a popup girl's timeline.
+    tg::Timeline& girlAction(int girl) { return *actionTimelines_[girl]; }
+    tg::Timeline& popupGirl(int girl) { return *popupGirlTimelines_[girl]; }
+
+    // Dress phase.
+    tg::Node* bag1_ = nullptr; // girl 1's, in her right hand
+    tg::Node* bag2_ = nullptr; // girl 2's, in her left hand
+    tg::Node* dressGrid_ = nullptr;
+    std::array<tg::Node*, 2> dressArrows_{};
+    std::array<tg::Node*, kDresses> dressButtons_{};
+    tg::Sprite* carriedDress_ = nullptr;
+    tg::Node* dropTarget_ = nullptr;
+    tg::Node* doneBtn_ = nullptr;
+    tg::Sprite* upperDress_ = nullptr;
+    tg::Sprite* lowerDress_ = nullptr;
+    std::array<bool, 2> arrowEnabled_{};
+    std::array<bool, kDresses> dressEnabled_{};
+    int selectedDress_ = 0;
+    bool dressPicked_ = false;
+    bool dressDragging_ = false;
+    bool doneEnabled_ = false;
+    bool changing_ = false; // the dress-change sequence runs
+
+    // Accessory phase.
+    std::array<tg::Sprite*, kAccessoryCategories> rightTargets_{};
+    std::array<tg::Node*, kAccessoryCategories> categoryButtons_{};
+    std::array<bool, kAccessoryCategories> categoryEnabled_{};
+    int lastItem_ = 0;
+    std::array<tg::Sprite*, kAccessoryCategories> leftTargets_{}; // none for the necklace
+
+    tg::Node* root_ = nullptr;
+    std::array<tg::Node*, 2> girls_{};
+    tg::Node* buttonBg_ = nullptr;
+    tg::Node* changeBg_ = nullptr;
+    tg::RefPtr<tg::Timeline> rootTimeline_;
+    std::array<tg::RefPtr<tg::Timeline>, 2> bodyTimelines_;
+    std::array<tg::RefPtr<tg::Timeline>, 2> actionTimelines_;
+    tg::RefPtr<tg::Timeline> buttonTimeline_;
+    tg::RefPtr<tg::Timeline> changeTimeline_;
+    tg::Node* decoration_ = nullptr;
+    tg::RefPtr<tg::Timeline> decorationTimeline_;
+    std::array<tg::Node*, 2> popupGirls_{};
+    tg::Node* popup_ = nullptr;
+    std::array<tg::RefPtr<tg::Timeline>, 2> popupGirlTimelines_;
+    tg::RefPtr<tg::Timeline> popupTimeline_;
+    tg::RefPtr<tg::Action> introSequence_;
+    bool popupSkipped_ = false;
+    tg::Node* ring_ = nullptr;
+    tg::ParticleSystem* magicSparkle_ = nullptr;
 };

@@ -24,14 +24,20 @@ LevelControls controls() {
     return c;
 }
 
+constexpr int kIntroTag = 1;
+
 constexpr const char* kLevelFile = "DressUp.csb";
 constexpr const char* kDecorationFile = "DressupVeseBg.csb";
 constexpr const char* kChangeFile = "DressUpChangeDress.csb";
 constexpr const char* kButtonFile = "DressUpButtonBg.csb";
 constexpr const char* kPopUpFile = "DressUpPopUp.csb";
 
-std::string girlFile(int n) { return "DressUpGirl" + std::to_string(n) + ".csb"; }
-std::string popupGirlFile(int n) { return "SelectionGirl" + std::to_string(n) + ".csb"; }
+std::string girlFile(int n) {
+    return "DressUpGirl" + std::to_string(n) + ".csb";
+}
+std::string popupGirlFile(int n) {
+    return "SelectionGirl" + std::to_string(n) + ".csb";
+}
 
 // Girl 1's dress skins and the bags.
 constexpr const char* kUpperDress = "MainBone/BodyUpperBone/DressUpperBone/upperDress1";
@@ -77,7 +83,9 @@ GamePlayScenceDressUp* GamePlayScenceDressUp::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenceDressUp>(world);
 }
 
-Scene* GamePlayScenceDressUp::createNextScene() { return GamePlaySceneSpa::createScene(); }
+Scene* GamePlayScenceDressUp::createNextScene() {
+    return GamePlaySceneSpa::createScene();
+}
 
 // --- building
 
@@ -138,7 +146,8 @@ bool GamePlayScenceDressUp::buildLevel() {
     bag2_ = SceneLoader::find(girls_[1], kBag2, girlFile(2));
     for (int c = 0; c < kAccessoryCategories; ++c) {
         rightTargets_[c] = SceneLoader::find<Sprite>(girls_[0], kAccessories[c].right, girlFile(1));
-        if (kAccessories[c].left) leftTargets_[c] = SceneLoader::find<Sprite>(girls_[0], kAccessories[c].left, girlFile(1));
+        if (kAccessories[c].left)
+            leftTargets_[c] = SceneLoader::find<Sprite>(girls_[0], kAccessories[c].left, girlFile(1));
     }
 
     buttonBg_ = SceneLoader::find(root_, "ButtonBg", kLevelFile);
@@ -161,7 +170,8 @@ bool GamePlayScenceDressUp::buildLevel() {
         popupGirls_[i]->runAction(popupGirlTimelines_[i].get());
         popupGirlTimelines_[i]->gotoFrameAndPause(0);
     }
-    for (auto& timeline : popupGirlTimelines_) timeline->play("Breathing", true);
+    for (auto& timeline : popupGirlTimelines_)
+        timeline->play("Breathing", true);
 
     buildItemGrid();
     return true;
@@ -200,7 +210,8 @@ void GamePlayScenceDressUp::onEnterTransitionDidFinish() {
 }
 
 void GamePlayScenceDressUp::runLongIntro() {
-    introSequence_ = script(this, {
+    // clang-format off
+    Action* intro = script(this, {
         {1.0, [this] { popupTimeline_->play("GirlCome", false); }},
         {1.0, [this] {
              popupGirl(0).play("HayAni0", false);
@@ -237,24 +248,30 @@ void GamePlayScenceDressUp::runLongIntro() {
         {1.0, [this] { startGrid(); }},
         {1.0, [this] { openDressPhase(); }},
     });
-    runAction(introSequence_.get());
+    // clang-format on
+    // Found again by its tag when a touch skips it (a kept reference would keep the layer alive
+    // through the steps that hold it).
+    intro->setTag(kIntroTag);
+    runAction(intro);
 }
 
 bool GamePlayScenceDressUp::testPopup(Vec2 layerPoint) {
     if (popupSkipped_ || !hits(popup_, layerPoint)) return false;
     stopAllEffect();
     popupSkipped_ = true;
-    if (introSequence_) stopAction(introSequence_.get());
+    stopActionByTag(kIntroTag);
     popupTimeline_->play("GirlOut", false);
     runShortStart();
     return true;
 }
 
 void GamePlayScenceDressUp::runShortStart() {
+    // clang-format off
     runAction(script(this, {
         {1.0, [this] { startGrid(); }},
         {1.0, [this] { openDressPhase(); }},
     }));
+    // clang-format on
 }
 
 void GamePlayScenceDressUp::startGrid() {
@@ -264,7 +281,8 @@ void GamePlayScenceDressUp::startGrid() {
 
 void GamePlayScenceDressUp::openDressPhase() {
     doneBtn_->setVisible(true);
-    for (int i = 0; i < kDresses / 2; ++i) dressEnabled_[i] = true;
+    for (int i = 0; i < kDresses / 2; ++i)
+        dressEnabled_[i] = true;
     arrowEnabled_.fill(true);
     doneEnabled_ = true;
 }
@@ -318,6 +336,7 @@ bool GamePlayScenceDressUp::testDone(Vec2 layerPoint) {
     // The dress phase is over: the grid that is leaving takes no more picks.
     dressEnabled_.fill(false);
     arrowEnabled_.fill(false);
+    // clang-format off
     runAction(script(this, {
         {1.0, [this] { celebration_->resetSystem(); }},
         {2.0, [this] { buttonTimeline_->play("GridCome", false); }},
@@ -327,6 +346,7 @@ bool GamePlayScenceDressUp::testDone(Vec2 layerPoint) {
              categoryEnabled_.fill(true);
          }},
     }));
+    // clang-format on
     return true;
 }
 
@@ -347,7 +367,9 @@ void GamePlayScenceDressUp::showDressPage(int page) {
 
 void GamePlayScenceDressUp::testDresses(Vec2 worldPoint, Vec2 layerPoint) {
     for (int i = 0; i < kDresses; ++i) {
-        if (!dressEnabled_[i] || !dressButtons_[i]->isVisible() || !hitsInParent(dressButtons_[i], worldPoint)) continue;
+        if (!dressEnabled_[i] || !dressButtons_[i]->isVisible() ||
+            !hitsInParent(dressButtons_[i], worldPoint))
+            continue;
         selectedDress_ = i;
         carriedDress_->setTexture(dressPicture("griddresses", i));
         carriedDress_->setVisible(true);
@@ -364,6 +386,7 @@ void GamePlayScenceDressUp::dropDress() {
     doneEnabled_ = false;
     dressEnabled_.fill(false);
     changing_ = true;
+    // clang-format off
     runAction(script(this, {
         {1.0, [this] {
              changeTimeline_->play("GirlGiveCloth1", false);
@@ -405,13 +428,15 @@ void GamePlayScenceDressUp::dropDress() {
              changing_ = false;
          }},
     }));
+    // clang-format on
 }
 
 // --- accessory phase
 
 void GamePlayScenceDressUp::testAccessories(Vec2 worldPoint, Vec2 layerPoint) {
     for (int c = 0; c < kAccessoryCategories; ++c) {
-        if (categoryEnabled_[c] && categoryButtons_[c]->isVisible() && hits(categoryButtons_[c], layerPoint)) {
+        if (categoryEnabled_[c] && categoryButtons_[c]->isVisible() &&
+            hits(categoryButtons_[c], layerPoint)) {
             openCategory(c);
             return;
         }

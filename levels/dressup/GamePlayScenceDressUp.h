@@ -5,8 +5,6 @@
 
 #include "scenes/GameLevel.h"
 
-#include "engine/actions/Action.h"
-
 #include <array>
 
 class GamePlayScenceDressUp : public GameLevel {
@@ -105,7 +103,6 @@ private:
     tg::Node* popup_ = nullptr;
     std::array<tg::RefPtr<tg::Timeline>, 2> popupGirlTimelines_;
     tg::RefPtr<tg::Timeline> popupTimeline_;
-    tg::RefPtr<tg::Action> introSequence_;
     bool popupSkipped_ = false;
     tg::Node* ring_ = nullptr;
     tg::ParticleSystem* magicSparkle_ = nullptr;

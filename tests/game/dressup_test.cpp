@@ -93,7 +93,8 @@ struct DressUpTest : ::testing::Test {
 
     // Steps to just before `seconds` after the start of `frame` (frames stepped so far) and checks
     // that `happened` does not hold yet, then one frame on and checks that it does.
-    void expectAt(int& frame, double seconds, const std::function<bool()>& happened, const std::string& what) {
+    void expectAt(int& frame, double seconds, const std::function<bool()>& happened,
+                  const std::string& what) {
         const int at = Harness::framesFor(seconds);
         ASSERT_GT(at, frame) << what;
         h.stepFrames(at - 1 - frame);
@@ -130,7 +131,8 @@ struct DressUpTest : ::testing::Test {
         for (Node* child : grid->getChildren()) {
             auto* s = dynamic_cast<Sprite*>(child);
             if (!s || !s->isVisible() || child->getName().rfind("gridbtn", 0) == 0) continue;
-            if (s->getTexture()->getPath().find("Appleditem" + std::to_string(category + 1) + "/") == std::string::npos)
+            if (s->getTexture()->getPath().find("Appleditem" + std::to_string(category + 1) + "/") ==
+                std::string::npos)
                 continue;
             if (seen++ == slot) return s->getTexture()->getPath();
         }
@@ -161,12 +163,18 @@ TEST_F(DressUpTest, FirstVisitRunsThePopupIntroToTheDressPhase) {
     enter(true);
     EXPECT_TRUE(store.getBool(keys::Check2, false)) << "the first visit is remembered at once";
     int frame = kEntryFrame;
-    expectAt(frame, 1.0, [&] { return level->popupTimeline().isPlaying(); }, "the girls come");
-    expectAt(frame, 4.1666, [&] { return sounds("sounds/Dress1.mp3") == 1; }, "girl 1 speaks");
-    expectAt(frame, 9.3332, [&] { return sounds("sounds/Dress2.mp3") == 1; }, "girl 2 speaks");
-    expectAt(frame, 12.8332, [&] { return playing(level->popupTimeline(), "GirlOut"); }, "the girls leave");
-    expectAt(frame, 13.8332, [&] { return sounds("sounds/DressUpstart.mp3") == 1; }, "the grid comes");
-    expectAt(frame, 14.8332, [&] { return node("Donebtn")->isVisible(); }, "the dress phase opens");
+    expectAt(
+        frame, 1.0, [&] { return level->popupTimeline().isPlaying(); }, "the girls come");
+    expectAt(
+        frame, 4.1666, [&] { return sounds("sounds/Dress1.mp3") == 1; }, "girl 1 speaks");
+    expectAt(
+        frame, 9.3332, [&] { return sounds("sounds/Dress2.mp3") == 1; }, "girl 2 speaks");
+    expectAt(
+        frame, 12.8332, [&] { return playing(level->popupTimeline(), "GirlOut"); }, "the girls leave");
+    expectAt(
+        frame, 13.8332, [&] { return sounds("sounds/DressUpstart.mp3") == 1; }, "the grid comes");
+    expectAt(
+        frame, 14.8332, [&] { return node("Donebtn")->isVisible(); }, "the dress phase opens");
     EXPECT_EQ(stops(), 0);
 }
 
@@ -175,7 +183,9 @@ struct SkipCase {
     double at; // seconds after the entry
 };
 
-void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SkipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DressUpSkipTest : public DressUpTest, public ::testing::WithParamInterface<SkipCase> {};
 
@@ -187,8 +197,10 @@ TEST_P(DressUpSkipTest, TouchingThePopupStopsTheIntroAndStartsTheGrid) {
     h.tap({480, 320});
     EXPECT_EQ(stops(), 1) << "the lines stop at once";
     EXPECT_TRUE(playing(level->popupTimeline(), "GirlOut"));
-    expectAt(frame, 1.0, [&] { return sounds("sounds/DressUpstart.mp3") == 1; }, "the grid comes");
-    expectAt(frame, 2.0, [&] { return node("Donebtn")->isVisible(); }, "the dress phase opens");
+    expectAt(
+        frame, 1.0, [&] { return sounds("sounds/DressUpstart.mp3") == 1; }, "the grid comes");
+    expectAt(
+        frame, 2.0, [&] { return node("Donebtn")->isVisible(); }, "the dress phase opens");
     h.stepSeconds(15);
     EXPECT_EQ(sounds("sounds/Dress2.mp3"), secondLine) << "the intro's rest never runs";
     EXPECT_EQ(sounds("sounds/DressUpstart.mp3"), 1);
@@ -197,7 +209,8 @@ TEST_P(DressUpSkipTest, TouchingThePopupStopsTheIntroAndStartsTheGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, DressUpSkipTest,
-                         ::testing::Values(SkipCase{"BeforeTheGirlsCome", 0.5}, SkipCase{"WhileGirl1Speaks", 5.0},
+                         ::testing::Values(SkipCase{"BeforeTheGirlsCome", 0.5},
+                                           SkipCase{"WhileGirl1Speaks", 5.0},
                                            SkipCase{"WhileGirl2Speaks", 10.0}),
                          [](const auto& param) { return std::string(param.param.name); });
 
@@ -207,8 +220,10 @@ TEST_F(DressUpTest, LaterVisitStartsShortAndThePopupAreaDoesNothing) {
     EXPECT_EQ(stops(), 0);
     EXPECT_FALSE(level->popupTimeline().isPlaying());
     int frame = kEntryFrame;
-    expectAt(frame, 1.0, [&] { return sounds("sounds/DressUpstart.mp3") == 1; }, "the grid comes");
-    expectAt(frame, 2.0, [&] { return node("Donebtn")->isVisible(); }, "the dress phase opens");
+    expectAt(
+        frame, 1.0, [&] { return sounds("sounds/DressUpstart.mp3") == 1; }, "the grid comes");
+    expectAt(
+        frame, 2.0, [&] { return node("Donebtn")->isVisible(); }, "the dress phase opens");
     EXPECT_EQ(sounds("sounds/Dress1.mp3"), 0);
 }
 
@@ -264,7 +279,9 @@ struct LetGo {
     bool cancel;
 };
 
-void PrintTo(const LetGo& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LetGo& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DressUpLetGoTest : public DressUpTest, public ::testing::WithParamInterface<LetGo> {};
 
@@ -293,7 +310,8 @@ TEST_F(DressUpTest, DroppingADressRunsTheChangeSequence) {
     const std::string upper = kUpper + "DressUpperBone/upperDress1";
     const std::string lower = kGirl1 + "BodyDownBone/DownDress1";
     const std::string bag1 = kRightHand + "BagBone";
-    const std::string bag2 = kRoot + "DressChangeBg/Girl2/MainBone/BodyUpperBone/leftArmBone1/leftArmBone2/leftArmBone3/BagBone";
+    const std::string bag2 =
+        kRoot + "DressChangeBg/Girl2/MainBone/BodyUpperBone/leftArmBone1/leftArmBone2/leftArmBone3/BagBone";
     pickAndDrop(4);
     EXPECT_FALSE(node("Dress")->isVisible());
     EXPECT_FALSE(node("Circleind")->isVisible());
@@ -304,21 +322,29 @@ TEST_F(DressUpTest, DroppingADressRunsTheChangeSequence) {
     int frame = 0;
     const Timeline& girl1 = level->girlActionTimeline(0);
     const Timeline& girl2 = level->girlActionTimeline(1);
-    expectAt(frame, 1.0, [&] { return playing(girl2, "Walking") && girl2.isPlaying(); }, "girl 2 walks over");
-    expectAt(frame, kGiveBag, [&] { return sounds("sounds/whengirlgivebox.mp3") == 1; }, "the bag is handed over");
+    expectAt(
+        frame, 1.0, [&] { return playing(girl2, "Walking") && girl2.isPlaying(); }, "girl 2 walks over");
+    expectAt(
+        frame, kGiveBag, [&] { return sounds("sounds/whengirlgivebox.mp3") == 1; }, "the bag is handed over");
     EXPECT_TRUE(playing(girl2, "BagGiven"));
     EXPECT_TRUE(playing(girl1, "BagTaken"));
-    expectAt(frame, kSwapBag, [&] { return node(bag1)->isVisible() && !node(bag2)->isVisible(); }, "girl 1 has the bag");
-    expectAt(frame, kIntoBooth, [&] { return playing(girl1, "Walking"); }, "girl 1 walks to change");
-    expectAt(frame, kSkinsChange, [&] { return endsWith(picture(upper), "dress/top/5.png"); }, "the new top");
+    expectAt(
+        frame, kSwapBag, [&] { return node(bag1)->isVisible() && !node(bag2)->isVisible(); },
+        "girl 1 has the bag");
+    expectAt(
+        frame, kIntoBooth, [&] { return playing(girl1, "Walking"); }, "girl 1 walks to change");
+    expectAt(
+        frame, kSkinsChange, [&] { return endsWith(picture(upper), "dress/top/5.png"); }, "the new top");
     EXPECT_TRUE(endsWith(picture(lower), "dress/bottom/5.png"));
     EXPECT_FALSE(node(bag1)->isVisible());
-    expectAt(frame, kCurtainOpens, [&] {
-        return dynamic_cast<ParticleSystem*>(node("MagicCloth"))->isActive();
-    }, "the sparkles");
-    expectAt(frame, kDressShown, [&] { return playing(girl1, "DressAni"); }, "girl 1 shows the dress");
+    expectAt(
+        frame, kCurtainOpens, [&] { return dynamic_cast<ParticleSystem*>(node("MagicCloth"))->isActive(); },
+        "the sparkles");
+    expectAt(
+        frame, kDressShown, [&] { return playing(girl1, "DressAni"); }, "girl 1 shows the dress");
     int wearing = 0;
-    for (int r = 0; r < 3; ++r) wearing += sounds("sounds/wearingDress/" + std::to_string(r) + ".mp3");
+    for (int r = 0; r < 3; ++r)
+        wearing += sounds("sounds/wearingDress/" + std::to_string(r) + ".mp3");
     EXPECT_EQ(wearing, 1);
 }
 
@@ -363,7 +389,8 @@ TEST_F(DressUpTest, TheDoneButtonTakesTheDressGridAwayAndBringsTheCategories) {
     tap("Donebtn");
     EXPECT_FALSE(node("Donebtn")->isVisible());
     int frame = 0;
-    expectAt(frame, 3.0, [&] { return playing(level->buttonTimeline(), "GridCome"); }, "the categories come");
+    expectAt(
+        frame, 3.0, [&] { return playing(level->buttonTimeline(), "GridCome"); }, "the categories come");
     h.stepSeconds(kCategoriesReady - 3.0 - 0.2);
     h.tap(firstCategory);
     h.stepSeconds(0.6);
@@ -387,23 +414,23 @@ TEST_F(DressUpTest, TheItemGridTurnsItsFourPagesAndKeepsThePageAcrossCategories)
         int first; // the file number in the top slot
     };
     const Row rows[] = {
-        {"", 0, 1},
-        {"gridbtn2", 0, 10}, // previous from page 0 wraps to page 3: items 10..12
-        {"gridbtn1", 0, 1},  // next from page 3 wraps to page 0
-        {"gridbtn1", 0, 4},
-        {"gridbtn1", 0, 7},
-        {"btn2", 2, 7}, // another category opens on the same page
+        {"", 0, 1},          {"gridbtn2", 0, 10}, // previous from page 0 wraps to page 3: items 10..12
+        {"gridbtn1", 0, 1},                       // next from page 3 wraps to page 0
+        {"gridbtn1", 0, 4},  {"gridbtn1", 0, 7},  {"btn2", 2, 7}, // another category opens on the same page
         {"gridbtn1", 2, 10},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("after ") + row.press);
-        if (row.press[0] == 'b') tap(std::string("ButtonBg/") + row.press);
-        else if (*row.press) tap(kItemGrid + "/" + row.press);
+        if (row.press[0] == 'b')
+            tap(std::string("ButtonBg/") + row.press);
+        else if (*row.press)
+            tap(kItemGrid + "/" + row.press);
         h.stepSeconds(0.6);
         for (int k = 0; k < 3; ++k) {
             const std::string want = "Appleditem" + std::to_string(row.category + 1) + "/Small/" +
                                      std::to_string(row.first + k) + ".png";
-            EXPECT_TRUE(endsWith(slotPicture(row.category, k), want)) << slotPicture(row.category, k) << " " << want;
+            EXPECT_TRUE(endsWith(slotPicture(row.category, k), want))
+                << slotPicture(row.category, k) << " " << want;
         }
     }
 }
@@ -418,7 +445,9 @@ struct ApplyCase {
     const char* animation;
 };
 
-void PrintTo(const ApplyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ApplyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DressUpApplyTest : public DressUpTest, public ::testing::WithParamInterface<ApplyCase> {};
 
@@ -426,12 +455,15 @@ TEST_P(DressUpApplyTest, AnItemFliesToGirl1AndDressesBothSides) {
     const ApplyCase& c = GetParam();
     enterAccessoryPhase();
     openCategory(c.category);
-    for (int i = 0; i < c.pagesForward; ++i) tap(kItemGrid + "/gridbtn1");
+    for (int i = 0; i < c.pagesForward; ++i)
+        tap(kItemGrid + "/gridbtn1");
     std::vector<std::string> before;
-    for (const std::string& skin : c.untouched) before.push_back(picture(kGirl1 + skin));
+    for (const std::string& skin : c.untouched)
+        before.push_back(picture(kGirl1 + skin));
     applySlot(c.slot);
     const int n = 3 * c.pagesForward + c.slot;
-    const std::string file = "Appleditem" + std::to_string(c.category + 1) + "/" + std::to_string(n + 1) + ".png";
+    const std::string file =
+        "Appleditem" + std::to_string(c.category + 1) + "/" + std::to_string(n + 1) + ".png";
     h.stepSeconds(0.3);
     EXPECT_FALSE(endsWith(picture(kGirl1 + c.changed.front()), file)) << "still flying";
     h.stepSeconds(0.6);
@@ -444,8 +476,10 @@ TEST_P(DressUpApplyTest, AnItemFliesToGirl1AndDressesBothSides) {
     EXPECT_TRUE(playing(level->girlActionTimeline(0), c.animation));
     EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), GameLevel::kGridOutX) << "the grid went out";
     int apply = 0, cheer = 0;
-    for (int r = 0; r < 5; ++r) apply += sounds("sounds/DressUpApply/" + std::to_string(r) + ".mp3");
-    for (int r = 0; r < 3; ++r) cheer += sounds("sounds/DressUpExp/" + std::to_string(r) + ".mp3");
+    for (int r = 0; r < 5; ++r)
+        apply += sounds("sounds/DressUpApply/" + std::to_string(r) + ".mp3");
+    for (int r = 0; r < 3; ++r)
+        cheer += sounds("sounds/DressUpExp/" + std::to_string(r) + ".mp3");
     EXPECT_EQ(apply, 1);
     EXPECT_EQ(cheer, 1);
 }
@@ -460,10 +494,11 @@ const std::string kShoeL = "BodyDownBone/leftlegBone1/leftlegBone2/leftlegBone3/
 
 INSTANTIATE_TEST_SUITE_P(
     Categories, DressUpApplyTest,
-    ::testing::Values(ApplyCase{"Necklace", 0, 0, 1, {kNeck}, {kHandR, kHandL, kSockR, kShoeR}, "DressUpAni0"},
-                      ApplyCase{"HandItems", 1, 1, 0, {kHandR, kHandL}, {kNeck, kSockL}, "DressUpAni1"},
-                      ApplyCase{"Socks", 2, 3, 2, {kSockR, kSockL}, {kShoeR, kHandL}, "DressUpAni2"},
-                      ApplyCase{"Shoes", 3, 2, 1, {kShoeR, kShoeL}, {kSockR, kNeck}, "DressUpAni3"}),
+    ::testing::Values(
+        ApplyCase{"Necklace", 0, 0, 1, {kNeck}, {kHandR, kHandL, kSockR, kShoeR}, "DressUpAni0"},
+        ApplyCase{"HandItems", 1, 1, 0, {kHandR, kHandL}, {kNeck, kSockL}, "DressUpAni1"},
+        ApplyCase{"Socks", 2, 3, 2, {kSockR, kSockL}, {kShoeR, kHandL}, "DressUpAni2"},
+        ApplyCase{"Shoes", 3, 2, 1, {kShoeR, kShoeL}, {kSockR, kNeck}, "DressUpAni3"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DressUpTest, TheCameraAnswersOnlyFromTheFirstAccessoryOn) {

@@ -100,20 +100,14 @@ bool GamePlayScenceDressUp::buildLevel() {
     root_->setAnchorPoint({0.5f, 0.5f});
     root_->setPosition(480, 320);
     addChild(root_, 0);
-    rootTimeline_ = Timeline::create(kLevelFile);
-    root_->runAction(rootTimeline_.get());
-    rootTimeline_->gotoFrameAndPause(0);
+    rootTimeline_ = runTimeline(root_, kLevelFile);
 
     decoration_ = SceneLoader::find(root_, "VeseBg", kLevelFile);
-    decorationTimeline_ = Timeline::create(kDecorationFile);
-    decoration_->runAction(decorationTimeline_.get());
-    decorationTimeline_->gotoFrameAndPause(0);
+    decorationTimeline_ = runTimeline(decoration_, kDecorationFile);
     decorationTimeline_->play("Ves2Ani", true);
 
     changeBg_ = SceneLoader::find(root_, "DressChangeBg", kLevelFile);
-    changeTimeline_ = Timeline::create(kChangeFile);
-    changeBg_->runAction(changeTimeline_.get());
-    changeTimeline_->gotoFrameAndPause(0);
+    changeTimeline_ = runTimeline(changeBg_, kChangeFile);
     selectedDress_ = 0;
     dressPicked_ = dressDragging_ = doneEnabled_ = false;
 
@@ -133,9 +127,7 @@ bool GamePlayScenceDressUp::buildLevel() {
         bodyTimelines_[i] = Timeline::create(girlFile(i + 1));
         girls_[i]->runAction(bodyTimelines_[i].get());
         bodyTimelines_[i]->play("Breathing", true);
-        actionTimelines_[i] = Timeline::create(girlFile(i + 1));
-        girls_[i]->runAction(actionTimelines_[i].get());
-        actionTimelines_[i]->gotoFrameAndPause(0);
+        actionTimelines_[i] = runTimeline(girls_[i], girlFile(i + 1));
         dressArrows_[i] = SceneLoader::find(dressGrid_, numbered("gridbtn", i + 1), kLevelFile);
         arrowEnabled_[i] = false;
     }
@@ -151,9 +143,7 @@ bool GamePlayScenceDressUp::buildLevel() {
     }
 
     buttonBg_ = SceneLoader::find(root_, "ButtonBg", kLevelFile);
-    buttonTimeline_ = Timeline::create(kButtonFile);
-    buttonBg_->runAction(buttonTimeline_.get());
-    buttonTimeline_->gotoFrameAndPause(0);
+    buttonTimeline_ = runTimeline(buttonBg_, kButtonFile);
     gridNode_ = SceneLoader::find(buttonBg_, "grid", kButtonFile);
     nextArrow_ = SceneLoader::find(gridNode_, "gridbtn1", kButtonFile);
     prevArrow_ = SceneLoader::find(gridNode_, "gridbtn2", kButtonFile);
@@ -161,14 +151,10 @@ bool GamePlayScenceDressUp::buildLevel() {
         categoryButtons_[c] = SceneLoader::find(buttonBg_, numbered("btn", c), kButtonFile);
 
     popup_ = SceneLoader::find(root_, "PopUp", kLevelFile);
-    popupTimeline_ = Timeline::create(kPopUpFile);
-    popup_->runAction(popupTimeline_.get());
-    popupTimeline_->gotoFrameAndPause(0);
+    popupTimeline_ = runTimeline(popup_, kPopUpFile);
     for (int i = 0; i < 2; ++i) {
         popupGirls_[i] = SceneLoader::find(popup_, numbered("Girl", i + 1), kPopUpFile);
-        popupGirlTimelines_[i] = Timeline::create(popupGirlFile(i + 1));
-        popupGirls_[i]->runAction(popupGirlTimelines_[i].get());
-        popupGirlTimelines_[i]->gotoFrameAndPause(0);
+        popupGirlTimelines_[i] = runTimeline(popupGirls_[i], popupGirlFile(i + 1));
     }
     for (auto& timeline : popupGirlTimelines_)
         timeline->play("Breathing", true);
@@ -442,14 +428,8 @@ void GamePlayScenceDressUp::testAccessories(Vec2 worldPoint, Vec2 layerPoint) {
         }
     }
     if (testPageArrows(worldPoint) || !gridOpen_) return;
-    for (int j = 0; j < kItemPages; ++j)
-        for (int k = 0; k < kItemSlots; ++k) {
-            Sprite* picture = item(currentCategory_, j, k);
-            if (picture->isVisible() && hitsInParent(picture, worldPoint)) {
-                applyItem(3 * j + k, picture, layerPoint);
-                return;
-            }
-        }
+    if (const int n = touchedItem(worldPoint); n >= 0)
+        applyItem(n, item(currentCategory_, n / kItemSlots, n % kItemSlots), layerPoint);
 }
 
 void GamePlayScenceDressUp::applyItem(int n, Sprite* picture, Vec2 layerPoint) {

@@ -122,6 +122,19 @@ std::size_t EventDispatcher::listenerCount() const {
     return n;
 }
 
+std::size_t EventDispatcher::listenerCountUnder(const Node* root) const {
+    auto under = [root](const Node* node) {
+        for (; node; node = node->getParent())
+            if (node == root) return true;
+        return false;
+    };
+    std::size_t n = 0;
+    for (const auto* list : {&listeners_, &pendingAdds_})
+        n += std::count_if(list->begin(), list->end(),
+                           [&](const auto& l) { return l->registered_ && l->node_ && under(l->node_); });
+    return n;
+}
+
 // --- ordering
 
 bool EventDispatcher::isActive(const EventListener* l) const {

@@ -26,6 +26,9 @@ public:
     void removeEventListenersForTarget(Node* node);
     void removeAllEventListeners();
     std::size_t listenerCount() const;
+    // Registered listeners bound to root or to a node below it (what still reaches a scene that is
+    // leaving, while the next one has registered its own).
+    std::size_t listenerCountUnder(const Node* root) const;
 
     // Delivers one touch event; location in design units (origin lower-left).
     void dispatchTouch(TouchPhase phase, int touchId, Vec2 location);

@@ -157,6 +157,23 @@ TEST_F(EventsTest, RemovingEveryListenerInsideAHandlerEndsTheDispatch) {
     EXPECT_EQ(dispatcher().listenerCount(), 0u);
 }
 
+TEST_F(EventsTest, ListenersAreCountedUnderTheirNodes) {
+    Node* a = child();
+    Node* inner = Node::create();
+    a->addChild(inner);
+    Node* b = child();
+    dispatcher().addEventListenerWithSceneGraphPriority(make("a", true, true), a);
+    dispatcher().addEventListenerWithSceneGraphPriority(make("inner", true, true), inner);
+    dispatcher().addEventListenerWithSceneGraphPriority(make("b", true, true), b);
+    dispatcher().addEventListenerWithFixedPriority(make("fixed", true, true), 1);
+    EXPECT_EQ(dispatcher().listenerCountUnder(a), 2u);
+    EXPECT_EQ(dispatcher().listenerCountUnder(inner), 1u);
+    EXPECT_EQ(dispatcher().listenerCountUnder(b), 1u);
+    EXPECT_EQ(dispatcher().listenerCountUnder(a->getParent()), 3u) << "fixed-priority listeners belong to no node";
+    dispatcher().removeEventListenersForTarget(inner);
+    EXPECT_EQ(dispatcher().listenerCountUnder(a), 1u);
+}
+
 TEST_F(EventsTest, DestroyedNodeTakesItsListenersAlong) {
     Node* n = child();
     dispatcher().addEventListenerWithSceneGraphPriority(make("n", true, true), n);

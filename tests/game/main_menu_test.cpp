@@ -98,9 +98,10 @@ TEST_F(MainMenuTest, PlayDuringTheIntroLeavesForTheSelectionAtOnce) {
     enterMenu();
     clearSent();
     h.clearSoundLog();
+    tg::Scene* leaving = tg::Director::instance().getRunningScene();
     tapAt(paths::play);
     EXPECT_TRUE(tg::Director::instance().isInTransition());
-    EXPECT_EQ(tg::Director::instance().getEventDispatcher().listenerCount(), 0u)
+    EXPECT_EQ(tg::Director::instance().getEventDispatcher().listenerCountUnder(leaving), 0u)
         << "nothing may reach the menu during the fade";
     EXPECT_FALSE(store().getBool(keys::isOnMain, true));
     EXPECT_FALSE(store().getBool(keys::firstLoad, true));

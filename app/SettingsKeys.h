@@ -22,6 +22,7 @@ inline constexpr const char* unityAdLoaded = "unityAdLoaded"; // bool, default f
 inline constexpr const char* isAdShowing = "isAdShowing";   // bool, default false
 inline constexpr const char* isOnMain = "isOnMain";         // bool, default false
 inline constexpr const char* isOnLoading = "isOnLoading";   // bool, default false
+inline constexpr const char* isUnityPlaying = "isUnityPlaying"; // bool, default false: a rewarded video covers the game
 inline constexpr const char* selectionCheck = "selectionCheck"; // bool, default false
 inline constexpr const char* Check1 = "Check1";             // bool, default false: make-up first visit done
 inline constexpr const char* Check2 = "Check2";             // bool, default false: dress-up

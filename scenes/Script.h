@@ -20,6 +20,7 @@ struct ScriptStep {
     std::function<void()> step;
 };
 
-// The table as one sequence (auto-released). holder (normally the scene layer) is held by
-// reference by every step until it has run or the sequence is stopped.
+// The table as one sequence (auto-released). Every step holds holder (normally the scene layer)
+// by reference as long as the sequence exists, so holder must not keep the sequence itself: to
+// stop it later, give it a tag and stop it by the tag.
 tg::Sequence* script(tg::Ref* holder, const std::vector<ScriptStep>& steps);

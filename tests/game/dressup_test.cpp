@@ -533,7 +533,8 @@ TEST_F(DressUpTest, HomeRemembersTheHandPointer) {
     enterDressPhase();
     h.tap({40, 560});
     EXPECT_EQ(store.getInt(keys::HandPointerPosition, 0), 5);
-    EXPECT_FALSE(gateOpen());
+    // Closed on leaving, and open again: building the map's layer reopens the gate.
+    EXPECT_TRUE(gateOpen());
 }
 
 TEST_F(DressUpTest, NextGoesToTheSpa) {

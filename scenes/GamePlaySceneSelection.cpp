@@ -1,0 +1,285 @@
+#include "scenes/GamePlaySceneSelection.h"
+
+#include "app/SettingsKeys.h"
+#include "bridge/SendMessageWithParams.h"
+#include "engine/actions/Actions.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scenefile/SceneLoader.h"
+#include "engine/scenefile/Timeline.h"
+#include "engine/storage/SettingsStore.h"
+#include "scenes/HitTest.h"
+#include "scenes/LevelUp.h"
+#include "scenes/MainMenu.h"
+#include "scenes/Script.h"
+#include "services/exitMenu.h"
+
+#include <string>
+
+using namespace tg;
+
+namespace {
+constexpr const char* kMapFile = "selection.csb";
+constexpr const char* kCharacterFile = "SelectionCharacterlayer.csb";
+constexpr const char* kPollKey = "collectDataKey";
+constexpr const char* kResumeKey = "bgResumeKey";
+constexpr float kPollInterval = 0.2f;   // seconds
+constexpr float kResumeInterval = 0.3f; // seconds
+constexpr int kStageHouse = 5;
+
+std::string girlFile(int i) {
+    return "SelectionGirl" + std::to_string(i + 1) + ".csb";
+}
+
+SettingsStore& store() {
+    return SettingsStore::instance();
+}
+
+} // namespace
+
+Scene* GamePlaySceneSelection::createScene() {
+    Scene* scene = Scene::create();
+    if (GamePlaySceneSelection* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+GamePlaySceneSelection* GamePlaySceneSelection::create() {
+    return makeAutoreleased<GamePlaySceneSelection>();
+}
+
+bool GamePlaySceneSelection::init() {
+    if (!Layer::init()) return false;
+    TextureCache::instance().removeAllTextures();
+    EventDispatcher& events = Director::instance().getEventDispatcher();
+    events.addEventListenerWithSceneGraphPriority(
+        EventListenerAcceleration::create([this](Acceleration* a, Event* e) { onAcceleration(a, e); }), this);
+    touchListener_ = EventListenerTouchOneByOne::create();
+    touchListener_->setSwallowTouches(true);
+    touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    touchListener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    events.addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+
+    setSceneScale(this);
+    housesEnabled_ = false;
+    comet_ = ParticleSystem::create("particles/moveParticle.plist");
+
+    root_ = SceneLoader::load(kMapFile);
+    rootTimeline_ = Timeline::create(kMapFile);
+    root_->runAction(rootTimeline_);
+    rootTimeline_->gotoFrameAndPause(0);
+
+    for (int i = 0; i < kHouses; ++i)
+        houses_[i] = SceneLoader::find(root_.get(), "House" + std::to_string(i), kMapFile);
+    characterLayer_ = SceneLoader::find(root_.get(), "ChaBg", kMapFile);
+    characterTimeline_ = Timeline::create(kCharacterFile);
+    characterLayer_->runAction(characterTimeline_);
+    characterTimeline_->gotoFrameAndPause(0);
+
+    for (int i = 0; i < 2; ++i) {
+        girls_[i] = SceneLoader::find(characterLayer_, "Girl" + std::to_string(i + 1), kCharacterFile);
+        girlBody_[i] = Timeline::create(girlFile(i));
+        girlAction_[i] = Timeline::create(girlFile(i));
+        girls_[i]->runAction(girlBody_[i]);
+        girls_[i]->runAction(girlAction_[i]);
+        girlBody_[i]->gotoFrameAndPause(0);
+        girlAction_[i]->gotoFrameAndPause(0);
+    }
+    for (Timeline* body : girlBody_)
+        body->play("Breathing", true);
+
+    homeButton_ = Sprite::create("home.png");
+    stageLock_ = SceneLoader::find(houses_[kStageHouse], "lock_26", kMapFile);
+
+    collectData(1);
+    schedule([this](float dt) { collectData(dt); }, kPollInterval, kPollKey);
+    return true;
+}
+
+bool GamePlaySceneSelection::isVideoViewed(int code) const {
+    for (int i = 0; i < kVideos; ++i)
+        if (keys::kVideoCodes[i] == code) return videoViewed_[i];
+    return false;
+}
+
+Node* GamePlaySceneSelection::getHomeButton() const {
+    return homeButton_.get();
+}
+
+void GamePlaySceneSelection::collectData(float) {
+    unityAdLoaded_ = store().getBool(keys::unityAdLoaded, false);
+    for (int i = 0; i < kVideos; ++i)
+        videoViewed_[i] = store().getBool(keys::videoViewed(keys::kVideoCodes[i]), false);
+    if (videoViewed_[0]) {
+        stageLock_->setVisible(false);
+        unschedule(kPollKey);
+    }
+}
+
+void GamePlaySceneSelection::onEnter() {
+    addChild(root_.get(), 0);
+    addSoundButton(690, 45, this);
+    showSoundBtn();
+    comet_->setPosition(480, 320);
+    addChild(comet_.get(), 6);
+    comet_->stop();
+    homeButton_->setPosition(580, 45);
+    addChild(homeButton_.get(), 5);
+
+    Sprite* band = Sprite::create("black.png");
+    band->setAnchorPoint({0, 0});
+    band->setScale(9.8f, 10.0f);
+    band->setPosition(0, 640);
+    addChild(band, 20);
+
+    exitMenu* popup = exitMenu::createExitMenu(nullptr, this);
+    if (popup) {
+        popup->setGlobalZOrder(10);
+        addChild(popup, 30);
+    }
+    exitPopup_ = popup;
+    loadAd::onEnter();
+}
+
+void GamePlaySceneSelection::onEnterTransitionDidFinish() {
+    loadAd::onEnterTransitionDidFinish();
+    stopAllEffect();
+    introSeen_ = store().getBool(keys::selectionCheck, false);
+    if (introSeen_) {
+        runHousesEntry();
+    } else {
+        // Written before the intro runs: a game stopped during it shows the short entry next time.
+        store().setBool(keys::selectionCheck, true);
+        runIntro();
+    }
+    runCometFlight();
+}
+
+void GamePlaySceneSelection::runIntro() {
+    auto character = [this](const char* animation) { characterTimeline_->play(animation, false); };
+    // i: 1 or 2.
+    auto girl = [this](int i, const char* animation, bool loop = false) {
+        girlAction_[i - 1]->play(animation, loop);
+    };
+    // One row of the table a line.
+    // clang-format off
+    Sequence* intro = script(this, {
+        {1.0,    [=] { character("GirlCome"); }},
+        {1.0,    [=] { girl(1, "HayAni0"); girl(2, "HayAni0"); }},
+        {1.5,    [=] { character("PopUpCome0"); girl(1, "PopUpAni0"); }},
+        {0.6666, [=, this] { girl(1, "PopUpAni1", true); playEffect("sounds/sele1.mp3"); }},
+        {2.0,    [=] { character("PopUpOut0"); girl(1, "PopUpAni2"); }},
+        {1.5,    [=] { character("PopUpCome1"); girl(2, "PopUpAni0"); }},
+        {0.6666, [=, this] { girl(2, "PopUpAni1", true); playEffect("sounds/sele2.mp3"); }},
+        {2.0,    [=] { character("PopUpOut1"); girl(2, "PopUpAni2"); }},
+        {1.5,    [=] { character("PopUpCome2"); girl(1, "PopUpAni0"); }},
+        {0.6666, [=, this] { girl(1, "PopUpAni1", true); playEffect("sounds/sele3.mp3"); }},
+        {5.0,    [=] { character("PopUpOut2"); girl(1, "PopUpAni2"); }},
+        {1.5,    [=] { character("PopUpCome3"); girl(2, "PopUpAni0"); }},
+        {0.6666, [=, this] { girl(2, "PopUpAni1", true); playEffect("sounds/sele4.mp3"); }},
+        {4.0,    [=] { character("PopUpOut3"); girl(2, "PopUpAni2"); }},
+        {1.5,    [=] { character("GirlOut"); }},
+        {1.0,    [this] { rootTimeline_->play("itemCome", false); }},
+        // Shown to the end: a later tap on the girls' layer no longer replays the houses' entry.
+        {1.66,   [this] { showHouses(); introSeen_ = true; }},
+    });
+    // clang-format on
+    // Found again by its tag rather than held: its steps hold the layer.
+    intro->setTag(kIntroTag);
+    runAction(intro);
+}
+
+void GamePlaySceneSelection::runHousesEntry() {
+    runAction(script(this, {
+                               {2.0, [this] { rootTimeline_->play("itemCome", false); }},
+                               {1.66, [this] { showHouses(); }},
+                           }));
+}
+
+void GamePlaySceneSelection::showHouses() {
+    housesEnabled_ = true;
+    rootTimeline_->play("CommonAni", true);
+}
+
+void GamePlaySceneSelection::runCometFlight() {
+    ParticleSystem* comet = comet_.get();
+    comet->setPosition(89.17f, 123.18f);
+    comet->runAction(Sequence::create({
+        DelayTime::create(2.0),
+        CallFunc::create(comet, [comet] { comet->resetSystem(); }),
+        MoveTo::create(0.5, {585.96f, 77.03f}),
+        MoveTo::create(0.3, {494.91f, 275.47f}),
+        MoveTo::create(0.3, {108.42f, 364.83f}),
+        MoveTo::create(0.3, {557.68f, 511.02f}),
+        MoveTo::create(0.3, {687.64f, 374.54f}),
+        MoveTo::create(0.3, {864.17f, 369.69f}),
+        MoveBy::create(0.3, {100, 0}),
+        CallFunc::create(comet, [comet] { comet->stop(); }),
+    }));
+}
+
+bool GamePlaySceneSelection::onTouchBegan(Touch* touch, Event*) {
+    if (!isSceneTouchEnable()) return false;
+    const Vec2 point = touch->getLocation();
+
+    if (touchHits(homeButton_.get(), point)) {
+        Director::instance().getEventDispatcher().removeAllEventListeners();
+        stopAllActions();
+        stopAllEffect();
+        playEffect("sounds/selection.mp3");
+        runScene(MainMenu::createScene());
+        return true;
+    }
+
+    if (!introSeen_ && touchHits(characterLayer_, point)) {
+        stopAllEffect();
+        introSeen_ = true;
+        stopActionByTag(kIntroTag);
+        characterTimeline_->play("GirlOut", false);
+        runHousesEntry();
+    }
+
+    for (int i = 0; i < kHouses; ++i) {
+        if (!housesEnabled_ || !touchHits(houses_[i], point)) continue;
+        if (i == kStageHouse && !videoViewed_[0]) {
+            SendMessageWithParams("callUnityAd10", nullptr);
+            return true;
+        }
+        openHouse(i);
+        return true;
+    }
+    return true;
+}
+
+void GamePlaySceneSelection::openHouse(int house) {
+    Director::instance().getEventDispatcher().removeAllEventListeners();
+    stopAllActions();
+    stopAllEffect();
+    playEffect("sounds/selection.mp3");
+    runScene(LevelUp::createLevelScene(house + 1));
+}
+
+void GamePlaySceneSelection::onTouchMoved(Touch*, Event*) {}
+void GamePlaySceneSelection::onTouchEnded(Touch*, Event*) {}
+void GamePlaySceneSelection::onTouchCancelled(Touch* touch, Event* event) {
+    onTouchEnded(touch, event);
+}
+void GamePlaySceneSelection::onAcceleration(Acceleration*, Event*) {}
+
+void GamePlaySceneSelection::bgPause() {
+    // The music service has no pause: silence it by volume, as the sound button does.
+    setbackGroundMusicVolume(0.0f);
+    store().setBool(keys::isUnityPlaying, true);
+    schedule([this](float dt) { bgResume(dt); }, kResumeInterval, kResumeKey);
+}
+
+void GamePlaySceneSelection::bgResume(float) {
+    if (store().getBool(keys::isUnityPlaying, false)) return;
+    unschedule(kResumeKey);
+    collectData(1);
+    setbackGroundMusicVolume(isMusicOn() ? 1.0f : 0.0f);
+}

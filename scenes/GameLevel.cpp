@@ -1,3 +1,4 @@
+#include "scenes/BlackBand.h"
 #include "scenes/GameLevel.h"
 
 #include "app/Design.h"
@@ -54,7 +55,7 @@ bool GameLevel::init(PhysicsWorld* world) {
     touches->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
     dispatcher().addEventListenerWithSceneGraphPriority(touches, this);
 
-    if (controls_.controlsOnEntry) addBlackBand();
+    if (controls_.controlsOnEntry) addBlackBand(this);
     if (!buildLevel()) return false;
     if (!controls_.controlsOnEntry) LoadButton();
     return true;
@@ -69,16 +70,8 @@ void GameLevel::setPhyWorld(PhysicsWorld* world) {
     addChild(border);
 }
 
-void GameLevel::addBlackBand() {
-    Sprite* band = Sprite::create("black.png");
-    band->setAnchorPoint({0, 0});
-    band->setScale(9.8f, 10.0f);
-    band->setPosition(0, 640);
-    addChild(band, 20);
-}
-
 void GameLevel::onEnter() {
-    if (!controls_.controlsOnEntry) addBlackBand();
+    if (!controls_.controlsOnEntry) addBlackBand(this);
     exitPopup_ = exitMenu::createExitMenu(nullptr, this);
     if (exitPopup_) addChild(exitPopup_, controls_.exitPopupZ);
     if (controls_.controlsOnEntry) LoadButton();

@@ -173,6 +173,5 @@ protected:
     bool cameraArmed_ = false; // the camera answers
 
 private:
-    void addBlackBand();
     void addSnapshotFrame();
 };

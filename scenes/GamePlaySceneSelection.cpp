@@ -1,3 +1,4 @@
+#include "scenes/BlackBand.h"
 #include "scenes/GamePlaySceneSelection.h"
 
 #include "app/SettingsKeys.h"
@@ -130,11 +131,7 @@ void GamePlaySceneSelection::onEnter() {
     homeButton_->setPosition(580, 45);
     addChild(homeButton_.get(), 5);
 
-    Sprite* band = Sprite::create("black.png");
-    band->setAnchorPoint({0, 0});
-    band->setScale(9.8f, 10.0f);
-    band->setPosition(0, 640);
-    addChild(band, 20);
+    addBlackBand(this);
 
     exitMenu* popup = exitMenu::createExitMenu(nullptr, this);
     if (popup) {

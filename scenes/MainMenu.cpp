@@ -1,3 +1,4 @@
+#include "scenes/BlackBand.h"
 #include "scenes/MainMenu.h"
 
 #include "app/SettingsKeys.h"
@@ -118,12 +119,7 @@ void MainMenu::onEnter() {
         trail->stop();
     }
 
-    Sprite* band = Sprite::create("black.png");
-    band->setAnchorPoint({0, 0});
-    band->setScale(9.8f, 10);
-    band->setPosition(0, 640);
-    addChild(band, 20);
-    blackBand_ = band;
+    blackBand_ = addBlackBand(this);
 
     store().setBool(keys::bannerAllowed, true);
     promotion_ = mainAd::createmainAd(nullptr, this);

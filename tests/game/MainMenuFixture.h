@@ -39,12 +39,12 @@ protected:
     bool leftMenu() { return tg::Director::instance().getRunningScene() != menuScene; }
 
     // The names of the bridge messages sent since the last clear, in order.
-    std::vector<std::string> sentMessages() const { return tg::GameHarness::sentNames(); }
+    std::vector<std::string> sentMessages() const { return tg::Harness::bridgeMessageNames(); }
     int sentCount(const std::string& name) const {
         const auto names = sentMessages();
         return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
-    void clearSent() { tg::GameHarness::clearSent(); }
+    void clearSent() { tg::Harness::clearBridgeMessages(); }
 
     // How often the sound log holds a line starting with prefix.
     int soundCount(const std::string& prefix) const {

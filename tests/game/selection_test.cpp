@@ -226,7 +226,7 @@ TEST(SelectionStageLock, AsksForTheVideoUntilItUnlocksWithinOnePoll) {
     for (int phase = 0; phase < Harness::framesFor(0.2); ++phase) {
         SCOPED_TRACE("answer " + std::to_string(phase) + " frames into a poll period");
         GameHarness h;
-        auto asked = [] { return countEqual(GameHarness::sentNames(), "callUnityAd10"); };
+        auto asked = [] { return countEqual(Harness::bridgeMessageNames(), "callUnityAd10"); };
         h.settings().setBool(keys::selectionCheck, true);
         h.run(GamePlaySceneSelection::createScene());
         auto* s = runningLayer<GamePlaySceneSelection>();

@@ -144,7 +144,7 @@ TEST_F(SkeletonTest, BuildsTheFixedControlsInPlace) {
     const Rect screen{0, 0, 960, 640};
     EXPECT_FALSE(screen.containsPoint(centre(level->saveButton())));
     EXPECT_FALSE(screen.containsPoint(centre(level->crossButton())));
-    EXPECT_EQ(GameHarness::sentNames(), (std::vector<std::string>{"loadAdMobInterstitial"}));
+    EXPECT_EQ(Harness::bridgeMessageNames(), (std::vector<std::string>{"loadAdMobInterstitial"}));
     // The physics border: a static edge box the size of the visible area.
     Scene* scene = Director::instance().getRunningScene();
     ASSERT_EQ(scene->getPhysicsWorld()->bodies().size(), 1u);
@@ -226,9 +226,9 @@ TEST_F(SkeletonTest, CaptureShowsTheFrameAndSaveSendsThePhotoOnce) {
     EXPECT_EQ(level->capturePicture()->getTexture()->getPixelsWide(), 960);
     Director::instance().setRenderer(nullptr);
 
-    GameHarness::clearSent();
+    Harness::clearBridgeMessages();
     tapNode(level->saveButton());
-    EXPECT_EQ(GameHarness::sentNames(), (std::vector<std::string>{"savePhoto"}));
+    EXPECT_EQ(Harness::bridgeMessageNames(), (std::vector<std::string>{"savePhoto"}));
     EXPECT_TRUE(played("sounds/save.mp3"));
     EXPECT_TRUE(level->homeButton()->isVisible());
     EXPECT_TRUE(level->getSoundButton()->getParent()->isVisible());
@@ -241,9 +241,9 @@ TEST_F(SkeletonTest, CrossClosesTheFrameAndSavesNothing) {
     tapNode(level->cameraButton());
     h.stepSeconds(4);
     Director::instance().setRenderer(nullptr);
-    GameHarness::clearSent();
+    Harness::clearBridgeMessages();
     tapNode(level->crossButton());
-    EXPECT_TRUE(GameHarness::sentNames().empty());
+    EXPECT_TRUE(Harness::bridgeMessageNames().empty());
     EXPECT_TRUE(level->nextButton()->isVisible());
     EXPECT_TRUE(level->cameraButton()->isVisible());
 }

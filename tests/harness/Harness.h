@@ -69,12 +69,12 @@ public:
     const std::vector<std::string>& openedUrls() const;
     // Every envelope text sent to the Java side since the harness started, in order: what the Java
     // side received, or would have (tests run without a Java VM).
-    std::vector<std::string> bridgeMessages() const;
+    static std::vector<std::string> bridgeMessages();
     // The message names of those, in order.
-    std::vector<std::string> bridgeMessageNames() const;
-    void clearBridgeMessages();
+    static std::vector<std::string> bridgeMessageNames();
+    static void clearBridgeMessages();
     // Hands an envelope text to the game as the Java side sends it, on the calling thread.
-    void deliverFromJava(const std::string& envelope);
+    static void deliverFromJava(const std::string& envelope);
 
     // The temporary writable folder; ends with '/'.
     const std::string& writablePath() const { return home_; }

@@ -9,11 +9,11 @@
 
 namespace tg {
 
-std::vector<std::string> Harness::bridgeMessages() const {
+std::vector<std::string> Harness::bridgeMessages() {
     return bridge::OutgoingLog::instance().messages();
 }
 
-std::vector<std::string> Harness::bridgeMessageNames() const {
+std::vector<std::string> Harness::bridgeMessageNames() {
     std::vector<std::string> names;
     for (const std::string& text : bridgeMessages()) {
         json_t* envelope = json_loadb(text.data(), text.size(), 0, nullptr);

@@ -132,9 +132,16 @@ GameLevel::TouchPoints GameLevel::touchPoints(Touch* touch) const {
     return {convertToNodeSpace(world), world};
 }
 
-bool GameLevel::hits(const Node* child, Vec2 layerPoint) {
-    return child && child->getBoundingBox().containsPoint(layerPoint);
+namespace {
+// A node scaled to nothing (a hidden button) has an empty box, which answers no point, not even
+// the one it has shrunk to.
+bool boxContains(const Node* node, Vec2 point) {
+    const Rect box = node->getBoundingBox();
+    return box.size.width > 0 && box.size.height > 0 && box.containsPoint(point);
 }
+} // namespace
+
+bool GameLevel::hits(const Node* child, Vec2 layerPoint) { return child && boxContains(child, layerPoint); }
 
 bool GameLevel::hitsInParent(const Node* node, Vec2 worldPoint) { return touchHits(node, worldPoint); }
 

@@ -32,7 +32,8 @@ struct Assets {
     Assets() {
         FileUtils::instance().setDefaultRoot(TG_ASSETS_DIR);
         FileUtils::instance().setSearchPaths({});
-        for (const char* folder : design::kSearchFolders) FileUtils::instance().addSearchPath(folder);
+        for (const char* folder : design::kSearchFolders)
+            FileUtils::instance().addSearchPath(folder);
     }
 };
 
@@ -41,7 +42,8 @@ void collectPictures(Node* node, std::set<std::string>& out) {
     if (auto* s = dynamic_cast<Sprite*>(node)) texture = s->getTexture();
     if (auto* p = dynamic_cast<ParticleSystem*>(node)) texture = p->getTexture();
     if (texture && !texture->getPath().empty()) out.insert(texture->getPath());
-    for (Node* child : node->getChildren()) collectPictures(child, out);
+    for (Node* child : node->getChildren())
+        collectPictures(child, out);
 }
 
 // The full paths of the pictures one build of the scene loads.
@@ -78,7 +80,8 @@ void BM_SpaDecodePngs(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& path : paths) {
             std::ifstream in(path, std::ios::binary);
-            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                                  std::istreambuf_iterator<char>());
             Image image;
             std::string error;
             benchmark::DoNotOptimize(decodePng(bytes.data(), bytes.size(), image, error));

@@ -47,7 +47,9 @@ constexpr int kColourStartFrame[GamePlaySceneSpa::kColourItems] = {900, 0, 0, 0}
 constexpr int kLevel = 2;
 constexpr int kLevelUpZ = 20;
 
-std::string numbered(const char* name, int n) { return name + std::to_string(n); }
+std::string numbered(const char* name, int n) {
+    return name + std::to_string(n);
+}
 
 LevelControls controls() {
     LevelControls c;
@@ -65,9 +67,13 @@ LevelControls controls() {
 
 GamePlaySceneSpa::GamePlaySceneSpa() : GameLevel(controls()) {}
 
-GamePlaySceneSpa* GamePlaySceneSpa::create(PhysicsWorld* world) { return makeAutoreleased<GamePlaySceneSpa>(world); }
+GamePlaySceneSpa* GamePlaySceneSpa::create(PhysicsWorld* world) {
+    return makeAutoreleased<GamePlaySceneSpa>(world);
+}
 
-Scene* GamePlaySceneSpa::createNextScene() { return GamePlayScenceMakeUp::createScene(); }
+Scene* GamePlaySceneSpa::createNextScene() {
+    return GamePlayScenceMakeUp::createScene();
+}
 
 void GamePlaySceneSpa::poseAndPlay(Timeline* timeline, int frame, const char* name) {
     timeline->pause();
@@ -129,7 +135,8 @@ bool GamePlaySceneSpa::buildLevel() {
     }
     lipArea_ = SceneLoader::find(root_, "dummyitem0", kRootFile);
     faceArea_ = SceneLoader::find(root_, "dummyitem1", kRootFile);
-    for (int i = 0; i < 4; ++i) eyebrowHair_[i] = skin(face + numbered("eyeBrowBone/Hair", i));
+    for (int i = 0; i < 4; ++i)
+        eyebrowHair_[i] = skin(face + numbered("eyeBrowBone/Hair", i));
     currentTool_ = 0;
     stripEnabled_ = stripDragging_ = false;
 
@@ -137,8 +144,10 @@ bool GamePlaySceneSpa::buildLevel() {
     colourPanel_ = SceneLoader::find(root_, "HairColourBg", kRootFile);
     colourPanelTimeline_ = timelineOn(colourPanel_, kColourFile);
     styleGrid_ = SceneLoader::find(root_, "styleGrid", kRootFile);
-    for (int k = 0; k < kStyles; ++k) styleItem_[k] = SceneLoader::find(styleGrid_, std::to_string(k), kRootFile);
-    for (int j = 0; j < kHairButtons; ++j) hairBtn_[j] = SceneLoader::find(root_, numbered("btn", j), kRootFile);
+    for (int k = 0; k < kStyles; ++k)
+        styleItem_[k] = SceneLoader::find(styleGrid_, std::to_string(k), kRootFile);
+    for (int j = 0; j < kHairButtons; ++j)
+        hairBtn_[j] = SceneLoader::find(root_, numbered("btn", j), kRootFile);
     for (int m = 0; m < kColourItems; ++m) {
         colourItem_[m] = SceneLoader::find(colourPanel_, numbered("item", m), kColourFile);
         colourItemStartFrame_[m] = kColourStartFrame[m];
@@ -152,13 +161,14 @@ void GamePlaySceneSpa::onEnterTransitionDidFinish() {
     GameLevel::onEnterTransitionDidFinish();
     playEffect("sounds/spastart.mp3");
     runAction(script(this, {
-        {3.0, [this] { toolBarTimeline_->play("ButtonCome", false); }},
-        {1.3333, [this] {
-             playEffect("sounds/maskstart1.mp3");
-             toolBarTimeline_->play("BtnAni0", true);
-             toolEnabled_[LipMask] = true;
-         }},
-    }));
+                               {3.0, [this] { toolBarTimeline_->play("ButtonCome", false); }},
+                               {1.3333,
+                                [this] {
+                                    playEffect("sounds/maskstart1.mp3");
+                                    toolBarTimeline_->play("BtnAni0", true);
+                                    toolEnabled_[LipMask] = true;
+                                }},
+                           }));
 }
 
 // --- touches
@@ -207,7 +217,8 @@ void GamePlaySceneSpa::onTouchMoved(Touch* touch, Event*) {
     if (stripDragging_) moveStrip(p);
     if (toolDragging_[FaceMask]) {
         follow(toolBtn_[FaceMask], p);
-        if (rub(toolBtn_[FaceMask], faceArea_, {faceMask_}, rubCounter_[FaceMask], Rubbing::Applying, kRubSound))
+        if (rub(toolBtn_[FaceMask], faceArea_, {faceMask_}, rubCounter_[FaceMask], Rubbing::Applying,
+                kRubSound))
             faceMaskDone();
     }
     if (toolDragging_[Towel]) {
@@ -222,7 +233,8 @@ void GamePlaySceneSpa::onTouchMoved(Touch* touch, Event*) {
     }
     if (brushDragging_) {
         follow(colourItem_[Bowl], p);
-        if (rub(colourItem_[Bowl], faceArea_, {newHair_, newTail_}, pasteCounter_, Rubbing::Applying, kTowelRub))
+        if (rub(colourItem_[Bowl], faceArea_, {newHair_, newTail_}, pasteCounter_, Rubbing::Applying,
+                kTowelRub))
             brushDone();
     }
 }
@@ -231,29 +243,41 @@ void GamePlaySceneSpa::onTouchEnded(Touch*, Event*) {
     secondEffect_->stop();
     flightTrail_->stop();
 
-    auto afterHalfASecond = [this](std::function<void()> step) { runAction(script(this, {{0.5, std::move(step)}})); };
+    // The hint comes back half a second later, unless the item has been picked up again by then
+    // (a hint playing under the finger would shrink the tool while it is dragged).
+    auto afterHalfASecond = [this](std::function<void()> step) {
+        runAction(script(this, {{0.5, std::move(step)}}));
+    };
     if (toolDragging_[currentTool_]) {
         const int i = currentTool_;
         toolDragging_[i] = false;
         toolBtn_[i]->setScale(kResting);
         toolBtn_[i]->setPosition(toolHome_[i]);
-        afterHalfASecond([this, i] { toolBarTimeline_->play(numbered("BtnAni", i), true); });
+        afterHalfASecond([this, i] {
+            if (!toolDragging_[i]) toolBarTimeline_->play(numbered("BtnAni", i), true);
+        });
     }
     if (stripDragging_) {
         stripDragging_ = false;
         strip_->setPosition(kStripHome);
-        afterHalfASecond([this] { toolBarTimeline_->play("stripAni", true); });
+        afterHalfASecond([this] {
+            if (!stripDragging_) toolBarTimeline_->play("stripAni", true);
+        });
     }
     if (hairTowelDragging_) {
         hairTowelDragging_ = false;
         hairBtn_[0]->setPosition(kHairTowelHome);
-        afterHalfASecond([this] { rootTimeline_->play("ButtonAni0", true); });
+        afterHalfASecond([this] {
+            if (!hairTowelDragging_) rootTimeline_->play("ButtonAni0", true);
+        });
     }
     if (brushDragging_) {
         brushDragging_ = false;
         colourItem_[Bowl]->setScale(kResting);
         colourItem_[Bowl]->setPosition(kBrushHome);
-        afterHalfASecond([this] { colourPanelTimeline_->play("BrushAni", true); });
+        afterHalfASecond([this] {
+            if (!brushDragging_) colourPanelTimeline_->play("BrushAni", true);
+        });
     }
 }
 
@@ -264,8 +288,8 @@ void GamePlaySceneSpa::follow(Node* item, Vec2 p) {
     flightTrail_->setPosition(p);
 }
 
-bool GamePlaySceneSpa::rub(Node* tool, Node* area, std::initializer_list<Node*> overlays, int& counter, Rubbing kind,
-                           const char* sound) {
+bool GamePlaySceneSpa::rub(Node* tool, Node* area, std::initializer_list<Node*> overlays, int& counter,
+                           Rubbing kind, const char* sound) {
     if (!tool->getBoundingBox().intersectsRect(area->getBoundingBox())) return false;
     const int opacity = (*overlays.begin())->getOpacity();
     const bool applying = kind == Rubbing::Applying;
@@ -314,23 +338,26 @@ bool GamePlaySceneSpa::pickTool(int i) {
         poseAndPlay(toolBarTimeline_.get(), kShowerFrame, "ShowerWorking");
         toolEnabled_[Shower] = false;
         runAction(script(this, {
-            {0.5, [this] {
-                 playEffect("sounds/shower.mp3", true);
-                 faceMask_->runAction(FadeOut::create(3.0));
-                 waterDrops_->runAction(FadeIn::create(3.0));
-             }},
-            {3.0, [this] { stopAllEffect(); }},
-            {0.5, [this] {
-                 playEffect(kCompletion);
-                 celebration_->resetSystem();
-                 girlActionTimeline_->play("MakeupAni2", false);
-             }},
-            {1.5, [this] {
-                 playEffect("sounds/towelstr.mp3");
-                 toolBarTimeline_->play("BtnAni3", true);
-                 toolEnabled_[Towel] = true;
-             }},
-        }));
+                                   {0.5,
+                                    [this] {
+                                        playEffect("sounds/shower.mp3", true);
+                                        faceMask_->runAction(FadeOut::create(3.0));
+                                        waterDrops_->runAction(FadeIn::create(3.0));
+                                    }},
+                                   {3.0, [this] { stopAllEffect(); }},
+                                   {0.5,
+                                    [this] {
+                                        playEffect(kCompletion);
+                                        celebration_->resetSystem();
+                                        girlActionTimeline_->play("MakeupAni2", false);
+                                    }},
+                                   {1.5,
+                                    [this] {
+                                        playEffect("sounds/towelstr.mp3");
+                                        toolBarTimeline_->play("BtnAni3", true);
+                                        toolEnabled_[Towel] = true;
+                                    }},
+                               }));
         return false;
     case Tweezers:
         toolBarTimeline_->pause();
@@ -340,31 +367,36 @@ bool GamePlaySceneSpa::pickTool(int i) {
         toolBarTimeline_->play("TuzerWorking", false);
         toolEnabled_[Tweezers] = false;
         runAction(script(this, {
-            {1.5, [this] {
-                 eyebrowHair_[0]->setVisible(false);
-                 eyebrowHair_[1]->setVisible(false);
-             }},
-            {0.5, [this] { stopAllEffect(); }},
-            {0.8333, [this] {
-                 eyebrowHair_[2]->setVisible(false);
-                 eyebrowHair_[3]->setVisible(false);
-             }},
-            {0.5, [this] {
-                 stopAllEffect();
-                 girlBodyTimeline_->play("Breathing", true);
-             }},
-            {1.0, [this] {
-                 playEffect(kCompletion);
-                 celebration_->resetSystem();
-                 girlActionTimeline_->play("MakeupAni1", false);
-             }},
-            {2.0, [this] { toolBarTimeline_->play("RemoveButton", false); }},
-            {1.5, [this] { rootTimeline_->play("HairButtonCome", false); }},
-            {1.5, [this] {
-                 rootTimeline_->play("ButtonAni0", true);
-                 hairButtonEnabled_[0] = true;
-             }},
-        }));
+                                   {1.5,
+                                    [this] {
+                                        eyebrowHair_[0]->setVisible(false);
+                                        eyebrowHair_[1]->setVisible(false);
+                                    }},
+                                   {0.5, [this] { stopAllEffect(); }},
+                                   {0.8333,
+                                    [this] {
+                                        eyebrowHair_[2]->setVisible(false);
+                                        eyebrowHair_[3]->setVisible(false);
+                                    }},
+                                   {0.5,
+                                    [this] {
+                                        stopAllEffect();
+                                        girlBodyTimeline_->play("Breathing", true);
+                                    }},
+                                   {1.0,
+                                    [this] {
+                                        playEffect(kCompletion);
+                                        celebration_->resetSystem();
+                                        girlActionTimeline_->play("MakeupAni1", false);
+                                    }},
+                                   {2.0, [this] { toolBarTimeline_->play("RemoveButton", false); }},
+                                   {1.5, [this] { rootTimeline_->play("HairButtonCome", false); }},
+                                   {1.5,
+                                    [this] {
+                                        rootTimeline_->play("ButtonAni0", true);
+                                        hairButtonEnabled_[0] = true;
+                                    }},
+                               }));
         return false;
     }
     return false;
@@ -378,12 +410,13 @@ void GamePlaySceneSpa::lipMaskDone() {
     toolEnabled_[LipMask] = toolDragging_[LipMask] = false;
     putDown(toolBtn_[LipMask], toolHome_[LipMask]);
     runAction(script(this, {
-        {1.5, [this] { toolBarTimeline_->play("RemoveLipMask", false); }},
-        {1.0, [this] {
-             toolBarTimeline_->play("stripAni", true);
-             stripEnabled_ = true;
-         }},
-    }));
+                               {1.5, [this] { toolBarTimeline_->play("RemoveLipMask", false); }},
+                               {1.0,
+                                [this] {
+                                    toolBarTimeline_->play("stripAni", true);
+                                    stripEnabled_ = true;
+                                }},
+                           }));
 }
 
 void GamePlaySceneSpa::pickStrip() {
@@ -402,24 +435,27 @@ void GamePlaySceneSpa::moveStrip(Vec2 p) {
     girlBodyTimeline_->play("Empty", false);
     toolBarTimeline_->play("StrioDrop", false);
     runAction(script(this, {
-        {1.0, [this] { toolBarTimeline_->play("StripRemove", false); }},
-        {0.3333, [this] {
-             playEffect("sounds/strip.mp3");
-             lipMask_->setVisible(false);
-             lipHair_[0]->setVisible(false);
-         }},
-        {0.6666, [this] {
-             playEffect("sounds/strip.mp3");
-             lipHair_[1]->setVisible(false);
-         }},
-        {1.0, [this] { girlBodyTimeline_->play("Breathing", true); }},
-        {1.0, [this] { girlActionTimeline_->play("MakeupAni3", false); }},
-        {1.0, [this] {
-             playEffect("sounds/maskstart1.mp3");
-             toolBarTimeline_->play("BtnAni1", true);
-             toolEnabled_[FaceMask] = true;
-         }},
-    }));
+                               {1.0, [this] { toolBarTimeline_->play("StripRemove", false); }},
+                               {0.3333,
+                                [this] {
+                                    playEffect("sounds/strip.mp3");
+                                    lipMask_->setVisible(false);
+                                    lipHair_[0]->setVisible(false);
+                                }},
+                               {0.6666,
+                                [this] {
+                                    playEffect("sounds/strip.mp3");
+                                    lipHair_[1]->setVisible(false);
+                                }},
+                               {1.0, [this] { girlBodyTimeline_->play("Breathing", true); }},
+                               {1.0, [this] { girlActionTimeline_->play("MakeupAni3", false); }},
+                               {1.0,
+                                [this] {
+                                    playEffect("sounds/maskstart1.mp3");
+                                    toolBarTimeline_->play("BtnAni1", true);
+                                    toolEnabled_[FaceMask] = true;
+                                }},
+                           }));
 }
 
 void GamePlaySceneSpa::faceMaskDone() {
@@ -429,11 +465,12 @@ void GamePlaySceneSpa::faceMaskDone() {
     toolEnabled_[FaceMask] = toolDragging_[FaceMask] = false;
     putDown(toolBtn_[FaceMask], toolHome_[FaceMask]);
     runAction(script(this, {
-        {1.5, [this] {
-             toolBarTimeline_->play("BtnAni2", true);
-             toolEnabled_[Shower] = true;
-         }},
-    }));
+                               {1.5,
+                                [this] {
+                                    toolBarTimeline_->play("BtnAni2", true);
+                                    toolEnabled_[Shower] = true;
+                                }},
+                           }));
 }
 
 void GamePlaySceneSpa::towelDone() {
@@ -443,11 +480,12 @@ void GamePlaySceneSpa::towelDone() {
     putDown(toolBtn_[Towel], toolHome_[Towel]);
     girlActionTimeline_->play("MakeupAni2", false);
     runAction(script(this, {
-        {1.5, [this] {
-             toolBarTimeline_->play("BtnAni4", true);
-             toolEnabled_[Tweezers] = true;
-         }},
-    }));
+                               {1.5,
+                                [this] {
+                                    toolBarTimeline_->play("BtnAni4", true);
+                                    toolEnabled_[Tweezers] = true;
+                                }},
+                           }));
 }
 
 // --- the hair treatment
@@ -474,11 +512,12 @@ void GamePlaySceneSpa::hairTowelDone() {
     putDown(hairBtn_[0], kHairTowelHome);
     girlActionTimeline_->play("MakeupAni2", false);
     runAction(script(this, {
-        {1.5, [this] {
-             rootTimeline_->play("ButtonAni1", true);
-             hairButtonEnabled_[1] = true;
-         }},
-    }));
+                               {1.5,
+                                [this] {
+                                    rootTimeline_->play("ButtonAni1", true);
+                                    hairButtonEnabled_[1] = true;
+                                }},
+                           }));
 }
 
 // The style items answer in the grid's own space, wherever its animation has put it; the first
@@ -493,16 +532,18 @@ bool GamePlaySceneSpa::chooseStyle(Vec2 worldPoint) {
         newHair_->setTexture("spa/Hairs/Hair" + std::to_string(k + 1) + ".png");
         newTail_->setTexture("spa/Hairs/Tail" + std::to_string(k + 1) + ".png");
         runAction(script(this, {
-            {1.0, [this] {
-                 playEffect("sounds/hair-style.mp3");
-                 celebration_->resetSystem();
-             }},
-            {2.0, [this] { colourPanelTimeline_->play("itemCome", false); }},
-            {1.0, [this] {
-                 colourPanelTimeline_->play("itemAni0", true);
-                 colourItemEnabled_[FirstDye] = true;
-             }},
-        }));
+                                   {1.0,
+                                    [this] {
+                                        playEffect("sounds/hair-style.mp3");
+                                        celebration_->resetSystem();
+                                    }},
+                                   {2.0, [this] { colourPanelTimeline_->play("itemCome", false); }},
+                                   {1.0,
+                                    [this] {
+                                        colourPanelTimeline_->play("itemAni0", true);
+                                        colourItemEnabled_[FirstDye] = true;
+                                    }},
+                               }));
         return true;
     }
     return false;
@@ -516,13 +557,14 @@ bool GamePlaySceneSpa::tapColourItem(int m) {
     };
     auto pourThen = [this](const char* hint, int next) {
         runAction(script(this, {
-            {0.5, [this] { playEffect("sounds/mask-drop.mp3", true); }},
-            {3.0, [this] { stopAllEffect(); }},
-            {1.0, [this, hint, next] {
-                 colourPanelTimeline_->play(hint, true);
-                 colourItemEnabled_[next] = true;
-             }},
-        }));
+                                   {0.5, [this] { playEffect("sounds/mask-drop.mp3", true); }},
+                                   {3.0, [this] { stopAllEffect(); }},
+                                   {1.0,
+                                    [this, hint, next] {
+                                        colourPanelTimeline_->play(hint, true);
+                                        colourItemEnabled_[next] = true;
+                                    }},
+                               }));
     };
     switch (m) {
     case FirstDye:
@@ -546,29 +588,32 @@ bool GamePlaySceneSpa::tapColourItem(int m) {
         pasteCounter_ = 1;
         colourItemEnabled_[Bowl] = false;
         runAction(script(this, {
-            {3.5, [this] { stopAllEffect(); }},
-            {1.0, [this] {
-                 colourPanelTimeline_->play("Removeitem", false);
-                 celebration_->resetSystem();
-                 playEffect(kCompletion);
-             }},
-            {2.0, [this] {
-                 colourPanelTimeline_->play("BrushAni", true);
-                 colourItemEnabled_[Bowl] = true;
-             }},
-        }));
+                                   {3.5, [this] { stopAllEffect(); }},
+                                   {1.0,
+                                    [this] {
+                                        colourPanelTimeline_->play("Removeitem", false);
+                                        celebration_->resetSystem();
+                                        playEffect(kCompletion);
+                                    }},
+                                   {2.0,
+                                    [this] {
+                                        colourPanelTimeline_->play("BrushAni", true);
+                                        colourItemEnabled_[Bowl] = true;
+                                    }},
+                               }));
         return false;
     case Dryer:
         pose("DryerWorking");
         runAction(script(this, {
-            {0.5, [this] { playEffect("sounds/steamer.mp3", true); }},
-            {3.5, [this] { stopAllEffect(); }},
-            {1.0, [this] {
-                 playEffect(kCompletion);
-                 celebration_->resetSystem();
-             }},
-            {2.0, [this] { levelEnd(); }},
-        }));
+                                   {0.5, [this] { playEffect("sounds/steamer.mp3", true); }},
+                                   {3.5, [this] { stopAllEffect(); }},
+                                   {1.0,
+                                    [this] {
+                                        playEffect(kCompletion);
+                                        celebration_->resetSystem();
+                                    }},
+                                   {2.0, [this] { levelEnd(); }},
+                               }));
         return false;
     }
     return false;
@@ -580,18 +625,20 @@ void GamePlaySceneSpa::brushDone() {
     oldTail_->setOpacity(0);
     newHair_->setOpacity(255);
     newTail_->setOpacity(255);
-    for (Sprite* piece : extraHair_) piece->setVisible(false);
+    for (Sprite* piece : extraHair_)
+        piece->setVisible(false);
     colourItemEnabled_[Bowl] = brushDragging_ = false;
     colourItem_[Bowl]->setScale(kResting);
     putDown(colourItem_[Bowl], kBrushHome);
     runAction(script(this, {
-        {1.5, [this] { colourPanelTimeline_->play("DryerCome", false); }},
-        {1.0, [this] {
-             playEffect("sounds/dryerusestr.mp3");
-             colourPanelTimeline_->play("DryerAni", true);
-             colourItemEnabled_[Dryer] = true;
-         }},
-    }));
+                               {1.5, [this] { colourPanelTimeline_->play("DryerCome", false); }},
+                               {1.0,
+                                [this] {
+                                    playEffect("sounds/dryerusestr.mp3");
+                                    colourPanelTimeline_->play("DryerAni", true);
+                                    colourItemEnabled_[Dryer] = true;
+                                }},
+                           }));
 }
 
 void GamePlaySceneSpa::levelEnd() {

@@ -27,7 +27,8 @@ const std::string kFace = "Girl/MainBone/BodyUpperBone/faceBone/";
 const std::string kHair = kFace + "HairBone/";
 const std::string kTail = kHair + "HairlutBone/";
 const Vec2 kStripHome{120.19f, 95.06f};
-const Vec2 kToolHome[] = {{126.01f, 71.98f}, {303.87f, 79.41f}, {491.66f, 125.15f}, {657.57f, 99.29f}, {815.95f, 92.5f}};
+const Vec2 kToolHome[] = {
+    {126.01f, 71.98f}, {303.87f, 79.41f}, {491.66f, 125.15f}, {657.57f, 99.29f}, {815.95f, 92.5f}};
 
 struct SpaTest : ::testing::Test {
     GameHarness h;
@@ -43,7 +44,8 @@ struct SpaTest : ::testing::Test {
     }
     template <class T> static T* layer() {
         Scene* scene = Director::instance().getRunningScene();
-        return scene && !scene->getChildren().empty() ? dynamic_cast<T*>(scene->getChildren().front()) : nullptr;
+        return scene && !scene->getChildren().empty() ? dynamic_cast<T*>(scene->getChildren().front())
+                                                      : nullptr;
     }
     Node* part(const std::string& path) const {
         Node* n = SceneLoader::resolvePath(root, path);
@@ -66,7 +68,8 @@ struct SpaTest : ::testing::Test {
     // Picks the item at path and gives `events` move events around point; the finger stays down.
     void rub(const std::string& path, Vec2 point, int events) {
         h.touchDown(at(path));
-        for (int i = 0; i < events; ++i) h.touchMove({point.x + (i % 2 ? 3.0f : -3.0f), point.y});
+        for (int i = 0; i < events; ++i)
+            h.touchMove({point.x + (i % 2 ? 3.0f : -3.0f), point.y});
     }
     // Steps until pred holds (at most seconds); false when it never did.
     template <class Pred> bool stepUntil(Pred pred, double seconds = 20) {
@@ -150,7 +153,8 @@ TEST_F(SpaTest, TheSceneIsLaidOutSoThatItsCoordinatesAreTheScenes) {
         EXPECT_EQ(part(panel)->getScaleY(), 1.0f) << panel;
         EXPECT_EQ(part(panel)->convertToWorldSpace({100, 50}), Vec2(100, 50)) << panel;
     }
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(part("ButtonBg/btn" + std::to_string(i))->getPosition(), Vec2(kToolHome[i].x, -140)) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(part("ButtonBg/btn" + std::to_string(i))->getPosition(), Vec2(kToolHome[i].x, -140)) << i;
 }
 
 TEST_F(SpaTest, TheOverlaysStartAtTheirOpacities) {
@@ -158,10 +162,12 @@ TEST_F(SpaTest, TheOverlaysStartAtTheirOpacities) {
         std::string path;
         int opacity;
     } overlays[] = {
-        {kFace + "lipBone/lipMask", 0}, {kFace + "mask", 0},       {kFace + "waterDrop", 0}, {kHair + "colour1", 0},
-        {kTail + "colourTail", 0},      {kHair + "HairFull_0", 255}, {kHair + "HairFull", 255}, {kTail + "Hairlut1", 255},
+        {kFace + "lipBone/lipMask", 0}, {kFace + "mask", 0},       {kFace + "waterDrop", 0},
+        {kHair + "colour1", 0},         {kTail + "colourTail", 0}, {kHair + "HairFull_0", 255},
+        {kHair + "HairFull", 255},      {kTail + "Hairlut1", 255},
     };
-    for (const auto& o : overlays) EXPECT_EQ(opacity(o.path), o.opacity) << o.path;
+    for (const auto& o : overlays)
+        EXPECT_EQ(opacity(o.path), o.opacity) << o.path;
 }
 
 TEST_F(SpaTest, TheEntryScriptBringsTheToolBarAndEnablesTheLipMaskAfter4_33s) {
@@ -170,7 +176,8 @@ TEST_F(SpaTest, TheEntryScriptBringsTheToolBarAndEnablesTheLipMaskAfter4_33s) {
     EXPECT_FALSE(spa->toolBarTimeline()->isPlaying());
     h.stepFrames(1);
     EXPECT_TRUE(spa->toolBarTimeline()->isPlaying()) << "ButtonCome starts 3 s after entry";
-    EXPECT_EQ(spa->toolBarTimeline()->getStartFrame(), spa->toolBarTimeline()->getAnimationInfo("ButtonCome")->startIndex);
+    EXPECT_EQ(spa->toolBarTimeline()->getStartFrame(),
+              spa->toolBarTimeline()->getAnimationInfo("ButtonCome")->startIndex);
     h.stepFrames(Harness::framesFor(4.3333) - Harness::framesFor(3.0) - 1);
     EXPECT_FALSE(spa->isToolEnabled(0));
     EXPECT_EQ(sounds("sounds/maskstart1.mp3"), 0);
@@ -185,7 +192,8 @@ TEST_F(SpaTest, TheRubbingRuleAppliesUpTo240ThenSetsTheOverlayTo255) {
     h.touchDown(at("ButtonBg/btn0"));
     EXPECT_EQ(part("ButtonBg/btn0")->getScaleX(), 1.0f) << "picked up";
     // A tool that never meets the lips changes nothing and makes no sound.
-    for (int i = 0; i < 100; ++i) h.touchMove({800, 500});
+    for (int i = 0; i < 100; ++i)
+        h.touchMove({800, 500});
     EXPECT_EQ(opacity(lipMask), 0);
     EXPECT_EQ(spa->rubCounter(0), 0);
     EXPECT_EQ(sounds("sounds/rubbing-sound.mp3"), 0);
@@ -194,7 +202,8 @@ TEST_F(SpaTest, TheRubbingRuleAppliesUpTo240ThenSetsTheOverlayTo255) {
         int events, opacity, rubSounds;
     } table[] = {{39, 39, 0}, {1, 40, 1}, {79, 119, 2}, {120, 239, 5}, {1, 240, 6}};
     for (const auto& row : table) {
-        for (int i = 0; i < row.events; ++i) h.touchMove(lips());
+        for (int i = 0; i < row.events; ++i)
+            h.touchMove(lips());
         EXPECT_EQ(opacity(lipMask), row.opacity);
         EXPECT_EQ(sounds("sounds/rubbing-sound.mp3"), row.rubSounds);
         EXPECT_TRUE(spa->isToolEnabled(0));
@@ -219,7 +228,8 @@ TEST_F(SpaTest, ReleasingEarlyKeepsTheProgressAndTheHintComesBackAfterHalfASecon
     EXPECT_FALSE(spa->toolBarTimeline()->isPlaying());
     h.stepFrames(1);
     EXPECT_TRUE(spa->toolBarTimeline()->isPlaying());
-    EXPECT_EQ(spa->toolBarTimeline()->getStartFrame(), spa->toolBarTimeline()->getAnimationInfo("BtnAni0")->startIndex);
+    EXPECT_EQ(spa->toolBarTimeline()->getStartFrame(),
+              spa->toolBarTimeline()->getAnimationInfo("BtnAni0")->startIndex);
     // Picked up again, it goes on from 100 and keeps its sound rhythm (the next sound at 120).
     rub("ButtonBg/btn0", lips(), 19);
     EXPECT_EQ(sounds("sounds/rubbing-sound.mp3"), 2);
@@ -228,16 +238,29 @@ TEST_F(SpaTest, ReleasingEarlyKeepsTheProgressAndTheHintComesBackAfterHalfASecon
     EXPECT_EQ(opacity(kFace + "lipBone/lipMask"), 120);
 }
 
+TEST_F(SpaTest, AToolPickedUpAgainWithinHalfASecondGetsNoHintUnderTheFinger) {
+    ASSERT_TRUE(stepUntil([&] { return spa->isToolEnabled(0); }));
+    rub("ButtonBg/btn0", lips(), 10);
+    h.touchUp(lips());
+    h.stepFrames(5);
+    rub("ButtonBg/btn0", lips(), 10);
+    h.stepSeconds(0.6);
+    EXPECT_FALSE(spa->toolBarTimeline()->isPlaying());
+    EXPECT_EQ(part("ButtonBg/btn0")->getScaleX(), 1.0f);
+}
+
 TEST_F(SpaTest, TheStripSticksWhenTheFingerItselfReachesTheLips) {
     lipMask();
     ASSERT_TRUE(stepUntil([&] { return spa->isStripEnabled(); }));
-    EXPECT_EQ(spa->toolBarTimeline()->getStartFrame(), spa->toolBarTimeline()->getAnimationInfo("stripAni")->startIndex);
+    EXPECT_EQ(spa->toolBarTimeline()->getStartFrame(),
+              spa->toolBarTimeline()->getAnimationInfo("stripAni")->startIndex);
     h.touchDown(at("ButtonBg/strip"));
     EXPECT_EQ(spa->toolBarTimeline()->getStartFrame(), 240) << "stripEmpty from the strip's pose";
     // The strip's box over the lips with the finger beside them: nothing yet.
     const Vec2 beside{lips().x + 50, lips().y};
     h.touchMove(beside);
-    ASSERT_TRUE(part("ButtonBg/strip")->getBoundingBox().intersectsRect(part("dummyitem0")->getBoundingBox()));
+    ASSERT_TRUE(
+        part("ButtonBg/strip")->getBoundingBox().intersectsRect(part("dummyitem0")->getBoundingBox()));
     EXPECT_TRUE(spa->isStripEnabled());
     h.touchUp(beside);
     EXPECT_EQ(part("ButtonBg/strip")->getPosition(), kStripHome);
@@ -295,7 +318,8 @@ TEST_F(SpaTest, TheTowelRemovesDownTo21ThenClearsTheDrops) {
     ASSERT_TRUE(stepUntil([&] { return spa->isToolEnabled(3); }));
     h.touchDown(at("ButtonBg/btn3"));
     EXPECT_EQ(spa->toolBarTimeline()->getCurrentFrame(), 740);
-    for (int i = 0; i < 235; ++i) h.touchMove(face());
+    for (int i = 0; i < 235; ++i)
+        h.touchMove(face());
     EXPECT_EQ(opacity(kFace + "waterDrop"), 20);
     EXPECT_TRUE(spa->isToolEnabled(3));
     h.touchMove(face());
@@ -312,7 +336,8 @@ TEST_F(SpaTest, TheTweezersPluckFourHairsAndTheHairButtonsCome) {
     towel();
     ASSERT_TRUE(stepUntil([&] { return spa->isToolEnabled(4); }));
     h.tap(at("ButtonBg/btn4"));
-    EXPECT_EQ(spa->toolBarTimeline()->getStartFrame(), spa->toolBarTimeline()->getAnimationInfo("TuzerWorking")->startIndex);
+    EXPECT_EQ(spa->toolBarTimeline()->getStartFrame(),
+              spa->toolBarTimeline()->getAnimationInfo("TuzerWorking")->startIndex);
     EXPECT_EQ(spa->toolBarTimeline()->getStartFrame(), 800);
     auto shown = [&](int i) { return part(kFace + "eyeBrowBone/Hair" + std::to_string(i))->isVisible(); };
     h.stepFrames(Harness::framesFor(1.5));
@@ -331,7 +356,8 @@ TEST_F(SpaTest, TheTweezersPluckFourHairsAndTheHairButtonsCome) {
 TEST_F(SpaTest, WhileAScriptWaitsTheToolBarIsDeadButHomeStillWorks) {
     lipMask(); // its script is now waiting
     const int taps = sounds("sounds/selection.mp3");
-    for (int i = 0; i < 5; ++i) h.tap(at("ButtonBg/btn" + std::to_string(i)));
+    for (int i = 0; i < 5; ++i)
+        h.tap(at("ButtonBg/btn" + std::to_string(i)));
     h.tap(at("ButtonBg/strip"));
     EXPECT_EQ(sounds("sounds/selection.mp3"), taps);
     EXPECT_GT(spa->getNumberOfRunningActions(), 0u);
@@ -356,8 +382,11 @@ TEST_F(SpaTest, StyleItemsAnswerInTheGridsOwnSpaceAndFixTheNewHair) {
     // The grid is wherever "styleGridCome" left it: the items answer where they are drawn.
     h.tap(at("styleGrid/3"));
     EXPECT_EQ(spa->chosenStyle(), 3);
-    for (int k = 0; k < 5; ++k) EXPECT_FALSE(spa->isStyleEnabled(k));
-    auto picture = [&](const std::string& path) { return static_cast<Sprite*>(part(path))->getTexture()->getPath(); };
+    for (int k = 0; k < 5; ++k)
+        EXPECT_FALSE(spa->isStyleEnabled(k));
+    auto picture = [&](const std::string& path) {
+        return static_cast<Sprite*>(part(path))->getTexture()->getPath();
+    };
     EXPECT_NE(picture(kHair + "colour1").find("spa/Hairs/Hair4.png"), std::string::npos);
     EXPECT_NE(picture(kTail + "colourTail").find("spa/Hairs/Tail4.png"), std::string::npos);
     EXPECT_TRUE(stepUntil([&] { return spa->isColourItemEnabled(0); }, 4.1));
@@ -382,7 +411,8 @@ TEST_F(SpaTest, MixingThenBrushingWithThePasteCounterStartingAt1) {
     h.touchDown(at("HairColourBg/item2"));
     EXPECT_EQ(spa->colourPanelTimeline()->getStartFrame(), 780);
     const int towelRubs = sounds("sounds/towelrub.mp3"); // the towels' so far
-    for (int i = 0; i < 38; ++i) h.touchMove(face());
+    for (int i = 0; i < 38; ++i)
+        h.touchMove(face());
     EXPECT_EQ(sounds("sounds/towelrub.mp3"), towelRubs);
     h.touchMove(face());
     EXPECT_EQ(sounds("sounds/towelrub.mp3"), towelRubs + 1) << "the 39th contact event";

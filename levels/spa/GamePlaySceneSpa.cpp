@@ -84,30 +84,23 @@ void GamePlaySceneSpa::poseAndPlay(Timeline* timeline, int frame, const char* na
 // --- building
 
 bool GamePlaySceneSpa::buildLevel() {
-    auto timelineOn = [](Node* node, const char* file) {
-        RefPtr<Timeline> t(Timeline::create(file));
-        node->runAction(t.get());
-        t->gotoFrameAndPause(0);
-        return t;
-    };
-
     root_ = SceneLoader::load(kRootFile);
     root_->setAnchorPoint({0.5f, 0.5f});
     root_->setPosition(480, 320);
     addChild(root_, 0);
-    rootTimeline_ = timelineOn(root_, kRootFile);
+    rootTimeline_ = runTimeline(root_, kRootFile);
 
     vase_ = SceneLoader::find(root_, "VeseBg", kRootFile);
-    vaseTimeline_ = timelineOn(vase_, kVaseFile);
+    vaseTimeline_ = runTimeline(vase_, kVaseFile);
     vaseTimeline_->play("Ves2Ani", true);
 
     backLayer_ = SceneLoader::find(root_, "BackBg", kRootFile);
-    backTimeline_ = timelineOn(backLayer_, kBackFile);
+    backTimeline_ = runTimeline(backLayer_, kBackFile);
     backTimeline_->play("CurtinAni", true);
 
     girl_ = SceneLoader::find(root_, "Girl", kRootFile);
-    girlBodyTimeline_ = timelineOn(girl_, kGirlFile);
-    girlActionTimeline_ = timelineOn(girl_, kGirlFile);
+    girlBodyTimeline_ = runTimeline(girl_, kGirlFile);
+    girlActionTimeline_ = runTimeline(girl_, kGirlFile);
     girlBodyTimeline_->play("Breathing", true);
 
     auto skin = [this](const std::string& path) { return SceneLoader::find<Sprite>(girl_, path, kGirlFile); };
@@ -124,7 +117,7 @@ bool GamePlaySceneSpa::buildLevel() {
     extraHair_ = {skin(tail + "Hairlut2"), skin(hair + "Hairlut3")};
 
     toolBar_ = SceneLoader::find(root_, "ButtonBg", kRootFile);
-    toolBarTimeline_ = timelineOn(toolBar_, kToolBarFile);
+    toolBarTimeline_ = runTimeline(toolBar_, kToolBarFile);
     strip_ = SceneLoader::find(toolBar_, "strip", kToolBarFile);
 
     for (int i = 0; i < kTools; ++i) {
@@ -142,7 +135,7 @@ bool GamePlaySceneSpa::buildLevel() {
 
     // The hair phase.
     colourPanel_ = SceneLoader::find(root_, "HairColourBg", kRootFile);
-    colourPanelTimeline_ = timelineOn(colourPanel_, kColourFile);
+    colourPanelTimeline_ = runTimeline(colourPanel_, kColourFile);
     styleGrid_ = SceneLoader::find(root_, "styleGrid", kRootFile);
     for (int k = 0; k < kStyles; ++k)
         styleItem_[k] = SceneLoader::find(styleGrid_, std::to_string(k), kRootFile);

@@ -15,6 +15,7 @@
 #include "scenes/HitTest.h"
 #include "scenes/LevelUp.h"
 #include "scenes/MainMenu.h"
+#include "scenes/RewardedVideos.h"
 #include "scenes/Script.h"
 #include "services/exitMenu.h"
 
@@ -25,9 +26,7 @@ using namespace tg;
 namespace {
 constexpr const char* kMapFile = "selection.csb";
 constexpr const char* kCharacterFile = "SelectionCharacterlayer.csb";
-constexpr const char* kPollKey = "collectDataKey";
 constexpr const char* kResumeKey = "bgResumeKey";
-constexpr float kPollInterval = 0.2f;   // seconds
 constexpr float kResumeInterval = 0.3f; // seconds
 constexpr int kStageHouse = 5;
 
@@ -96,15 +95,12 @@ bool GamePlaySceneSelection::init() {
     homeButton_ = Sprite::create("home.png");
     stageLock_ = SceneLoader::find(houses_[kStageHouse], "lock_26", kMapFile);
 
-    collectData(1);
-    schedule([this](float dt) { collectData(dt); }, kPollInterval, kPollKey);
+    RewardedVideos::startPolling(this, [this](float dt) { collectData(dt); });
     return true;
 }
 
 bool GamePlaySceneSelection::isVideoViewed(int code) const {
-    for (int i = 0; i < kVideos; ++i)
-        if (keys::kVideoCodes[i] == code) return videoViewed_[i];
-    return false;
+    return videos_.viewed(code);
 }
 
 Node* GamePlaySceneSelection::getHomeButton() const {
@@ -112,12 +108,10 @@ Node* GamePlaySceneSelection::getHomeButton() const {
 }
 
 void GamePlaySceneSelection::collectData(float) {
-    unityAdLoaded_ = store().getBool(keys::unityAdLoaded, false);
-    for (int i = 0; i < kVideos; ++i)
-        videoViewed_[i] = store().getBool(keys::videoViewed(keys::kVideoCodes[i]), false);
-    if (videoViewed_[0]) {
+    videos_.read();
+    if (videos_.viewed(10)) {
         stageLock_->setVisible(false);
-        unschedule(kPollKey);
+        unschedule(RewardedVideos::kPollKey);
     }
 }
 
@@ -242,7 +236,7 @@ bool GamePlaySceneSelection::onTouchBegan(Touch* touch, Event*) {
 
     for (int i = 0; i < kHouses; ++i) {
         if (!housesEnabled_ || !touchHits(houses_[i], point)) continue;
-        if (i == kStageHouse && !videoViewed_[0]) {
+        if (i == kStageHouse && !videos_.viewed(10)) {
             SendMessageWithParams("callUnityAd10", nullptr);
             return true;
         }

@@ -4,6 +4,7 @@
 // at once. Houses 0..4 always open their level; house 5 (the stage) stays locked until the Java
 // side reports rewarded video 10 as watched, and a tap on it asks for that video.
 
+#include "scenes/RewardedVideos.h"
 #include "services/loadAd.h"
 
 #include "engine/base/Ref.h"
@@ -61,7 +62,6 @@ protected:
 
 private:
     static constexpr int kHouses = 6;
-    static constexpr int kVideos = 12;
     // The running first-visit intro answers to this tag, so that a tap can cut it short.
     static constexpr int kIntroTag = 1;
 
@@ -89,6 +89,5 @@ private:
     tg::Node* exitPopup_ = nullptr;
     bool housesEnabled_ = false;
     bool introSeen_ = false;
-    bool unityAdLoaded_ = false;
-    bool videoViewed_[kVideos] = {};
+    RewardedVideos videos_;
 };

@@ -79,18 +79,20 @@ void GameLevel::onEnter() {
 }
 
 void GameLevel::LoadButton() {
-    auto button = [this](const char* picture, Vec2 where) {
-        Sprite* b = Sprite::create(picture);
+    // Named after their pictures, so that scripts can find them: "camera", "next", "home".
+    auto button = [this](const char* name, Vec2 where) {
+        Sprite* b = Sprite::create(std::string(name) + ".png");
+        b->setName(name);
         b->setPosition(where);
         addChild(b, 1);
         return b;
     };
     if (controls_.camera) {
-        cameraBtn_ = button("camera.png", *controls_.camera);
+        cameraBtn_ = button("camera", *controls_.camera);
         cameraBtn_->setScale(controls_.cameraScale);
     }
-    if (controls_.next) nextBtn_ = button("next.png", *controls_.next);
-    homeBtn_ = button("home.png", controls_.home);
+    if (controls_.next) nextBtn_ = button("next", *controls_.next);
+    homeBtn_ = button("home", controls_.home);
     addSoundButton(controls_.sound, this);
     if (controls_.snapshotFrame == LevelControls::Frame::BeforeEffects) addSnapshotFrame();
     addEffects();

@@ -174,6 +174,7 @@ void GamePlayScenceDressUp::buildItemGrid() {
                 const int n = 3 * j + k;
                 Sprite* picture = Sprite::create(numbered(categoryFolders_[c] + "Small/", n + 1, ".png"));
                 item(c, j, k) = picture;
+                picture->setName(numbered("item", c * 100 + j * 10 + k)); // its place in the item table
                 picture->setPosition(kSlotPositions[k]);
                 picture->setVisible(false); // the grid is out: its pictures wait hidden
                 gridNode_->addChild(picture, 2);

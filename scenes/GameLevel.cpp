@@ -147,9 +147,9 @@ bool GameLevel::hits(const Node* child, Vec2 layerPoint) { return child && boxCo
 
 bool GameLevel::hitsInParent(const Node* node, Vec2 worldPoint) { return touchHits(node, worldPoint); }
 
-void GameLevel::leaveTo(Scene* scene) {
+void GameLevel::leaveTo(const std::function<Scene*()>& make) {
     dispatcher().removeAllEventListeners();
-    runWithInterScene(scene);
+    runWithInterScene(make());
 }
 
 bool GameLevel::testHome(Vec2 layerPoint) {
@@ -161,7 +161,7 @@ bool GameLevel::testHome(Vec2 layerPoint) {
     if (controls_.homeMusic) playbackGroundMusic(controls_.homeMusic);
     if (controls_.homeWritesHandPointer)
         SettingsStore::instance().setInt(keys::HandPointerPosition, controls_.homeHandPointer);
-    leaveTo(GamePlaySceneSelection::createScene());
+    leaveTo([] { return GamePlaySceneSelection::createScene(); });
     return true;
 }
 
@@ -170,7 +170,7 @@ bool GameLevel::testNext(Vec2 layerPoint) {
     if (controls_.nextPlaysSelection) playEffect("sounds/selection.mp3");
     stopAllEffect();
     disableSceneTouch();
-    leaveTo(createNextScene());
+    leaveTo([this] { return createNextScene(); });
     return true;
 }
 

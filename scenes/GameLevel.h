@@ -14,6 +14,7 @@
 #include "engine/scenefile/Timeline.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -130,8 +131,9 @@ protected:
     // The visible item of the current category hit by the world point (in the grid's space): its
     // number page × slot count + slot, or -1 when none is.
     int touchedItem(tg::Vec2 worldPoint);
-    // Leaving by a button: gate closed, listeners removed, the fade to scene.
-    void leaveTo(tg::Scene* scene);
+    // Leaving by a button: every listener removed, then the fade to the scene make() builds (after
+    // the removal, so that the new scene keeps the listeners its building step registers).
+    void leaveTo(const std::function<tg::Scene*()>& make);
     // Shows or hides home, camera and next and the sound button together (a level may hide more).
     virtual void showButtons(bool shown);
     // Hides every picture of the item table.

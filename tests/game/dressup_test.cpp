@@ -9,6 +9,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "levels/dressup/GamePlayScenceDressUp.h"
 #include "levels/spa/GamePlaySceneSpa.h"
+#include "scenes/GamePlaySceneSelection.h"
 #include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -529,20 +530,30 @@ TEST_F(DressUpTest, AnItemLandsWithItsOwnCategorysFollowUp) {
 
 // --- leaving
 
-TEST_F(DressUpTest, HomeRemembersTheHandPointer) {
+template <class T> T* runningLayer() {
+    Scene* scene = Director::instance().getRunningScene();
+    return scene && !scene->getChildren().empty() ? dynamic_cast<T*>(scene->getChildren().front()) : nullptr;
+}
+
+// The scene a button leads to keeps the listeners it registers while it is being built.
+TEST_F(DressUpTest, HomeLeadsToAMapThatOpensTheHouseAgain) {
+    store.setBool(keys::selectionCheck, true); // the map's intro has been seen
     enterDressPhase();
     h.tap({40, 560});
     EXPECT_EQ(store.getInt(keys::HandPointerPosition, 0), 5);
-    // Closed on leaving, and open again: building the map's layer reopens the gate.
-    EXPECT_TRUE(gateOpen());
+    h.stepSeconds(5); // the fade and the houses' entry
+    ASSERT_NE(runningLayer<GamePlaySceneSelection>(), nullptr);
+    ASSERT_TRUE(h.tapNode("/selection/House0"));
+    h.stepSeconds(1.5);
+    EXPECT_NE(runningLayer<GamePlayScenceDressUp>(), nullptr) << "the map answered the house";
 }
 
-TEST_F(DressUpTest, NextGoesToTheSpa) {
+TEST_F(DressUpTest, NextLeadsToASpaThatAnswersItsHomeButton) {
     enterDressPhase();
     h.tap({250, 560});
+    h.stepSeconds(2);
+    ASSERT_NE(runningLayer<GamePlaySceneSpa>(), nullptr);
+    h.tap({40, 550}); // the spa's home button
     h.stepSeconds(1.5);
-    Scene* running = Director::instance().getRunningScene();
-    ASSERT_NE(running, nullptr);
-    ASSERT_FALSE(running->getChildren().empty());
-    EXPECT_NE(dynamic_cast<GamePlaySceneSpa*>(running->getChildren().front()), nullptr);
+    EXPECT_NE(runningLayer<GamePlaySceneSelection>(), nullptr) << "the spa answered its home button";
 }

@@ -55,7 +55,7 @@ CATEGORY_Y = [474, 380, 286, 192]
 POPUP_GIRL_IN = [(238, 26), (722, 26)]
 POPUP_GIRL_OUT = [(-170, 26), (1130, 26)]
 
-INTRO = [(LILY, "Pick a dress and drag it onto me!"), (MAYA, "Then add sparkly extras!")]
+INTRO = [(LILY, "Pick a dress and drag it onto me!"), (MAYA, "Now add sparkles!")]
 WEARING = [(LILY, "Ta-da!"), (LILY, "I love it!"), (LILY, "How do I look?")]
 
 
@@ -747,7 +747,7 @@ def popup_scene(tree):
 def level_scene(tree):
     root = node("DressUp", size=(W, H))
     root.add(sprite("bg", "DressUp/bg.png", pos=(480, 320), z=-10))
-    root.add(ref("VeseBg", "DressupVeseBg.csb", pos=(246, 470), z=-5))
+    root.add(ref("VeseBg", "DressupVeseBg.csb", pos=(268, 470), z=-5))
     root.add(ref("DressChangeBg", "DressUpChangeDress.csb", pos=(0, 0), z=0))
     # The drop area over girl 1's body, and the ring that marks it while a dress is carried.
     root.add(node("dummyDress", pos=(GIRL1_HOME[0] - 90, 80), size=(180, 360), z=1))

@@ -294,7 +294,9 @@ Timeline* GameLevel::runTimeline(Node* node, const std::string& file) {
 }
 
 void GameLevel::updateTexture(int category, const std::string& file, Node*, Sprite* target, Vec2 point) {
-    const Vec2 targetPoint = target->getParent()->convertToWorldSpace(target->getPosition());
+    // The copy and the trail fly in the layer's space, like the touch point they start from, so
+    // they land on the target also while the banner squeezes the layer.
+    const Vec2 targetPoint = convertToNodeSpace(target->getParent()->convertToWorldSpace(target->getPosition()));
     gridFunOut();
 
     const double flight = controls_.flightSeconds;

@@ -52,6 +52,7 @@ public:
     Node* saveButton() const { return saveBtn_; }
     Node* crossButton() const { return crossBtn_; }
     Sprite* capturePicture() const { return capturePic_; }
+    Node* trail() const { return flightTrail_; }
     static int nextScenesMade;
 
 protected:
@@ -259,4 +260,18 @@ TEST_F(SkeletonTest, FailedCaptureReopensTheGateSoonAndKeepsTheButtonsHidden) {
     EXPECT_FALSE(level->nextButton()->isVisible());
     EXPECT_FALSE(level->getSoundButton()->getParent()->isVisible());
     EXPECT_FLOAT_EQ(level->getScaleY(), 1.0f);
+}
+
+TEST_F(SkeletonTest, TheFlightLandsOnItsTargetUnderTheBannerSqueeze) {
+    level->setAnchorPoint({0, 0});
+    level->setScaleY(0.8f);
+    Sprite* target = Sprite::create("home.png");
+    target->setPosition(300, 400);
+    level->addChild(target);
+    level->updateTexture(0, "next.png", nullptr, target, {100, 100});
+    h.stepSeconds(0.7);
+    const Vec2 landed = level->trail()->getParent()->convertToWorldSpace(level->trail()->getPosition());
+    const Vec2 wanted = target->getParent()->convertToWorldSpace(target->getPosition());
+    EXPECT_NEAR(landed.x, wanted.x, 0.01);
+    EXPECT_NEAR(landed.y, wanted.y, 0.01);
 }

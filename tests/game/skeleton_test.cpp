@@ -2,6 +2,7 @@
 // the item grid's paging, the screenshot with its frame, save and cross, and contacts.
 #include "app/SettingsKeys.h"
 #include "engine/files/FileUtils.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/sdl/SdlRenderer.h"

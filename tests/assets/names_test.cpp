@@ -21,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <regex>
 #include <set>
@@ -77,7 +78,7 @@ std::vector<Statement> readTables(std::vector<std::string>& tables) {
             std::istringstream words(line);
             Statement s{name + ":" + std::to_string(number), "", {}};
             if (!(words >> s.verb)) continue;
-            for (std::string w; words >> w;)
+            for (std::string w; words >> std::quoted(w);) // "a name" may hold spaces
                 for (const std::string& e : expand(w)) s.args.push_back(e);
             out.push_back(std::move(s));
         }

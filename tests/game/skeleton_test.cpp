@@ -179,6 +179,7 @@ TEST_F(SkeletonTest, HomeLeavesForTheMapWithTheGateClosedAndNoListeners) {
     EXPECT_TRUE(played("sounds/selection.mp3"));
     // The map has registered its own listeners already; none is left on the level.
     EXPECT_EQ(Director::instance().getEventDispatcher().listenerCountUnder(levelScene), 0u);
+    EXPECT_GT(Director::instance().getEventDispatcher().listenerCount(), 0u) << "the map's own stay";
     EXPECT_TRUE(Director::instance().isInTransition());
     EXPECT_EQ(level->began, 1) << "a hit on home does not end the touch";
 }

@@ -13,6 +13,7 @@
 #include "levels/eating/GamePlaySceneEating.h"
 #include "levels/stage/GamePlaySceneStage.h"
 #include "scenes/GamePlaySceneSelection.h"
+#include "scenes/MainMenu.h"
 #include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -326,6 +327,23 @@ TEST_F(EatingTest, TheNextButtonWaitsForRewardedVideo10) {
     EXPECT_EQ(level->getNumberOfRunningActions(), 0u) << "the scripts stop";
     h.stepSeconds(0.6);
     EXPECT_NE(running<GamePlaySceneStage>(), nullptr);
+}
+
+// Home, at any moment: the scripts stop, and the map comes with its own touches working.
+TEST_F(EatingTest, HomeLeavesForTheMapWhichTakesTouches) {
+    feed(0);
+    h.stepSeconds(1);
+    h.clearSoundLog();
+    h.tap({60, 550});
+    EXPECT_EQ(level->getNumberOfRunningActions(), 0u) << "the meal script stops";
+    h.stepSeconds(0.6);
+    auto* map = running<GamePlaySceneSelection>();
+    ASSERT_NE(map, nullptr);
+    const auto& log = h.soundLog();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("EatingExp") != l.npos; }), 0);
+    h.tap(map->getHomeButton()->getPosition());
+    h.stepSeconds(0.6);
+    EXPECT_NE(running<MainMenu>(), nullptr);
 }
 
 struct EatingUnlockedTest : EatingTest {

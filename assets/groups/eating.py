@@ -72,6 +72,7 @@ def girl_point(x, y):
 
 MOUTH = girl_point(0, MOUTH_Y)
 DROP_AREA = (90, 70)
+NIGHT = 185                         # the night's opacity over the room
 
 FOODS = [  # (kind, the name on the menu board)
     ("drumstick", "Chicken"), ("sandwich", "Sandwich"), ("juice", "Orange juice"),
@@ -317,7 +318,7 @@ def draw_wall(ctx, w, h):
                             (px + 18, py + ph - 10)]), "#ffffff", 0.22)
     P.shape(ctx, P.rounded_rect(x - 30, y + wh + 8, ww + 60, 20, 8), "#ffffff", lw=2.4, shade=0.12)
     # A cuckoo clock of the kitchen, between the window and the menu.
-    cx, cy = 730, 150
+    cx, cy = 780, 70
     P.shape(ctx, P.poly([(cx - 40, cy - 20), (cx, cy - 56), (cx + 40, cy - 20)]), "#ff8fb8", lw=2.4,
             shade=0.12)
     P.shape(ctx, P.rounded_rect(cx - 32, cy - 22, 64, 70, 10), "#ffd9a0", lw=2.4, shade=0.14)
@@ -328,9 +329,9 @@ def draw_wall(ctx, w, h):
         a = k * math.pi / 6
         P.flat(ctx, P.circle(cx + 17 * math.cos(a), cy + 12 + 17 * math.sin(a), 1.6), "#ff6f9a")
     for sx in (-1, 1):
-        P.stroke(ctx, lambda c, sx=sx: (c.move_to(cx + 10 * sx, cy + 48), c.line_to(cx + 10 * sx, cy + 88)),
+        P.stroke(ctx, lambda c, sx=sx: (c.move_to(cx + 10 * sx, cy + 48), c.line_to(cx + 10 * sx, cy + 66)),
                  "#c7a060", 2.0)
-        P.shape(ctx, P.ellipse(cx + 10 * sx, cy + 94, 6, 9), "#ffcf40", lw=1.8, shade=0.12)
+        P.shape(ctx, P.ellipse(cx + 10 * sx, cy + 72, 5, 7.5), "#ffcf40", lw=1.8, shade=0.12)
     # A low sideboard on the left with a bowl of fruit.
     P.shape(ctx, P.rounded_rect(118, 440, 150, 130, 12), "#ffffff", lw=2.6, shade=0.1)
     for k in range(2):
@@ -687,8 +688,8 @@ def add_meals(sc, rig, glasses):
 
 # --- the menu boards ---------------------------------------------------------------------------
 
-MENU_W, MENU_H = 196, 256
-TICK_AT = [(MENU_W - 34, 150), (MENU_W - 34, 194), (MENU_W - 34, 238)]   # pixels, y down
+MENU_W, MENU_H = 200, 262
+TICK_AT = [(MENU_W - 36, 132), (MENU_W - 36, 176), (MENU_W - 36, 220)]   # pixels, y down
 
 
 def draw_menu(day, icons):
@@ -697,12 +698,12 @@ def draw_menu(day, icons):
         P.drop_shadow(ctx, P.rounded_rect(6, 14, w - 12, h - 20, 18), dy=5, blur=8, alpha=0.3)
         P.shape(ctx, P.rounded_rect(6, 14, w - 12, h - 20, 18), "#e6a86a", lw=2.6, shade=0.14)
         P.shape(ctx, P.rounded_rect(18, 30, w - 36, h - 46, 10), "#ffffff", lw=2.0, shade=0.05, light=0.02)
-        for y in range(132, h - 16, 44):
-            P.stroke(ctx, lambda c, y=y: (c.move_to(28, y + 30), c.line_to(w - 28, y + 30)), "#ffd0e0", 1.6)
+        for _, y in TICK_AT[:-1]:
+            P.stroke(ctx, lambda c, y=y: (c.move_to(28, y + 22), c.line_to(w - 28, y + 22)), "#ffd0e0", 1.6)
         P.shape(ctx, P.rounded_rect(w / 2 - 34, 4, 68, 26, 9), "#b8c4d8", line="#6f7f99", lw=2.2, shade=0.14,
                 highlight=0.4)
-        P.text(ctx, "Day %d" % (day + 1), w / 2, 70, 34, "#ff5f9e", outline="#ffffff", outline_w=2)
-        P.text(ctx, "Diet Plan", w / 2, 98, 20, "#5b2a6e")
+        P.text(ctx, "Day %d" % (day + 1), w / 2, 66, 32, "#ff5f9e", outline="#ffffff", outline_w=2)
+        P.text(ctx, "Diet Plan", w / 2, 92, 19, "#5b2a6e")
         for k, (kind, label) in enumerate(icons):
             y = TICK_AT[k][1]
             ctx.save()
@@ -710,8 +711,7 @@ def draw_menu(day, icons):
             ctx.scale(0.4, 0.4)
             DRAW[kind](ctx)
             ctx.restore()
-            P.font(ctx, 15)
-            P.text(ctx, label, 70, y + 5, 15 if len(label) < 10 else 13, "#5b2a6e", align="left")
+            P.text(ctx, label, 68, y + 6, 17 if len(label) < 10 else 14, "#5b2a6e", align="left")
             P.shape(ctx, P.rounded_rect(TICK_AT[k][0] - 12, y - 12, 24, 24, 6), "#ffffff", line="#ff8fb8", lw=2.2,
                     shade=0.05)
     return d
@@ -736,8 +736,8 @@ def build_menu(tree):
     for day in range(3):
         come = s.anim("MenuCome%d" % day, 60)
         if day:
-            come.keys("board%d" % (day - 1), "pos", (0, MENU_AT, "backIn"), (22, (MENU_AT[0] + 260, MENU_AT[1] + 40)),
-                      (60, (MENU_AT[0] + 260, MENU_AT[1] + 40)))
+            gone = (MENU_AT[0] + 420, MENU_AT[1] + 60)
+            come.keys("board%d" % (day - 1), "pos", (0, MENU_AT, "backIn"), (22, gone), (60, gone))
             come.keys("board%d" % (day - 1), "rot", (0, 0, "sineIn"), (22, 18.0), (60, 18.0))
         come.keys("board%d" % day, "pos", (0, MENU_ABOVE), (14, MENU_ABOVE, "bounceOut"), (56, MENU_AT), (60, MENU_AT))
         come.keys("board%d" % day, "rot", (0, -8.0), (14, -8.0, "sineOut"), (56, 0.0), (60, 0.0))
@@ -837,8 +837,8 @@ def draw_ring(ctx, w, h):
 
 def draw_night_view(ctx, w, h):
     g = cairo.RadialGradient(w * 0.5, h * 0.55, w * 0.08, w * 0.5, h * 0.55, w * 0.7)
-    g.add_color_stop_rgba(0, *P.rgb("#2a2f7a"), 0.55)
-    g.add_color_stop_rgba(1, *P.rgb("#0c0f36"), 1.0)
+    g.add_color_stop_rgba(0, *P.rgb("#1c2266"), 0.7)
+    g.add_color_stop_rgba(1, *P.rgb("#070a2c"), 1.0)
     ctx.set_source(g)
     ctx.paint()
 
@@ -858,9 +858,9 @@ def build_root(tree):
     root.add(sprite("dummyitem", pos=MOUTH, size=DROP_AREA, z=7))
     s = Scene(root)
     come = s.anim("NightViewCome", 60)
-    come.keys("nightView", "opacity", (0, 0, "sineInOut"), (50, 150), (60, 150))
+    come.keys("nightView", "opacity", (0, 0, "sineInOut"), (50, NIGHT), (60, NIGHT))
     out = s.anim("NightViewOut", 60)
-    out.keys("nightView", "opacity", (0, 150, "sineInOut"), (50, 0), (60, 0))
+    out.keys("nightView", "opacity", (0, NIGHT, "sineInOut"), (50, 0), (60, 0))
     s.write(tree, "scenes/Eating.csb")
 
 

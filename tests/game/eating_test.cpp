@@ -65,7 +65,12 @@ struct EatingTest : ::testing::Test {
         return n;
     }
     Node* food(int i) const { return part("ButtonBg/btn" + std::to_string(i)); }
-    Vec2 mouth() const { return part("dummyitem")->getPosition(); }
+    // Where a node is on the screen, in design units: what a finger touches.
+    Vec2 onScreen(const Node* node) const {
+        const Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    Vec2 mouth() const { return onScreen(part("dummyitem")); }
     ParticleSystem* effect(const std::string& file) const {
         for (Node* child : level->getChildren())
             if (auto* p = dynamic_cast<ParticleSystem*>(child); p && p->getFile() == file) return p;
@@ -106,7 +111,7 @@ struct EatingTest : ::testing::Test {
     void drop(int i) {
         ASSERT_GE(stepUntil([&] { return level->isItemEnabled(i); }), 0)
             << "food " << i << " is never offered";
-        h.touchDown(food(i)->getPosition());
+        h.touchDown(onScreen(food(i)));
         h.touchMove(mouth());
     }
     void feed(int i) {
@@ -122,8 +127,12 @@ TEST_F(EatingTest, TheOpeningOffersTheFirstFoodAfterTheMenuAndTheColumn) {
     EXPECT_EQ(1 + when(heard, "playEffect sounds/1st-day-diet.mp3"), Harness::framesFor(3));
     const int offered = stepUntil([&] { return level->isItemEnabled(0); });
     EXPECT_EQ(1 + Harness::framesFor(3) + offered, Harness::framesFor(3 + 2 + 3 + 1.3333));
-    for (int i = 0; i < 3; ++i)
+    // The column lies at the scene's origin, so the homes are places on the screen too.
+    for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(food(i)->getPosition(), kHomes[i]) << "food " << i;
+        EXPECT_NEAR(onScreen(food(i)).x, kHomes[i].x, 0.01f);
+        EXPECT_NEAR(onScreen(food(i)).y, kHomes[i].y, 0.01f);
+    }
     for (int i = 1; i < GamePlaySceneEating::kItems; ++i)
         EXPECT_FALSE(level->isItemEnabled(i));
     EXPECT_TRUE(level->getButtonTimeline()->isPlaying()) << "the hint on food 0";
@@ -133,16 +142,16 @@ TEST_F(EatingTest, OnlyTheOfferedFoodCanBePickedUpAndEveryTouchBursts) {
     stepUntil([&] { return level->isItemEnabled(0); });
     ParticleSystem* sparkle = effect("particles/tinyExp.plist");
     ASSERT_NE(sparkle, nullptr);
-    h.touchDown(food(1)->getPosition());
+    h.touchDown(onScreen(food(1)));
     EXPECT_FALSE(level->isItemDragging(1));
     EXPECT_TRUE(sparkle->isActive());
-    EXPECT_EQ(sparkle->getPosition(), food(1)->getPosition()) << "the burst is under the finger";
+    EXPECT_EQ(sparkle->getPosition(), onScreen(food(1))) << "the burst is under the finger";
     EXPECT_FALSE(part("circle")->isVisible());
     h.touchMove(mouth());
     h.touchUp(mouth());
     EXPECT_TRUE(food(1)->isVisible()) << "a food not on offer is never eaten";
 
-    h.touchDown(food(0)->getPosition());
+    h.touchDown(onScreen(food(0)));
     EXPECT_TRUE(level->isItemDragging(0));
     EXPECT_TRUE(part("circle")->isVisible()) << "the ring shows where she eats";
     EXPECT_FALSE(level->getButtonTimeline()->isPlaying());
@@ -155,7 +164,7 @@ TEST_F(EatingTest, AFoodDroppedElsewhereGoesHomeAndItsHintReturnsHalfASecondLate
     for (bool cancel : {false, true}) {
         SCOPED_TRACE(cancel ? "cancelled" : "released");
         stepUntil([&] { return level->isItemEnabled(0); });
-        h.touchDown(food(0)->getPosition());
+        h.touchDown(onScreen(food(0)));
         h.touchMove({300, 300});
         EXPECT_EQ(food(0)->getPosition(), Vec2(300, 300));
         cancel ? h.touchCancel({300, 300}) : h.touchUp({300, 300});
@@ -175,7 +184,7 @@ TEST_F(EatingTest, AFoodIsEatenTheMomentItsBoxMeetsHerMouth) {
     stepUntil([&] { return level->isItemEnabled(0); });
     const Rect target = part("dummyitem")->getBoundingBox();
     const float reach = target.size.width / 2 + food(0)->getBoundingBox().size.width / 2;
-    h.touchDown(food(0)->getPosition());
+    h.touchDown(onScreen(food(0)));
     h.touchMove({mouth().x - reach - 2, mouth().y});
     EXPECT_TRUE(food(0)->isVisible()) << "just short of her";
     h.clearSoundLog();
@@ -340,7 +349,9 @@ TEST_F(EatingTest, HomeLeavesForTheMapWhichTakesTouches) {
     auto* map = running<GamePlaySceneSelection>();
     ASSERT_NE(map, nullptr);
     const auto& log = h.soundLog();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("EatingExp") != l.npos; }), 0);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.find("EatingExp") != l.npos; }),
+              0);
     h.tap(map->getHomeButton()->getPosition());
     h.stepSeconds(0.6);
     EXPECT_NE(running<MainMenu>(), nullptr);

@@ -923,7 +923,7 @@ def dragged():
 
 
 def build_sounds(tree):
-    lines = {"eatingstart": "Time to eat healthy! Here is your three-day diet plan.",
+    lines = {"eatingstart": "Let's eat healthy!",
              "1st-day-diet": "Day one diet plan!",
              "2nd day diet-plan": "Day two diet plan!",
              "3rd-day-diet-plan": "Day three diet plan!"}

@@ -109,6 +109,7 @@ class Look:
     hair_style: str = "long"        # "long" (waves to the shoulders) or "ponytail"
     eyes: str = "#3d9cff"
     lips: str = "#ff6f9a"
+    blush: float = 0.42              # strength of the rosy cheeks
     brows: str = None
     top: str = "#ff7eb6"
     top_print: str = "dots"          # "dots", "star", "none"
@@ -539,7 +540,7 @@ class Rig:
             P.flat(ctx, P.ellipse(66 * sx, -12, 4.5, 7.5), P.darker(lk.skin, 0.18), 0.6)
         P.shape(ctx, self._head_path(), lk.skin, lw=2.6, shade=0.1, light=0.06, shade_px=5)
         for sx in (-1, 1):
-            P.soft_glow(ctx, 41 * sx, -30, 16, "#ff7f9f", 0.42)
+            P.soft_glow(ctx, 41 * sx, -30, 16, "#ff7f9f", lk.blush)
 
     def _eye_centres(self):
         return [(-27.0, 0.0), (27.0, 0.0)]

@@ -1,14 +1,43 @@
 #include "levels/makeup/GamePlayScenceMakeUp.h"
 
+#include "app/SettingsKeys.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/scenefile/SceneLoader.h"
+#include "engine/storage/SettingsStore.h"
 #include "levels/photoshoot/GamePlayScenePhotoShot.h"
+#include "scenes/RoamingSparkle.h"
+#include "scenes/Script.h"
 
 using namespace tg;
 
 namespace {
+
+constexpr const char* kLevelFile = "MakeUp.csb";
+constexpr const char* kGirlFile = "MakeUpGirl.csb";
+constexpr const char* kButtonFile = "MakeUpButtonBg.csb";
+constexpr const char* kPopUpFile = "MakeUpPopUp.csb";
+constexpr const char* kDecorationFile = "VeseBg.csb";
+constexpr const char* kStartSound = "sounds/MakeUpstart.mp3";
+constexpr int kIntroTag = 1;
+
+// Bone paths on the girl, below "MainBone/BodyUpperBone/faceBone".
+const std::string kFace = "MainBone/BodyUpperBone/faceBone/";
+constexpr const char* kTargets[] = {"lipBone/MakeUplip", "EyelashesBone/lenBone/len", "faceCheck",
+                                    "EyelashesBone/eyelashesBack", "EarBone/EarRing0"};
+constexpr const char* kSecondSkins[] = {"lipBone/lip1", "lipBone/lip3", "lipBone/lip4",
+                                        "EyelashesBone/eyeclose", "EarBone/EarRing1"};
+enum SecondSkin { ClosedLips, OpenLips, RoundLips, ClosedEyes, SecondEarring };
+
+constexpr Vec2 kSlotPositions[] = {{72.35f, 340}, {72.35f, 209}, {72.35f, 78}};
+constexpr double kEyesClosedAfterLanding = 1.0; // seconds
+
 LevelControls controls() {
     LevelControls c;
     c.camera = Vec2{180, 560};
-    c.next = {250, 560};
+    c.next = Vec2{250, 560};
     c.home = {40, 560};
     c.sound = {110, 560};
     c.exitPopupZ = 1;
@@ -16,22 +45,287 @@ LevelControls controls() {
     c.gridY = 324.51f;
     return c;
 }
+
+std::string numbered(const std::string& prefix, int n, const char* suffix) {
+    return prefix + std::to_string(n) + suffix;
+}
+
 } // namespace
 
 GamePlayScenceMakeUp::GamePlayScenceMakeUp() : GameLevel(controls()) {}
 
-GamePlayScenceMakeUp* GamePlayScenceMakeUp::create(PhysicsWorld* world) { return makeAutoreleased<GamePlayScenceMakeUp>(world); }
+GamePlayScenceMakeUp* GamePlayScenceMakeUp::create(PhysicsWorld* world) {
+    return makeAutoreleased<GamePlayScenceMakeUp>(world);
+}
 
-bool GamePlayScenceMakeUp::buildLevel() { return true; }
+Scene* GamePlayScenceMakeUp::createNextScene() {
+    return GamePlayScenePhotoShot::createScene();
+}
 
-Scene* GamePlayScenceMakeUp::createNextScene() { return GamePlayScenePhotoShot::createScene(); }
+// --- building
 
-void GamePlayScenceMakeUp::landed(int, const std::string&, Sprite*) {}
+bool GamePlayScenceMakeUp::buildLevel() {
+    // Named so that scripts and tests reach the level's nodes by path.
+    setName("GamePlayScenceMakeUp");
+    busy_ = false;
+    categoryEnabled_.fill(false);
+    currentPage_ = currentCategory_ = 0;
+    gridOpen_ = cameraArmed_ = false;
+    lastApplied_ = 0;
+
+    root_ = SceneLoader::load(kLevelFile);
+    root_->setPosition(480, 320);
+    root_->setAnchorPoint({0.5f, 0.5f});
+    addChild(root_, 0);
+    rootTimeline_ = runTimeline(root_, kLevelFile);
+
+    decoration_ = SceneLoader::find(root_, "VeseBg", kLevelFile);
+    decorationTimeline_ = runTimeline(decoration_, kDecorationFile);
+    decorationTimeline_->play("Ves2Ani", true);
+
+    girl_ = SceneLoader::find(root_, "Girl", kLevelFile);
+    bodyTimeline_ = runTimeline(girl_, kGirlFile);
+    actionTimeline_ = runTimeline(girl_, kGirlFile);
+    bodyTimeline_->play("Breathing", true);
+    findSkins();
+
+    buttonBg_ = SceneLoader::find(root_, "ButtonBg", kLevelFile);
+    buttonTimeline_ = runTimeline(buttonBg_, kButtonFile);
+    gridNode_ = SceneLoader::find(buttonBg_, "grid", kButtonFile);
+    nextArrow_ = SceneLoader::find(gridNode_, "gridbtn1", kButtonFile);
+    prevArrow_ = SceneLoader::find(gridNode_, "gridbtn2", kButtonFile);
+    for (int c = 0; c < kCategoryCount; ++c)
+        categoryButtons_[c] = SceneLoader::find(buttonBg_, numbered("btn", c, ""), kButtonFile);
+
+    popup_ = SceneLoader::find(root_, "PopUp", kLevelFile);
+    popupTimeline_ = runTimeline(popup_, kPopUpFile);
+    for (int n = 1; n <= 2; ++n) {
+        popupGirls_[n - 1] = SceneLoader::find(popup_, numbered("Girl", n, ""), kPopUpFile);
+        popupGirlTimelines_[n - 1] = runTimeline(popupGirls_[n - 1], numbered("SelectionGirl", n, ".csb"));
+    }
+    for (auto& timeline : popupGirlTimelines_)
+        timeline->play("Breathing", true);
+
+    buildItemGrid();
+    return true;
+}
+
+void GamePlayScenceMakeUp::findSkins() {
+    for (int c = 0; c < kCategoryCount; ++c) {
+        targets_[c] = SceneLoader::find<Sprite>(girl_, kFace + kTargets[c], kGirlFile);
+        secondSkins_[c] = SceneLoader::find<Sprite>(girl_, kFace + kSecondSkins[c], kGirlFile);
+    }
+}
+
+void GamePlayScenceMakeUp::buildItemGrid() {
+    categoryCount_ = kCategoryCount;
+    pageCount_ = kPageCount;
+    slotCount_ = kSlotCount;
+    for (int c = 0; c < kCategoryCount; ++c) {
+        categoryFolders_[c] = numbered("makeUp/Appleditem", c + 1, "/");
+        for (int j = 0; j < kPageCount; ++j)
+            for (int k = 0; k < kSlotCount; ++k) {
+                Sprite* picture =
+                    Sprite::create(numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"));
+                picture->setPosition(kSlotPositions[k]);
+                gridNode_->addChild(picture, 2);
+                item(c, j, k) = picture;
+            }
+    }
+}
+
+// --- intro
+
+void GamePlayScenceMakeUp::onEnterTransitionDidFinish() {
+    GameLevel::onEnterTransitionDidFinish();
+    SettingsStore& store = SettingsStore::instance();
+    popupSkipped_ = store.getBool(keys::Check1, false);
+    if (popupSkipped_) {
+        playEffect(kStartSound);
+        runGirlComes();
+    } else {
+        store.setBool(keys::Check1, true);
+        runLongIntro();
+    }
+    startSparkles();
+}
+
+void GamePlayScenceMakeUp::runLongIntro() {
+    auto popupGirl = [this](int n) -> Timeline& { return *popupGirlTimelines_[n - 1]; };
+    // clang-format off
+    Action* intro = script(this, {
+        {1.0, [this] { popupTimeline_->play("GirlCome", false); }},
+        {1.0, [popupGirl] {
+             popupGirl(1).play("HayAni0", false);
+             popupGirl(2).play("HayAni0", false);
+         }},
+        {1.5, [this, popupGirl] {
+             popupTimeline_->play("PopUpCome0", false);
+             popupGirl(1).play("PopUpAni0", false);
+         }},
+        {0.6666, [this, popupGirl] {
+             popupGirl(1).play("PopUpAni1", true);
+             playEffect("sounds/make1.mp3");
+         }},
+        {5.0, [this, popupGirl] {
+             popupTimeline_->play("PopUpOut0", false);
+             popupGirl(1).play("PopUpAni2", false);
+         }},
+        {1.5, [this, popupGirl] {
+             popupTimeline_->play("PopUpCome1", false);
+             popupGirl(2).play("PopUpAni0", false);
+         }},
+        {0.6666, [this, popupGirl] {
+             popupGirl(2).play("PopUpAni1", true);
+             playEffect("sounds/make2.mp3");
+         }},
+        {2.0, [this, popupGirl] {
+             popupTimeline_->play("PopUpOut1", false);
+             popupGirl(2).play("PopUpAni2", false);
+         }},
+        {1.5, [this] {
+             popupTimeline_->play("GirlOut", false);
+             popupSkipped_ = true; // the popup is leaving: a touch on it has nothing left to skip
+         }},
+        {1.0, [this] {
+             playEffect(kStartSound);
+             rootTimeline_->play("GirlCome", false);
+         }},
+        {1.0, [this] {
+             rootTimeline_->play("CurtinAni", true);
+             buttonTimeline_->play("GridCome", false);
+         }},
+        {1.5, [this] { openCategories(); }},
+    });
+    // clang-format on
+    // Found again by its tag when the popup is touched (a kept reference would keep the layer
+    // alive through the steps that hold it).
+    intro->setTag(kIntroTag);
+    runAction(intro);
+}
+
+void GamePlayScenceMakeUp::runGirlComes() {
+    // clang-format off
+    runAction(script(this, {
+        {1.0, [this] { rootTimeline_->play("GirlCome", false); }},
+        {1.0, [this] {
+             rootTimeline_->play("CurtinAni", true);
+             buttonTimeline_->play("GridCome", false);
+         }},
+        {1.5, [this] { openCategories(); }},
+    }));
+    // clang-format on
+}
+
+bool GamePlayScenceMakeUp::testPopupSkip(Vec2 worldPoint) {
+    if (popupSkipped_ || !hitsInParent(popup_, worldPoint)) return false;
+    stopAllEffect();
+    popupSkipped_ = true;
+    stopActionByTag(kIntroTag);
+    popupTimeline_->play("GirlOut", false);
+    playEffect(kStartSound);
+    runGirlComes();
+    return true;
+}
+
+void GamePlayScenceMakeUp::openCategories() {
+    buttonTimeline_->play("ButtonAni", true);
+    categoryEnabled_.fill(true);
+}
+
+void GamePlayScenceMakeUp::startSparkles() {
+    // The flight trail keeps roaming while it also flies with applied items.
+    roamForever(flightTrail_, kRoamFromLeft, this);
+    roamForever(secondEffect_, kRoamFromRight, this);
+}
+
+// --- touches
 
 bool GamePlayScenceMakeUp::onTouchBegan(Touch* touch, Event*) {
-    if (!isSceneTouchEnable()) return false;
+    if (!isSceneTouchEnable() || busy_) return false;
     const TouchPoints p = touchPoints(touch);
     testHome(p.layer);
     testNext(p.layer);
+    testPopupSkip(p.world);
+    if (testCamera(p.layer) || testSave(p.world) || testCross(p.world)) return false;
+    if (testCategories(p.world) || testPageArrows(p.world) || !gridOpen_) return false;
+    if (const int n = touchedItem(p.world); n >= 0) applyItem(n, p.layer);
     return false;
+}
+
+bool GamePlayScenceMakeUp::testCategories(Vec2 worldPoint) {
+    for (int c = 0; c < kCategoryCount; ++c) {
+        Node* button = categoryButtons_[c];
+        if (categoryEnabled_[c] && button->isVisible() && hitsInParent(button, worldPoint)) {
+            openCategory(c);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GamePlayScenceMakeUp::applyItem(int n, Vec2 layerPoint) {
+    playEffect(numbered("sounds/MakeUpApply/", randomChoice(5), ".mp3"));
+    gridOpen_ = false;
+    cameraArmed_ = true;
+    lastApplied_ = n;
+    flying_.push_back(n);
+    updateTexture(currentCategory_, numbered(categoryFolders_[currentCategory_], n + 1, ".png"),
+                  item(currentCategory_, n / kSlotCount, n % kSlotCount), targets_[currentCategory_],
+                  layerPoint);
+    if (currentCategory_ == Eyelashes) {
+        // She closes her eyes for the lashes; nothing may be touched until they are on.
+        bodyTimeline_->pause();
+        bodyTimeline_->play("Empty", false);
+        busy_ = true;
+    }
+}
+
+// The target already shows the item; then the sounds, the sparkle burst and the category's own
+// follow-up, for the item that has just landed.
+void GamePlayScenceMakeUp::landed(int category, const std::string&, Sprite*) {
+    int n = lastApplied_;
+    if (!flying_.empty()) {
+        n = flying_.front();
+        flying_.pop_front();
+    }
+    playEffect("sounds/DressUpselection.mp3");
+    playEffect(numbered("sounds/MakeUpExp/", randomChoice(5), ".mp3"));
+    celebration_->resetSystem();
+
+    const int number = n + 1;
+    switch (category) {
+    case Lips: {
+        const std::string folder = numbered("makeUp/lips/", number, "/");
+        secondSkins_[ClosedLips]->setTexture(folder + "3.png");
+        secondSkins_[OpenLips]->setTexture(folder + "4.png");
+        secondSkins_[RoundLips]->setTexture(folder + "2.png");
+        actionTimeline_->play("MakeupAni0", false);
+        break;
+    }
+    case Lens:
+        actionTimeline_->play("MakeupAni1", false);
+        break;
+    case Face:
+        actionTimeline_->play("MakeupAni2", false);
+        break;
+    case Eyelashes:
+        secondSkins_[ClosedEyes]->setTexture(numbered("makeUp/Eyeclose/", number, ".png"));
+        // clang-format off
+        runAction(script(this, {
+            {kEyesClosedAfterLanding, [this] {
+                 bodyTimeline_->play("Breathing", true);
+                 actionTimeline_->play("MakeupAni3", false);
+                 busy_ = false;
+             }},
+        }));
+        // clang-format on
+        break;
+    case Earrings:
+        actionTimeline_->play("MakeupAni4", false);
+        secondSkins_[SecondEarring]->setTexture(numbered(categoryFolders_[Earrings], number, ".png"));
+        break;
+    default:
+        break;
+    }
 }

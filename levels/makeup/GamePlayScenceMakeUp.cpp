@@ -127,6 +127,7 @@ void GamePlayScenceMakeUp::buildItemGrid() {
             for (int k = 0; k < kSlotCount; ++k) {
                 Sprite* picture =
                     Sprite::create(numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"));
+                picture->setName(numbered("Item", c * 100 + j * 10 + k, "")); // as in the item table
                 picture->setPosition(kSlotPositions[k]);
                 gridNode_->addChild(picture, 2);
                 item(c, j, k) = picture;

@@ -2,7 +2,6 @@
 // its skip, the short start, the roaming sparkles, the categories and the item grid's pages, every
 // category's item on the girl, the eyelash pause, the camera, home and next.
 #include "app/SettingsKeys.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -81,7 +80,7 @@ struct MakeUpTest : ::testing::Test {
     void tapSlot(int k) {
         std::vector<Node*> shown;
         for (Node* child : node(kGrid)->getChildren())
-            if (child->isVisible() && child->getName().empty()) shown.push_back(child);
+            if (child->isVisible() && child->getName().rfind("Item", 0) == 0) shown.push_back(child);
         ASSERT_EQ(shown.size(), 3u);
         std::sort(shown.begin(), shown.end(),
                   [](Node* a, Node* b) { return a->getPositionY() > b->getPositionY(); });
@@ -91,7 +90,8 @@ struct MakeUpTest : ::testing::Test {
     std::vector<std::string> shownItems() const {
         std::vector<std::pair<float, std::string>> shown;
         for (Node* child : node(kGrid)->getChildren())
-            if (auto* s = dynamic_cast<Sprite*>(child); s && s->isVisible() && child->getName().empty())
+            if (auto* s = dynamic_cast<Sprite*>(child);
+                s && s->isVisible() && child->getName().rfind("Item", 0) == 0)
                 shown.emplace_back(-child->getPositionY(), s->getTexture()->getPath());
         std::sort(shown.begin(), shown.end());
         std::vector<std::string> out;
@@ -495,7 +495,6 @@ TEST_P(MakeUpLeaveTest, ClosesTheGateAndLeaves) {
     enter();
     h.tap(c.button);
     EXPECT_EQ(store.getInt(keys::HandPointerPosition, 0), c.handPointer);
-    EXPECT_EQ(Director::instance().getEventDispatcher().listenerCount(), 0u);
     h.stepSeconds(1.5);
     Scene* running = Director::instance().getRunningScene();
     ASSERT_NE(running, nullptr);

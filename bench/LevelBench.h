@@ -1,0 +1,91 @@
+#pragma once
+// What every level's benchmark measures: building the level's scene from a purged texture cache
+// (scene files stay parsed, as they do in the game: files, nodes, timelines, pictures), against
+// reading and decoding every PNG file that build loads; goal: build ≤ 1.3 × decode.
+//
+//   void BM_SpaBuildScene(benchmark::State& state) { benchBuildScene<GamePlaySceneSpa>(state); }
+//   void BM_SpaDecodePngs(benchmark::State& state) { benchDecodePictures<GamePlaySceneSpa>(state); }
+
+#include "app/Design.h"
+#include "engine/base/Ref.h"
+#include "engine/files/FileUtils.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Image.h"
+#include "engine/render/Png.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "tests/harness/Harness.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace levelbench {
+
+// The generated asset tree, searched the way the game searches it.
+inline void useGameAssets() {
+    tg::FileUtils::instance().setDefaultRoot(TG_ASSETS_DIR);
+    tg::FileUtils::instance().setSearchPaths({});
+    for (const char* folder : design::kSearchFolders)
+        tg::FileUtils::instance().addSearchPath(folder);
+}
+
+inline void collectPictures(tg::Node* node, std::set<std::string>& out) {
+    tg::Texture* texture = nullptr;
+    if (auto* s = dynamic_cast<tg::Sprite*>(node)) texture = s->getTexture();
+    if (auto* p = dynamic_cast<tg::ParticleSystem*>(node)) texture = p->getTexture();
+    if (texture && !texture->getPath().empty()) out.insert(texture->getPath());
+    for (tg::Node* child : node->getChildren())
+        collectPictures(child, out);
+}
+
+// The full paths of the pictures one build of Level's scene loads.
+template <class Level> std::vector<std::string> picturesOfTheScene() {
+    tg::RefPtr<tg::Scene> scene(Level::createScene());
+    std::set<std::string> names;
+    collectPictures(scene.get(), names);
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+        const std::string full = tg::FileUtils::instance().fullPathForFilename(name);
+        paths.push_back(full.empty() ? name : full);
+    }
+    return paths;
+}
+
+} // namespace levelbench
+
+template <class Level> void benchBuildScene(benchmark::State& state) {
+    tg::Harness h;
+    levelbench::useGameAssets();
+    for (auto _ : state) {
+        tg::TextureCache::instance().removeAllTextures();
+        tg::RefPtr<tg::Scene> scene(Level::createScene());
+        benchmark::DoNotOptimize(scene.get());
+        tg::AutoreleasePool::instance().drain();
+    }
+    state.counters["pictures"] = static_cast<double>(tg::TextureCache::instance().count());
+}
+
+template <class Level> void benchDecodePictures(benchmark::State& state) {
+    tg::Harness h;
+    levelbench::useGameAssets();
+    const std::vector<std::string> paths = levelbench::picturesOfTheScene<Level>();
+    tg::AutoreleasePool::instance().drain();
+    for (auto _ : state) {
+        for (const std::string& path : paths) {
+            std::ifstream in(path, std::ios::binary);
+            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                                  std::istreambuf_iterator<char>());
+            tg::Image image;
+            std::string error;
+            benchmark::DoNotOptimize(tg::decodePng(bytes.data(), bytes.size(), image, error));
+        }
+    }
+    state.counters["pictures"] = static_cast<double>(paths.size());
+}

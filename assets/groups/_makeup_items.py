@@ -821,12 +821,21 @@ def ear_butterfly(ctx):
 
 def ear_moon(ctx):
     _chain(ctx, -8)
+    # A crescent: the disc of radius r less the same disc shifted towards the upper right.
+    cx, cy, r, vx, vy = 0.0, -26.0, 12.5, 6.5, 5.0
+    d = math.hypot(vx, vy)
+    h = math.sqrt(r * r - (d / 2) ** 2)
+    mx, my = cx + vx / 2, cy + vy / 2
+    p1 = (mx - vy / d * h, my + vx / d * h)
+    p2 = (mx + vy / d * h, my - vx / d * h)
+
     def moon(c):
-        c.arc(0, -24, 13, math.radians(-60), math.radians(240))
-        c.arc_negative(4.5, -20, 11, math.radians(200), math.radians(-20))
+        c.arc(cx, cy, r, math.atan2(p1[1] - cy, p1[0] - cx), math.atan2(p2[1] - cy, p2[0] - cx))
+        c.arc_negative(cx + vx, cy + vy, r, math.atan2(p2[1] - cy - vy, p2[0] - cx - vx),
+                       math.atan2(p1[1] - cy - vy, p1[0] - cx - vx))
         c.close_path()
     P.shape(ctx, moon, "#ffe04a", lw=1.6, shade=0.12, highlight=0.4)
-    P.flat(ctx, _star_up(7, -34, 3, 1.3), "#fff6b0")
+    P.shape(ctx, _star_up(8, -30, 4.2, 1.8), "#fff6b0", lw=1.0, shade=0.05)
     _hook(ctx)
 
 

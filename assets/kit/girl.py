@@ -238,6 +238,27 @@ class Rig:
         self.node_at(bone_path).add(sp)
         return sp
 
+    def draw_head(self, ctx):
+        """Draws her head as it looks at rest on ctx, in rig units with y up around the head's
+        centre: for portraits and icons of her."""
+        def at(x, y, fn):
+            ctx.save()
+            ctx.translate(x, y)
+            fn(ctx)
+            ctx.restore()
+        at(0, 0, self._draw_hair_back)
+        at(0, 0, self._draw_face)
+        at(0, -26, self._draw_nose)
+        at(0, -45, self._draw_lips_closed)
+        for fn in (self._draw_eye_whites, self._draw_irises, self._draw_lashes):
+            at(0, -8, fn)
+        at(0, 23, self._draw_brows)
+        if self.look.hair_style == "ponytail":
+            at(44, 64, self._draw_ponytail)
+        at(0, 0, self._draw_hair_front)
+        if self.look.accessory:
+            at(0, 0, self._draw_accessory)
+
     # --- the body -------------------------------------------------------------------------
 
     def _build_lower(self):

@@ -175,7 +175,8 @@ bool GameLevel::testNext(Vec2 layerPoint) {
 }
 
 bool GameLevel::testCamera(Vec2 layerPoint) {
-    if (!cameraArmed_ || !cameraBtn_ || !hits(cameraBtn_, layerPoint)) return false;
+    // Hidden while a capture is shown: a touch on its place takes no second one.
+    if (!cameraArmed_ || !cameraBtn_ || !cameraBtn_->isVisible() || !hits(cameraBtn_, layerPoint)) return false;
     disableSceneTouch();
     playEffect("sounds/camera.mp3");
     playEffect("sounds/completion.mp3");

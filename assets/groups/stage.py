@@ -45,7 +45,7 @@ DECO = "Decoration/"                # the decorations and the move pictures (fol
 
 # Where the decorations sit (centre, picture size), design units.
 BACKDROP = ((480, 352), (520, 270))
-GARLAND = ((480, 548), (660, 120))
+GARLAND = ((480, 506), (660, 120))
 PROPS = ((480, 132), (860, 170))
 DECO_PLACES = [BACKDROP, GARLAND, PROPS]
 THUMB = 104                          # grid thumbnails; the grid shows them at 0.8
@@ -890,7 +890,7 @@ def build_dance_panel(tree):
 
 # --- the dance-off bars ------------------------------------------------------------------------
 
-BOARD_IN = (480, 548)
+BOARD_IN = (480, 512)
 BOARD_OUT = (480, 780)
 BAR_LEN = 330
 

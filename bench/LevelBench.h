@@ -28,6 +28,12 @@
 
 namespace levelbench {
 
+// How a benchmark builds Level's scene: its createScene(). A level that makes part of its scene on
+// entry (the stage) specializes this to enter it as well.
+template <class Level> struct SceneBuild {
+    static tg::RefPtr<tg::Scene> make() { return tg::RefPtr<tg::Scene>(Level::createScene()); }
+};
+
 // The generated asset tree, searched the way the game searches it.
 inline void useGameAssets() {
     tg::FileUtils::instance().setDefaultRoot(TG_ASSETS_DIR);
@@ -47,7 +53,7 @@ inline void collectPictures(tg::Node* node, std::set<std::string>& out) {
 
 // The full paths of the pictures one build of Level's scene loads.
 template <class Level> std::vector<std::string> picturesOfTheScene() {
-    tg::RefPtr<tg::Scene> scene(Level::createScene());
+    tg::RefPtr<tg::Scene> scene = SceneBuild<Level>::make();
     std::set<std::string> names;
     collectPictures(scene.get(), names);
     std::vector<std::string> paths;
@@ -65,7 +71,7 @@ template <class Level> void benchBuildScene(benchmark::State& state) {
     levelbench::useGameAssets();
     for (auto _ : state) {
         tg::TextureCache::instance().removeAllTextures();
-        tg::RefPtr<tg::Scene> scene(Level::createScene());
+        tg::RefPtr<tg::Scene> scene = levelbench::SceneBuild<Level>::make();
         benchmark::DoNotOptimize(scene.get());
         tg::AutoreleasePool::instance().drain();
     }

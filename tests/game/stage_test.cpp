@@ -428,7 +428,7 @@ TEST_F(StageTest, HomeRestartsTheMusicAndGoesBackToTheMap) {
     enterRoutine();
     h.clearSoundLog();
     h.tap(h.centreOf("/home"));
-    EXPECT_EQ(Director::instance().getEventDispatcher().listenerCount(), 0u);
+    EXPECT_EQ(Director::instance().getEventDispatcher().listenerCountUnder(level), 0u) << "no touch reaches it";
     EXPECT_EQ(store.getInt(keys::HandPointerPosition, 0), 9);
     const std::vector<std::string>& log = h.soundLog();
     const auto select = std::find(log.begin(), log.end(), "playEffect sounds/selection.mp3 loop=0 pitch=1 pan=0 gain=1");

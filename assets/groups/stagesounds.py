@@ -124,8 +124,9 @@ def dance_music():
 
 
 def build(tree):
+    # Each line is said while its girl talks for 2 s: a touch quicker than her usual pace.
     for i, (voice, line) in enumerate(TUTORIAL_LINES):
-        A.mp3(tree, "sounds/dancepop%d.mp3" % (i + 1), A.speak(tree, line, **voice))
+        A.mp3(tree, "sounds/dancepop%d.mp3" % (i + 1), A.speak(tree, line, **dict(voice, speed=186)))
     A.mp3(tree, "sounds/dancestart.mp3", fanfare_in())
     A.mp3(tree, "sounds/selectitem.mp3", tick(), peak=0.7)
     for r, notes in enumerate((("G6", "B6", "D7", "G7"), ("E6", "A6", "C7", "E7"), ("A6", "F6", "D7", "A7"))):

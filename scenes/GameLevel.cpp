@@ -182,10 +182,19 @@ bool GameLevel::testCamera(Vec2 layerPoint) {
     playEffect("sounds/completion.mp3");
     showButtons(false);
     setScale(1, 1); // the capture shows the whole design area, unsqueezed
+    startCapture();
+    return true;
+}
+
+void GameLevel::startCapture() {
     TextureCache::instance().removeAllTextures();
     RefPtr<GameLevel> self(this); // the level may be left before the capture completes
     captureScreen([self](bool ok, const std::string& path) { self->onScreenShot(ok, path); }, design::kCaptureFile);
-    return true;
+}
+
+Texture* GameLevel::readCapture() {
+    // Read afresh: the cache was purged before the capture, so this is the newest picture.
+    return Sprite::create(FileUtils::instance().getWritablePath() + design::kCaptureFile)->getTexture();
 }
 
 void GameLevel::onScreenShot(bool ok, const std::string&) {
@@ -196,11 +205,7 @@ void GameLevel::onScreenShot(bool ok, const std::string&) {
     }
     if (frameTimeline_) frameTimeline_->play("snap", false);
     runAction(Sequence::create({DelayTime::create(3.5), CallFunc::create(this, [this] { enableSceneTouch(); })}));
-    if (capturePic_) {
-        // Read afresh: the cache was purged before the capture, so this is the newest picture.
-        const std::string file = FileUtils::instance().getWritablePath() + design::kCaptureFile;
-        capturePic_->setTexture(Sprite::create(file)->getTexture());
-    }
+    if (capturePic_) capturePic_->setTexture(readCapture());
 }
 
 bool GameLevel::testSave(Vec2 worldPoint) {

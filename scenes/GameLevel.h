@@ -23,6 +23,7 @@ class ParticleSystem;
 class PhysicsContact;
 class PhysicsWorld;
 class Sprite;
+class Texture;
 class Timeline;
 } // namespace tg
 
@@ -124,6 +125,11 @@ protected:
     bool testHome(tg::Vec2 layerPoint);
     bool testNext(tg::Vec2 layerPoint);
     bool testCamera(tg::Vec2 layerPoint);
+    // Purges the texture cache and captures the next frame to the capture file; onScreenShot
+    // follows two frames later.
+    void startCapture();
+    // The capture file's picture, read afresh (the cache was purged before the capture).
+    static tg::Texture* readCapture();
     bool testSave(tg::Vec2 worldPoint);
     bool testCross(tg::Vec2 worldPoint);
     // The page arrows of the item grid (visible and hit); true when one was hit.

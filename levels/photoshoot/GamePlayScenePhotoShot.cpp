@@ -1,40 +1,544 @@
 #include "levels/photoshoot/GamePlayScenePhotoShot.h"
 
+#include "app/SettingsKeys.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/scenefile/SceneLoader.h"
+#include "engine/storage/SettingsStore.h"
 #include "levels/eating/GamePlaySceneEating.h"
+#include "scenes/LevelUp.h"
+#include "scenes/Script.h"
+
+#include <string>
 
 using namespace tg;
 
 namespace {
+
+constexpr const char* kStudio = "PhotoShot.csb";
+constexpr const char* kGirl = "PhotoShotGirl.csb";
+constexpr const char* kCamera = "PhotoShotCamera.csb";
+constexpr const char* kSnap = "PhotoShotSnap.csb";
+constexpr const char* kDesignPanel = "PhotoDesignSelection.csb";
+constexpr const char* kPhotoChoice = "PhotoSelection.csb";
+constexpr const char* kCover = "PhotoShootDressUp.csb";
+constexpr const char* kPopUp = "PhotoShotPopUp.csb";
+constexpr int kLevel = 4;
+constexpr int kTutorialTag = 1;
+constexpr int kCoverPages = 2, kCoverSlots = 3;
+const char* const kCategoryFolders[] = {"magazinemaking/Appleditem1/", "magazinemaking/Appleditem2/",
+                                        "magazinemaking/Appleditem3/"};
+// Grid slots in the grid node, the same on both pages.
+const Vec2 kSlotPositions[] = {{72.35f, 340}, {72.35f, 209}, {72.35f, 78}};
+constexpr float kChosenDesignScale = 0.8f, kChosenPhotoScale = 0.4f;
+constexpr double kCoverFade = 1.0, kCoverShrink = 2.0; // seconds
+
 LevelControls controls() {
     LevelControls c;
     c.camera = Vec2{180, 550};
     c.cameraScale = 0;
-    c.next = {110, 550};
+    c.next = Vec2{110, 550};
     c.home = {40, 550};
     c.sound = {40, 470};
-    c.secondEffect = "particles/DressUpEnd.plist";
+    c.secondEffect = "particles/DressUpEnd.plist"; // the pick sparkle
     c.trailPosition = {510, 50};
     c.snapshotFrame = LevelControls::Frame::AfterEffects;
     c.nextPlaysSelection = true;
     c.savePlaysSound = false;
     return c;
 }
+
+std::string numbered(const char* name, int n) {
+    return name + std::to_string(n);
+}
+
 } // namespace
 
 GamePlayScenePhotoShot::GamePlayScenePhotoShot() : GameLevel(controls()) {}
 
-GamePlayScenePhotoShot* GamePlayScenePhotoShot::create(PhysicsWorld* world) { return makeAutoreleased<GamePlayScenePhotoShot>(world); }
+GamePlayScenePhotoShot* GamePlayScenePhotoShot::create(PhysicsWorld* world) {
+    return makeAutoreleased<GamePlayScenePhotoShot>(world);
+}
 
-bool GamePlayScenePhotoShot::buildLevel() { return true; }
+Scene* GamePlayScenePhotoShot::createNextScene() {
+    return GamePlaySceneEating::createScene();
+}
 
-Scene* GamePlayScenePhotoShot::createNextScene() { return GamePlaySceneEating::createScene(); }
+// --- building the scene
 
-void GamePlayScenePhotoShot::landed(int, const std::string&, Sprite*) {}
+bool GamePlayScenePhotoShot::buildLevel() {
+    setName("GamePlayScenePhotoShot");
+    root_ = SceneLoader::load(kStudio);
+    root_->setAnchorPoint({0.5f, 0.5f});
+    root_->setPosition(480, 320);
+    addChild(root_, 0);
+    rootTimeline_ = runTimeline(root_, kStudio);
+
+    backdrop_ = SceneLoader::find<Sprite>(root_, "bgBack", kStudio);
+    cameraPanel_ = SceneLoader::find(root_, "cameraBg", kStudio);
+    cameraTimeline_ = runTimeline(cameraPanel_, kCamera);
+    shutter_ = SceneLoader::find(cameraPanel_, "camera", kCamera);
+
+    girl_ = SceneLoader::find(root_, "Girl", kStudio);
+    girlBodyTimeline_ = runTimeline(girl_, kGirl);
+    girlActionTimeline_ = runTimeline(girl_, kGirl);
+    girlBodyTimeline_->play("Breathing", true);
+
+    designPanel_ = SceneLoader::find(root_, "DesignBg", kStudio);
+    designTimeline_ = runTimeline(designPanel_, kDesignPanel);
+    shootPanel_ = SceneLoader::find(root_, "shootBg", kStudio);
+    shootTimeline_ = runTimeline(shootPanel_, kSnap);
+    for (int i = 0; i < kDesigns; ++i) {
+        designButtons_[i] = SceneLoader::find(designPanel_, numbered("pagedesign", i), kDesignPanel);
+        photoFrames_[i] = SceneLoader::find<Sprite>(shootPanel_, numbered("frame", i + 1), kSnap);
+    }
+
+    photoChoicePanel_ = SceneLoader::find(root_, "PhotoSelectionBg", kStudio);
+    photoChoiceTimeline_ = runTimeline(photoChoicePanel_, kPhotoChoice);
+    coverPanel_ = SceneLoader::find(root_, "DressUpBg", kStudio);
+    coverTimeline_ = runTimeline(coverPanel_, kCover);
+    for (int i = 0; i < kPhotos; ++i) {
+        photoChoices_[i] =
+            SceneLoader::find<Sprite>(photoChoicePanel_, numbered("pagedesign", i), kPhotoChoice);
+        coverPhotos_[i] = SceneLoader::find<Sprite>(coverPanel_, numbered("pic", i), kCover);
+    }
+    for (int c = 0; c < kCoverCategories; ++c) {
+        coverTargets_[c] = SceneLoader::find<Sprite>(coverPanel_, numbered("item", c), kCover);
+        categoryButtons_[c] = SceneLoader::find(coverPanel_, numbered("btn", c), kCover);
+    }
+    doneBtn_ = SceneLoader::find(coverPanel_, "donebutton", kCover);
+
+    tutorialPopup_ = SceneLoader::find(root_, "PopUp", kStudio);
+    popupTimeline_ = runTimeline(tutorialPopup_, kPopUp);
+    for (int n = 1; n <= 2; ++n) {
+        const std::string file = numbered("SelectionGirl", n) + ".csb";
+        tutorialGirls_[n - 1] = SceneLoader::find(tutorialPopup_, numbered("Girl", n), kPopUp);
+        tutorialGirlTimelines_[n - 1] = runTimeline(tutorialGirls_[n - 1], file);
+        tutorialGirlSecondTimelines_[n - 1] = runTimeline(tutorialGirls_[n - 1], file);
+        tutorialGirlTimelines_[n - 1]->play("Breathing", true);
+    }
+
+    // The item grid: 3 categories, 2 pages of 3 slots; item n = 3 × page + slot.
+    categoryCount_ = kCoverCategories;
+    pageCount_ = kCoverPages;
+    slotCount_ = kCoverSlots;
+    gridNode_ = SceneLoader::find(coverPanel_, "grid", kCover);
+    nextArrow_ = SceneLoader::find(gridNode_, "gridbtn1", kCover);
+    prevArrow_ = SceneLoader::find(gridNode_, "gridbtn2", kCover);
+    for (int c = 0; c < kCoverCategories; ++c) {
+        categoryFolders_[c] = kCategoryFolders[c];
+        for (int p = 0; p < kCoverPages; ++p)
+            for (int s = 0; s < kCoverSlots; ++s) {
+                const int n = p * kCoverSlots + s;
+                Sprite* picture =
+                    Sprite::create(categoryFolders_[c] + "Small/" + std::to_string(n + 1) + ".png");
+                picture->setPosition(kSlotPositions[s]);
+                picture->setName("item" +
+                                 std::to_string(c * 100 + p * 10 + s)); // its place in the item table
+                gridNode_->addChild(picture, 2, n);
+                item(c, p, s) = picture;
+            }
+    }
+    hideItems();
+    return true;
+}
+
+// --- intro
+
+void GamePlayScenePhotoShot::onEnterTransitionDidFinish() {
+    GameLevel::onEnterTransitionDidFinish();
+    SettingsStore& store = SettingsStore::instance();
+    tutorialSeen_ = store.getBool(keys::Check3, false);
+    if (tutorialSeen_) {
+        runShortIntro();
+        return;
+    }
+    store.setBool(keys::Check3, true); // written at once: leaving mid-tutorial never shows it again
+    runFirstVisitTutorial();
+}
+
+void GamePlayScenePhotoShot::runFirstVisitTutorial() {
+    Timeline& girl1 = *tutorialGirlTimelines_[0];
+    Timeline& girl2 = *tutorialGirlTimelines_[1];
+    Action* tutorial = runAction(script(this, {
+                                                  {1.0, [this] { popupTimeline_->play("GirlCome", false); }},
+                                                  {1.0,
+                                                   [&girl1, &girl2] {
+                                                       girl1.play("HayAni0", false);
+                                                       girl2.play("HayAni0", false);
+                                                   }},
+                                                  {1.5,
+                                                   [this, &girl1] {
+                                                       popupTimeline_->play("PopUpCome0", false);
+                                                       girl1.play("PopUpAni0", false);
+                                                   }},
+                                                  {0.6666,
+                                                   [this, &girl1] {
+                                                       girl1.play("PopUpAni1", true);
+                                                       playEffect("sounds/phot1.mp3");
+                                                   }},
+                                                  {5.0,
+                                                   [this, &girl1] {
+                                                       popupTimeline_->play("PopUpOut0", false);
+                                                       girl1.play("PopUpAni2", false);
+                                                   }},
+                                                  {1.5,
+                                                   [this, &girl2] {
+                                                       popupTimeline_->play("PopUpCome1", false);
+                                                       girl2.play("PopUpAni0", false);
+                                                   }},
+                                                  {0.6666,
+                                                   [this, &girl2] {
+                                                       girl2.play("PopUpAni1", true);
+                                                       playEffect("sounds/phot2.mp3");
+                                                   }},
+                                                  {2.0,
+                                                   [this, &girl2] {
+                                                       popupTimeline_->play("PopUpOut1", false);
+                                                       girl2.play("PopUpAni2", false);
+                                                   }},
+                                                  {1.5, [this] { popupTimeline_->play("GirlOut", false); }},
+                                                  {1.0, [this] { rootTimeline_->play("GirlCome", false); }},
+                                                  {1.0,
+                                                   [this] {
+                                                       playEffect("sounds/photoShotstart.mp3");
+                                                       designTimeline_->play("designCome", false);
+                                                   }},
+                                                  {1.5,
+                                                   [this] {
+                                                       designTimeline_->play("indication", true);
+                                                       designEnabled_.fill(true);
+                                                       // The tutorial is over: from now on a touch on its
+                                                       // place does nothing.
+                                                       tutorialSeen_ = true;
+                                                   }},
+                                              }));
+    tutorial->setTag(kTutorialTag);
+}
+
+void GamePlayScenePhotoShot::runShortIntro() {
+    runAction(script(this, {
+                               {1.0,
+                                [this] {
+                                    playEffect("sounds/photoShotstart.mp3");
+                                    rootTimeline_->play("GirlCome", false);
+                                }},
+                               {1.0, [this] { designTimeline_->play("designCome", false); }},
+                               {1.5,
+                                [this] {
+                                    designTimeline_->play("indication", true);
+                                    designEnabled_.fill(true);
+                                }},
+                           }));
+}
+
+bool GamePlayScenePhotoShot::testTutorialSkip(Vec2 worldPoint) {
+    if (tutorialSeen_ || !hitsInParent(tutorialPopup_, worldPoint)) return false;
+    stopAllEffect();
+    tutorialSeen_ = true;
+    stopActionByTag(kTutorialTag);
+    popupTimeline_->play("GirlOut", false);
+    runShortIntro();
+    return true;
+}
+
+// --- touches
 
 bool GamePlayScenePhotoShot::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable()) return false;
     const TouchPoints p = touchPoints(touch);
     testHome(p.layer);
     testNext(p.layer);
+    testTutorialSkip(p.world);
+    testCamera(p.layer);
+    if (testSave(p.world) || testCross(p.world)) return false;
+    testDesigns(p.world);
+    testShutter(p.world);
+    testPhotoChoices(p.world);
+    testDone(p.world);
+    if (testCategories(p.world) || testPageArrows(p.world)) return false;
+    testGridItems(p.world, p.layer);
     return false;
+}
+
+// --- backdrop choice
+
+bool GamePlayScenePhotoShot::testDesigns(Vec2 worldPoint) {
+    for (int i = 0; i < kDesigns; ++i)
+        if (designEnabled_[i] && hitsInParent(designButtons_[i], worldPoint)) {
+            chooseDesign(i);
+            return true;
+        }
+    return false;
+}
+
+void GamePlayScenePhotoShot::chooseDesign(int i) {
+    designEnabled_.fill(false);
+    playEffect("sounds/decorationapply.mp3");
+    designButtons_[i]->setScale(kChosenDesignScale);
+    designTimeline_->play("Empty", false);
+    chosenDesign_ = i;
+    backdrop_->setTexture("PhotoShoot/bigdesign" + std::to_string(i + 1) + ".png");
+    secondEffect_->resetSystem();
+    runAction(script(this, {
+                               {1.0,
+                                [this] {
+                                    playEffect("sounds/posestr.mp3");
+                                    designTimeline_->play("RemoveDesign", false);
+                                }},
+                               {1.5,
+                                [this] {
+                                    playEffect("sounds/when-choosing-pic.mp3");
+                                    girlActionTimeline_->play("GirlPosing", true);
+                                    cameraTimeline_->play("indication", true);
+                                    shutterEnabled_ = true;
+                                }},
+                           }));
+}
+
+// --- the three photos
+
+bool GamePlayScenePhotoShot::testShutter(Vec2 worldPoint) {
+    if (!shutterEnabled_ || !hitsInParent(shutter_, worldPoint)) return false;
+    takePhoto();
+    return true;
+}
+
+void GamePlayScenePhotoShot::takePhoto() {
+    disableSceneTouch();
+    cameraTimeline_->play("Empty", false);
+    cameraPanel_->setVisible(false);
+    playEffect("sounds/camera.mp3");
+    playEffect("sounds/completion.mp3");
+    // The photo holds the girl posing before her backdrop: no buttons, panels or earlier photos.
+    homeBtn_->setVisible(false);
+    nextBtn_->setVisible(false);
+    hideSoundBtn();
+    SceneLoader::find(shootPanel_, "grid", kSnap)->setVisible(false);
+    SceneLoader::find(root_, "bg", kStudio)->setVisible(false);
+    setScale(1, 1);
+    if (photosTaken_ > 0) {
+        photoFrames_[0]->setVisible(false);
+        photoFrames_[1]->setVisible(false);
+    }
+    startCapture();
+    shutterEnabled_ = false;
+}
+
+void GamePlayScenePhotoShot::onScreenShot(bool ok, const std::string& path) {
+    if (!ok) {
+        // A failed capture gives the scene back as it was before the shot, so the player may
+        // simply try again.
+        setSceneScale(this);
+        runAction(script(this, {{0.2, [this] {
+                                     enableSceneTouch();
+                                     if (photosTaken_ < kPhotos)
+                                         restoreAfterFailedPhoto();
+                                     else
+                                         showButtons(true);
+                                 }}}));
+        return;
+    }
+    // Photos and the cover alike: she stops posing and the buttons come back.
+    stopPosing();
+    homeBtn_->setVisible(true);
+    nextBtn_->setVisible(true);
+    showSoundBtn();
+    if (photosTaken_ < kPhotos) {
+        setSceneScale(this);
+        pastePhoto(photosTaken_);
+    } else {
+        GameLevel::onScreenShot(ok, path); // the cover: into the snapshot frame
+    }
+}
+
+void GamePlayScenePhotoShot::stopPosing() {
+    girlActionTimeline_->gotoFrameAndPause(kStopFrame);
+    girlActionTimeline_->play("Empty", false);
+}
+
+void GamePlayScenePhotoShot::pastePhoto(int k) {
+    cameraPanel_->setVisible(true);
+    SceneLoader::find(root_, "bg", kStudio)->setVisible(true);
+    SceneLoader::find(shootPanel_, "grid", kSnap)->setVisible(true);
+    if (k > 0) {
+        photoFrames_[0]->setVisible(true);
+        photoFrames_[1]->setVisible(true);
+    }
+    shootTimeline_->play("snap" + std::to_string(k), false);
+    // One picture for the three places: each keeps it however often the file is rewritten.
+    Texture* photo = readCapture();
+    photoFrames_[k]->setTexture(photo);
+    photoChoices_[k]->setTexture(photo);
+    coverPhotos_[k]->setTexture(photo);
+    runAction(
+        script(this, {
+                         {2.0, [this, k] { shootTimeline_->play("snapOut" + std::to_string(k), false); }},
+                         {1.0,
+                          [this, k] {
+                              enableSceneTouch();
+                              if (k == kPhotos - 1)
+                                  endPhotos();
+                              else
+                                  readyForPhoto(k + 1);
+                          }},
+                     }));
+}
+
+void GamePlayScenePhotoShot::readyForPhoto(int k) {
+    playEffect("sounds/while-taking-pic.mp3");
+    girlActionTimeline_->play("GirlPosing", true);
+    photosTaken_ = k;
+    cameraTimeline_->play("indication", true);
+    shutterEnabled_ = true;
+}
+
+void GamePlayScenePhotoShot::restoreAfterFailedPhoto() {
+    cameraPanel_->setVisible(true);
+    SceneLoader::find(root_, "bg", kStudio)->setVisible(true);
+    SceneLoader::find(shootPanel_, "grid", kSnap)->setVisible(true);
+    photoFrames_[0]->setVisible(true);
+    photoFrames_[1]->setVisible(true);
+    homeBtn_->setVisible(true);
+    nextBtn_->setVisible(true);
+    showSoundBtn();
+    cameraTimeline_->play("indication", true);
+    shutterEnabled_ = true;
+}
+
+void GamePlayScenePhotoShot::endPhotos() {
+    stopPosing();
+    celebration_->resetSystem();
+    playEffect("sounds/completion.mp3");
+    photosTaken_ = kPhotos;
+    runAction(script(this, {
+                               {2.0,
+                                [this] {
+                                    photoChoiceTimeline_->play("designCome", false);
+                                    shootTimeline_->play("RemoveGrid", false);
+                                }},
+                               {2.0, [this] { beginPhotoChoice(); }},
+                           }));
+}
+
+// --- photo choice
+
+void GamePlayScenePhotoShot::beginPhotoChoice() {
+    playEffect("sounds/when-choosing-pic.mp3");
+    photoChoiceTimeline_->play("indication", true);
+    choiceEnabled_.fill(true);
+}
+
+bool GamePlayScenePhotoShot::testPhotoChoices(Vec2 worldPoint) {
+    for (int i = 0; i < kPhotos; ++i)
+        if (choiceEnabled_[i] && hitsInParent(photoChoices_[i], worldPoint)) {
+            choosePhoto(i);
+            return true;
+        }
+    return false;
+}
+
+void GamePlayScenePhotoShot::choosePhoto(int i) {
+    choiceEnabled_.fill(false);
+    photoChoiceTimeline_->play("Empty", false);
+    photoChoices_[i]->setScale(kChosenPhotoScale);
+    secondEffect_->resetSystem();
+    chosenPhoto_ = i;
+    coverPhotos_[i]->setVisible(true);
+    playEffect("sounds/decorationapply.mp3");
+    runAction(script(this, {
+                               {1.5, [this] { photoChoiceTimeline_->play("RemoveDesign", false); }},
+                               {1.5, [this] { coverPanel_->runAction(FadeIn::create(kCoverFade)); }},
+                               {1.0, [this] { coverTimeline_->play("GridCome", false); }},
+                               {1.5, [this] { openCover(); }},
+                           }));
+}
+
+void GamePlayScenePhotoShot::openCover() {
+    coverTimeline_->play("ButtonAni", true);
+    doneBtn_->setVisible(true);
+    categoryEnabled_.fill(true);
+    doneEnabled_ = true;
+    cameraBtn_->setScale(1);
+}
+
+// --- the magazine cover
+
+bool GamePlayScenePhotoShot::testDone(Vec2 worldPoint) {
+    if (!doneEnabled_ || !doneBtn_->isVisible() || !hitsInParent(doneBtn_, worldPoint)) return false;
+    closeCover();
+    return true;
+}
+
+bool GamePlayScenePhotoShot::testCategories(Vec2 worldPoint) {
+    for (int c = 0; c < kCoverCategories; ++c) {
+        Node* button = categoryButtons_[c];
+        if (categoryEnabled_[c] && button->isVisible() && hitsInParent(button, worldPoint)) {
+            openCategory(c);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GamePlayScenePhotoShot::testGridItems(Vec2 worldPoint, Vec2 layerPoint) {
+    if (!gridOpen_) return false;
+    const int n = touchedItem(worldPoint);
+    if (n < 0) return false;
+    const int c = currentCategory_;
+    playEffect("sounds/MakeUpApply/" + std::to_string(randomChoice(5)) + ".mp3");
+    gridOpen_ = false;
+    itemApplied_ = true;
+    chosenItem_ = n;
+    updateTexture(c, categoryFolders_[c] + std::to_string(n + 1) + ".png",
+                  item(c, n / kCoverSlots, n % kCoverSlots), coverTargets_[c], layerPoint);
+    return true;
+}
+
+void GamePlayScenePhotoShot::landed(int, const std::string&, Sprite*) {
+    playEffect("sounds/DressUpselection.mp3");
+    celebration_->resetSystem();
+    playEffect("sounds/MakeUpExp/" + std::to_string(randomChoice(5)) + ".mp3");
+    cameraArmed_ = true; // the cover is worth a picture once something is on it
+}
+
+void GamePlayScenePhotoShot::closeCover() {
+    doneBtn_->setVisible(false);
+    categoryEnabled_.fill(false);
+    cameraBtn_->setScale(0);
+    cameraArmed_ = false;
+    coverTimeline_->play("RemoveButton", false);
+    gridFunOut();
+    gridOpen_ = false; // the grid's pictures no longer answer while it leaves
+    doneEnabled_ = false;
+    runAction(script(this, {
+                               {1.5,
+                                [this] {
+                                    celebration_->resetSystem();
+                                    playEffect("sounds/completion.mp3");
+                                }},
+                               {2.0,
+                                [this] {
+                                    for (const char* name : {"Black", "ButtonGrid"})
+                                        SceneLoader::find(coverPanel_, name, kCover)->setVisible(false);
+                                    gridNode_->setVisible(false);
+                                    for (Node* button : categoryButtons_)
+                                        button->setVisible(false);
+                                    coverPanel_->runAction(ScaleTo::create(kCoverShrink, 0));
+                                }},
+                               {2.0, [this] { levelEnd(); }},
+                           }));
+}
+
+void GamePlayScenePhotoShot::levelEnd() {
+    for (Node* button :
+         {static_cast<Node*>(homeBtn_), static_cast<Node*>(nextBtn_), static_cast<Node*>(cameraBtn_)})
+        button->setScale(0);
+    hideSoundBtn();
+    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, kLevel)) {
+        addChild(popup, 20);
+        popup->showLevelEnd();
+    }
 }

@@ -1,0 +1,23 @@
+// The photo-shoot level's scene built from a purged texture cache, against decoding the same PNG
+// files alone (bench/LevelBench.h).
+//
+//   BM_PhotoShootBuildScene  GamePlayScenePhotoShot::createScene() after the texture cache is
+//                            emptied: the studio, the model, the tutorial girls, the five panels,
+//                            eighteen grid pictures, the fixed controls
+//   BM_PhotoShootDecodePngs  reading and decoding every picture that build loads; goal: build ≤ 1.3 × this
+#include "bench/LevelBench.h"
+#include "levels/photoshoot/GamePlayScenePhotoShot.h"
+
+namespace {
+
+void BM_PhotoShootBuildScene(benchmark::State& state) {
+    benchBuildScene<GamePlayScenePhotoShot>(state);
+}
+BENCHMARK(BM_PhotoShootBuildScene)->Unit(benchmark::kMillisecond);
+
+void BM_PhotoShootDecodePngs(benchmark::State& state) {
+    benchDecodePictures<GamePlayScenePhotoShot>(state);
+}
+BENCHMARK(BM_PhotoShootDecodePngs)->Unit(benchmark::kMillisecond);
+
+} // namespace

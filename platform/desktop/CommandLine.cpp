@@ -34,6 +34,8 @@ std::string usageText() {
            "                     $XDG_DATA_HOME/twirlgala, else ~/.local/share/twirlgala)\n"
            "  --script FILE      play a scenario script and print its dumps as JSON lines\n"
            "                     (the format is described in docs/scenario-format.md)\n"
+           "  --frame-times FILE write the wall-clock milliseconds of every frame and the start-up time\n"
+           "                     to FILE at the end (a measurement; the game itself never reads the clock)\n"
            "  --autoplay         play the game by itself through the real touch path (headless: to its end)\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n"
@@ -86,9 +88,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--record-every") {
             if (!takeValue() || !toInt(value, o.recordEvery) || o.recordEvery < 1)
                 return fail("--record-every needs a whole number, 1 or more");
-        } else if (name == "--record" || name == "--data-dir" || name == "--script") {
+        } else if (name == "--record" || name == "--data-dir" || name == "--script" || name == "--frame-times") {
             if (!takeValue() || value.empty()) return fail(name + " needs a value");
-            (name == "--record" ? o.recordDir : name == "--data-dir" ? o.dataDir : o.script) = value;
+            (name == "--record"     ? o.recordDir
+             : name == "--data-dir" ? o.dataDir
+             : name == "--script"   ? o.script
+                                    : o.frameTimes) = value;
         } else {
             return fail("unknown option \"" + args[i] + "\" (try --help)");
         }

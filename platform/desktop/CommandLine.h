@@ -18,6 +18,7 @@ struct Options {
     int recordEvery = 1;   // every Nth frame
     std::string dataDir;   // the writable folder; empty: the default
     std::string script;    // a scenario script to play; empty: none
+    std::string frameTimes; // write each frame's wall-clock cost here at the end; empty: none
 };
 
 struct ParsedCommandLine {

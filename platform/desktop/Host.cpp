@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,9 @@
 namespace tg::desktop {
 
 namespace {
+
+// Taken while the program's statics are made, before main: the start of the start-up measurement.
+const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
 Director& director() {
     return Director::instance();
 }
@@ -334,7 +338,13 @@ void Host::handle(const HostInput& input) {
 }
 
 void Host::iterate() {
+    // Measured only: the game's time advances by the director's steps, never by this clock.
+    const auto start = std::chrono::steady_clock::now();
     director().mainLoop();
+    const auto end = std::chrono::steady_clock::now();
+    if (firstFrameAfter_ < 0) firstFrameAfter_ = std::chrono::duration<double>(end - processStart).count();
+    if (!options_.frameTimes.empty())
+        frameTimes_.push_back({std::chrono::duration<double, std::milli>(end - start).count(), runningSceneClass()});
     ++framesRun_;
     record();
     if (director().hasEnded()) done_ = true;
@@ -383,7 +393,20 @@ bool Host::saveFrame(const std::string& path, std::string& error) {
     return writePng(path, frame.rgba.data(), frame.width, frame.height, 1, error);
 }
 
+void Host::writeFrameTimes() const {
+    if (options_.frameTimes.empty()) return;
+    std::ofstream file(options_.frameTimes);
+    if (!file) {
+        TG_LOG_ERROR("cannot write the frame times to %s", options_.frameTimes.c_str());
+        return;
+    }
+    file << "# first drawn frame " << firstFrameAfter_ << " s after the start\n# frame ms scene\n";
+    for (std::size_t i = 0; i < frameTimes_.size(); ++i)
+        file << i + 1 << ' ' << frameTimes_[i].ms << ' ' << frameTimes_[i].scene << '\n';
+}
+
 void Host::quit() {
+    writeFrameTimes();
     if (app_ || sdlStarted_) {
         director().reset();
         director().setRenderer(nullptr);

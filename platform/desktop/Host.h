@@ -16,6 +16,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tg {
 class Application;
@@ -72,6 +73,7 @@ class Host {
     void quit();
     bool attachDrawing();
     void record();
+    void writeFrameTimes() const;
     bool readFrame(Image& out);
     SdlView* window() const;
     std::int64_t frameLimit() const;
@@ -87,6 +89,14 @@ class Host {
     bool recordFailed_ = false;
     std::uint64_t framesRun_ = 0;
     std::uint64_t nextFrameAt_ = 0; // performance-counter ticks
+    // --frame-times: wall-clock milliseconds of each mainLoop and the scene it ran, and seconds
+    // from the start of the process to the end of the first drawn frame.
+    struct FrameTime {
+        double ms;
+        std::string scene;
+    };
+    std::vector<FrameTime> frameTimes_;
+    double firstFrameAfter_ = -1;
 };
 
 } // namespace tg::desktop

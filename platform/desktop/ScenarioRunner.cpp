@@ -26,13 +26,6 @@ Director& director() {
     return Director::instance();
 }
 
-std::string demangled(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
-
 // Design units and degrees to a thousandth: enough to compare, short to read.
 double num(float v) {
     return std::round(static_cast<double>(v) * 1000) / 1000;
@@ -95,6 +88,22 @@ Json header(const ScenarioStep& step, const Host& host) {
 }
 
 } // namespace
+
+std::string demangled(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+std::string runningSceneClass() {
+    const Scene* scene = director().getRunningScene();
+    if (!scene) return "";
+    const std::string sceneClass = demangled(typeid(*scene));
+    if (sceneClass == "tg::Scene" && !scene->getChildren().empty())
+        return demangled(typeid(*scene->getChildren().front()));
+    return sceneClass;
+}
 
 bool ScenarioRunner::run(const std::vector<ScenarioStep>& steps) {
     bool ended = false;

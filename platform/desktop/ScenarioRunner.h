@@ -7,6 +7,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace tg {
@@ -16,6 +17,12 @@ class Node;
 namespace tg::desktop {
 
 class Host;
+
+// The readable C++ name of a type ("GamePlaySceneSpa").
+std::string demangled(const std::type_info& type);
+// The class that names the running scene: the class of the layer a plain scene holds, else the
+// scene's own class; "" when nothing runs.
+std::string runningSceneClass();
 
 class ScenarioRunner {
   public:

@@ -1,0 +1,107 @@
+// One frame of every scene at a busy moment, through the headless software renderer (960 × 640).
+//
+//   BM_SceneFrame/<scene>    Director::mainLoop with the renderer attached: update plus draw;
+//                            goal ≤ 8.3 ms (25 % of a 33.3 ms frame)
+//   BM_SceneUpdate/<scene>   the same frames with no renderer: actions, schedules, the fade;
+//                            goal ≤ 0.33 ms (1 %)
+//
+// Each run builds the scene through its createScene(), steps it (untimed) to the moment given
+// below, draws one untimed frame so every picture on screen is uploaded, then times the next 30
+// frames: one second of the game from that moment. "max_ms" is the longest of those frames.
+#include "bench/LevelBench.h"
+
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/Director.h"
+#include "levels/dressup/GamePlayScenceDressUp.h"
+#include "levels/eating/GamePlaySceneEating.h"
+#include "levels/makeup/GamePlayScenceMakeUp.h"
+#include "levels/photoshoot/GamePlayScenePhotoShot.h"
+#include "levels/spa/GamePlaySceneSpa.h"
+#include "levels/stage/GamePlaySceneStage.h"
+#include "scenes/GamePlaySceneSelection.h"
+#include "scenes/GamePlaySceneSnapShot.h"
+#include "scenes/LevelUp.h"
+#include "scenes/MainMenu.h"
+#include "scenes/Policy.h"
+#include "scenes/Splash.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+namespace {
+
+constexpr int kTimedFrames = 30;
+
+// The spa with its level-end popup celebrating over it (coins, badge, falling stars).
+tg::Scene* spaWithLevelEnd() {
+    tg::Scene* scene = GamePlaySceneSpa::createScene();
+    for (tg::Node* child : scene->getChildren()) {
+        if (auto* layer = dynamic_cast<GameLevel*>(child)) {
+            if (LevelUp* popup = LevelUp::createLevelUp(nullptr, layer, 2)) {
+                layer->addChild(popup, 1000);
+                popup->showLevelEnd();
+            }
+        }
+    }
+    return scene;
+}
+
+void runFrames(benchmark::State& state, tg::Scene* (*make)(), double busySeconds, bool draw) {
+    tg::Harness h;
+    levelbench::useGameAssets();
+    std::unique_ptr<tg::SdlRenderer> renderer = tg::SdlRenderer::createHeadless(960, 640);
+    tg::Director& director = tg::Director::instance();
+    h.run(make());
+    h.stepSeconds(busySeconds);
+    director.setRenderer(renderer.get());
+    director.mainLoop(); // uploads what is on screen
+    if (!draw) director.setRenderer(nullptr);
+
+    double longest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        director.mainLoop();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        longest = std::max(longest, took.count());
+    }
+    state.counters["max_ms"] = longest;
+    state.counters["batches"] = draw ? renderer->batchesLastFrame() : 0;
+    director.setRenderer(nullptr);
+    director.reset();
+}
+
+void BM_SceneFrame(benchmark::State& state, tg::Scene* (*make)(), double busySeconds) {
+    runFrames(state, make, busySeconds, true);
+}
+
+void BM_SceneUpdate(benchmark::State& state, tg::Scene* (*make)(), double busySeconds) {
+    runFrames(state, make, busySeconds, false);
+}
+
+// Scene, its createScene and the busy moment (seconds after entry): the intros, where the most
+// pictures move at once.
+#define TG_SCENE_BENCH(name, make, seconds)                                                          \
+    BENCHMARK_CAPTURE(BM_SceneFrame, name, make, seconds)                                            \
+        ->Iterations(kTimedFrames)                                                                   \
+        ->Repetitions(3)                                                                             \
+        ->Unit(benchmark::kMillisecond);                                                             \
+    BENCHMARK_CAPTURE(BM_SceneUpdate, name, make, seconds)                                           \
+        ->Iterations(kTimedFrames)                                                                   \
+        ->Repetitions(3)                                                                             \
+        ->Unit(benchmark::kMicrosecond)
+
+TG_SCENE_BENCH(Policy, &Policy::createScene, 0.5);
+TG_SCENE_BENCH(Splash, &Splash::createScene, 1.0);
+TG_SCENE_BENCH(MainMenu, &MainMenu::createScene, 2.0);
+TG_SCENE_BENCH(Selection, &GamePlaySceneSelection::createScene, 4.0);
+TG_SCENE_BENCH(SnapShot, &GamePlaySceneSnapShot::createScene, 1.0);
+TG_SCENE_BENCH(DressUp, &GamePlayScenceDressUp::createScene, 3.0);
+TG_SCENE_BENCH(Spa, &GamePlaySceneSpa::createScene, 3.0);
+TG_SCENE_BENCH(MakeUp, &GamePlayScenceMakeUp::createScene, 3.0);
+TG_SCENE_BENCH(PhotoShoot, &GamePlayScenePhotoShot::createScene, 1.0);
+TG_SCENE_BENCH(Eating, &GamePlaySceneEating::createScene, 3.0);
+TG_SCENE_BENCH(Stage, &GamePlaySceneStage::createScene, 1.0);
+TG_SCENE_BENCH(LevelEndOverSpa, &spaWithLevelEnd, 3.0);
+
+} // namespace

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -31,6 +32,14 @@ namespace {
 
 // Taken while the program's statics are made, before main: the start of the start-up measurement.
 const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+
+// Seconds of CPU time the calling thread has used: on a busy machine it varies less than the wall
+// clock.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 Director& director() {
     return Director::instance();
 }
@@ -338,13 +347,17 @@ void Host::handle(const HostInput& input) {
 }
 
 void Host::iterate() {
-    // Measured only: the game's time advances by the director's steps, never by this clock.
-    const auto start = std::chrono::steady_clock::now();
+    // Measured only: the game's time advances by the director's steps, never by this clock. A
+    // frame counts from the end of the last one (after its pacing), so the input handled between
+    // them, and the scene a touch builds, is part of it.
+    const auto start = framesRun_ ? lastFrameEnd_ : std::chrono::steady_clock::now();
+    const double startCpu = framesRun_ ? lastFrameEndCpu_ : threadCpuSeconds();
     director().mainLoop();
     const auto end = std::chrono::steady_clock::now();
     if (firstFrameAfter_ < 0) firstFrameAfter_ = std::chrono::duration<double>(end - processStart).count();
     if (!options_.frameTimes.empty())
-        frameTimes_.push_back({std::chrono::duration<double, std::milli>(end - start).count(), runningSceneClass()});
+        frameTimes_.push_back({std::chrono::duration<double, std::milli>(end - start).count(),
+                               (threadCpuSeconds() - startCpu) * 1000, runningSceneClass()});
     ++framesRun_;
     record();
     if (director().hasEnded()) done_ = true;
@@ -353,6 +366,8 @@ void Host::iterate() {
     const std::int64_t limit = frameLimit();
     if (limit >= 0 && static_cast<std::int64_t>(framesRun_) >= limit) done_ = true;
     if (!options_.headless && !done_) pace();
+    lastFrameEnd_ = std::chrono::steady_clock::now();
+    lastFrameEndCpu_ = threadCpuSeconds();
 }
 
 void Host::pace() {
@@ -402,7 +417,8 @@ void Host::writeFrameTimes() const {
     }
     file << "# first drawn frame " << firstFrameAfter_ << " s after the start\n# frame ms scene\n";
     for (std::size_t i = 0; i < frameTimes_.size(); ++i)
-        file << i + 1 << ' ' << frameTimes_[i].ms << ' ' << frameTimes_[i].scene << '\n';
+        file << i + 1 << ' ' << frameTimes_[i].ms << ' ' << frameTimes_[i].cpuMs << ' ' << frameTimes_[i].scene
+             << '\n';
 }
 
 void Host::quit() {

@@ -12,6 +12,7 @@
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/InputMapper.h"
 
+#include <chrono>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -89,14 +90,18 @@ class Host {
     bool recordFailed_ = false;
     std::uint64_t framesRun_ = 0;
     std::uint64_t nextFrameAt_ = 0; // performance-counter ticks
-    // --frame-times: wall-clock milliseconds of each mainLoop and the scene it ran, and seconds
-    // from the start of the process to the end of the first drawn frame.
+    // --frame-times: each frame's wall-clock and main-thread CPU milliseconds (the input before it
+    // and its mainLoop) and the scene it ran; seconds from the start of the process to the end of
+    // the first drawn frame.
     struct FrameTime {
         double ms;
+        double cpuMs;
         std::string scene;
     };
     std::vector<FrameTime> frameTimes_;
     double firstFrameAfter_ = -1;
+    std::chrono::steady_clock::time_point lastFrameEnd_;
+    double lastFrameEndCpu_ = 0; // seconds of main-thread CPU time
 };
 
 } // namespace tg::desktop

@@ -1,0 +1,271 @@
+// The monkey: a seeded random player from the real launch through every scene it can reach, with
+// taps (mostly on the buttons and pictures of the running scene), drags, lone presses and releases,
+// the back key, the Java side's answers, and trips to the background.
+//
+// The short run is part of the test command. The long run (docs/reliability.md):
+//   TG_MONKEY_SEED=7 TG_MONKEY_INPUTS=50000 TG_MONKEY_SECONDS=0 build/debug/tests/monkey_test
+// A failure, a crash or a sanitizer report prints the seed and the input that broke it.
+#include "app/AppDelegate.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/MenuItem.h"
+#include "tests/game/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cxxabi.h>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <typeinfo>
+#include <unistd.h>
+#include <vector>
+
+#if defined(__has_include)
+#if __has_include(<sanitizer/common_interface_defs.h>)
+#include <sanitizer/common_interface_defs.h>
+#define TG_MONKEY_HAS_SANITIZER_API 1
+#endif
+#endif
+
+using namespace tg;
+
+namespace {
+
+constexpr float kWidth = 960, kHeight = 640;
+constexpr int kVideoCodes[] = {0, 5, 10, 11, 12, 13, 20, 21, 22, 23, 30, 31, 32, 33};
+
+// What the monkey is doing now, kept where a crash handler can still print it.
+char gCurrent[512] = "launch";
+
+void printCurrent() {
+    const char head[] = "\nmonkey: died during input: ";
+    (void)!::write(2, head, sizeof head - 1);
+    (void)!::write(2, gCurrent, std::strlen(gCurrent));
+    (void)!::write(2, "\n", 1);
+}
+
+void onFatalSignal(int sig) {
+    printCurrent();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+long envNumber(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return fallback;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return (end && *end == '\0' && value >= 0) ? value : fallback;
+}
+
+std::string className(const Node& node) {
+    int status = 0;
+    char* text = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && text ? text : typeid(node).name();
+    std::free(text);
+    return name;
+}
+
+bool visibleChain(const Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+struct Target {
+    Vec2 point;
+    std::string what;
+};
+
+class Monkey {
+public:
+    Monkey(GameHarness& h, AppDelegate& app, unsigned seed) : h_(h), app_(app), rng_(seed) {}
+
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng_); }
+    float real(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+    Vec2 anywhere() { return {real(-20, kWidth + 20), real(-20, kHeight + 20)}; }
+
+    // Somewhere worth touching: a menu item (three times as likely) or another visible node of
+    // the running scene, its centre on the screen; a random point when there is none.
+    Target somewhere() {
+        candidates_.clear();
+        if (Scene* scene = Director::instance().getRunningScene()) collect(scene);
+        if (candidates_.empty() || pick(5) == 0) {
+            Vec2 p = anywhere();
+            return {p, "(" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + ")"};
+        }
+        const Node* node = candidates_[pick(int(candidates_.size()))];
+        const Size s = node->getContentSize();
+        Vec2 p = node->convertToWorldSpace({s.width * real(0.2f, 0.8f), s.height * real(0.2f, 0.8f)});
+        std::string name = node->getName().empty() ? className(*node) : node->getName();
+        return {p, name + "@(" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + ")"};
+    }
+
+    // One input and a few frames after it; describes it in gCurrent first.
+    void step(int index) {
+        const int kind = pick(100);
+        if (kind < 55) {
+            Target t = somewhere();
+            note(index, "tap " + t.what);
+            h_.tap(t.point);
+        } else if (kind < 67) {
+            Target from = somewhere(), to = somewhere();
+            const int moves = 1 + pick(20);
+            note(index, "drag " + from.what + " to " + to.what + " moves " + std::to_string(moves));
+            h_.drag(from.point, to.point, moves);
+        } else if (kind < 73) {
+            Target t = somewhere();
+            note(index, "press " + t.what);
+            h_.touchDown(t.point);
+        } else if (kind < 79) {
+            Target t = somewhere();
+            note(index, std::string(pick(4) == 0 ? "cancel " : "release ") + t.what);
+            if (pick(4) == 0)
+                h_.touchCancel(t.point);
+            else
+                h_.touchUp(t.point);
+        } else if (kind < 84) {
+            note(index, "key back");
+            h_.pressKey(KeyCode::Back);
+        } else if (kind < 92) {
+            const int code = kVideoCodes[pick(int(std::size(kVideoCodes)))];
+            const std::string envelope = R"({"calling_method_name":"returnFromUnity","calling_method_params":{"bundleid":")" +
+                                         std::to_string(code) + R"("}})";
+            note(index, "java " + envelope);
+            Harness::deliverFromJava(envelope);
+        } else if (kind < 95) {
+            const std::string envelope =
+                R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":")" +
+                std::to_string(pick(3) == 0 ? 0 : 50 + pick(150)) + R"("}})";
+            note(index, "java " + envelope);
+            Harness::deliverFromJava(envelope);
+        } else if (kind < 97) {
+            static const char* const odd[] = {
+                "", "{", "[]", R"({"calling_method_name":42})", R"({"calling_method_name":"returnFromUnity"})",
+                R"({"calling_method_name":"returnFromUnity","calling_method_params":{"bundleid":"x"}})",
+                R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"-99999999999"}})",
+                R"({"calling_method_name":"noSuchMethod","calling_method_params":{}})"};
+            const char* envelope = odd[pick(int(std::size(odd)))];
+            note(index, std::string("java odd ") + envelope);
+            Harness::deliverFromJava(envelope);
+        } else {
+            const int away = 1 + pick(60);
+            note(index, "background for " + std::to_string(away) + " frames, then foreground");
+            app_.applicationDidEnterBackground();
+            h_.stepFrames(away);
+            app_.applicationWillEnterForeground();
+        }
+        // Mostly quick fingers, now and then a wait that lets a scene change finish.
+        const int wait = pick(10) == 0 ? 15 + pick(90) : 1 + pick(6);
+        h_.stepFrames(wait);
+        if (Director::instance().hasEnded()) relaunch(index);
+    }
+
+    // The exit menu's yes ends the game; a player starts it again.
+    void relaunch(int index) {
+        note(index, "relaunch after the game ended");
+        Director::instance().reset();
+        ASSERT_TRUE(app_.applicationDidFinishLaunching());
+        h_.stepFrames(1);
+        ++relaunches_;
+    }
+
+    void note(int index, const std::string& what) {
+        std::snprintf(gCurrent, sizeof gCurrent, "#%d %s", index, what.c_str());
+        lastInput_ = gCurrent;
+    }
+
+    const std::string& lastInput() const { return lastInput_; }
+    int relaunches() const { return relaunches_; }
+    std::vector<std::string> scenesSeen;
+
+    void noteScene() {
+        Scene* scene = Director::instance().getRunningScene();
+        if (!scene) return;
+        const Node* layer = scene->getChildren().empty() ? scene : scene->getChildren().front();
+        std::string name = className(*layer);
+        for (const auto& seen : scenesSeen)
+            if (seen == name) return;
+        scenesSeen.push_back(name);
+    }
+
+private:
+    void collect(const Node* node) {
+        for (const Node* child : node->getChildren()) {
+            if (!child->isVisible()) continue;
+            const Size s = child->getContentSize();
+            if (s.width > 1 && s.height > 1 && visibleChain(child)) {
+                const Vec2 c = child->convertToWorldSpace({s.width / 2, s.height / 2});
+                if (c.x >= 0 && c.x <= kWidth && c.y >= 0 && c.y <= kHeight) {
+                    candidates_.push_back(child);
+                    if (dynamic_cast<const MenuItem*>(child)) {
+                        candidates_.push_back(child);
+                        candidates_.push_back(child);
+                    }
+                }
+            }
+            collect(child);
+        }
+    }
+
+    GameHarness& h_;
+    AppDelegate& app_;
+    std::mt19937 rng_;
+    std::vector<const Node*> candidates_;
+    std::string lastInput_;
+    int relaunches_ = 0;
+};
+
+} // namespace
+
+TEST(MonkeyTest, RandomPlayerNavigatesTheWholeGameWithoutFault) {
+    const unsigned seed = unsigned(envNumber("TG_MONKEY_SEED", 20261223));
+    const long inputs = envNumber("TG_MONKEY_INPUTS", 3000);
+    const long seconds = envNumber("TG_MONKEY_SECONDS", 45); // 0: no time bound
+    std::printf("monkey: seed %u, %ld inputs\n", seed, inputs);
+    std::fflush(stdout);
+    std::snprintf(gCurrent, sizeof gCurrent, "launch (seed %u)", seed);
+    std::signal(SIGSEGV, onFatalSignal);
+    std::signal(SIGABRT, onFatalSignal);
+    std::signal(SIGFPE, onFatalSignal);
+    std::signal(SIGBUS, onFatalSignal);
+#ifdef TG_MONKEY_HAS_SANITIZER_API
+    __sanitizer_set_death_callback(printCurrent);
+#endif
+    seedRandom(long(seed));
+
+    GameHarness h;
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    h.stepFrames(1);
+    Monkey monkey(h, app, seed);
+
+    const auto start = std::chrono::steady_clock::now();
+    long done = 0;
+    for (; done < inputs; ++done) {
+        monkey.step(int(done));
+        monkey.noteScene();
+        ASSERT_NE(Director::instance().getRunningScene(), nullptr) << "seed " << seed << ", after " << monkey.lastInput();
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << "seed " << seed << ", input " << monkey.lastInput();
+            return;
+        }
+        if (seconds > 0 && (done & 63) == 0 &&
+            std::chrono::steady_clock::now() - start > std::chrono::seconds(seconds))
+            break;
+    }
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("monkey: %ld inputs, %llu frames, %.1f s, %d relaunches, %zu screens:", done,
+                static_cast<unsigned long long>(Director::instance().getTotalFrames()), took, monkey.relaunches(),
+                monkey.scenesSeen.size());
+    for (const auto& s : monkey.scenesSeen) std::printf(" %s", s.c_str());
+    std::printf("\n");
+    std::snprintf(gCurrent, sizeof gCurrent, "teardown after seed %u", seed);
+    EXPECT_GE(done, std::min(inputs, 500L)) << "the run was cut short by its time bound";
+}

@@ -26,11 +26,10 @@
 #include <unistd.h>
 #include <vector>
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
+// Under the sanitizers their report ends with the input too.
+#if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #define TG_MONKEY_HAS_SANITIZER_API 1
-#endif
 #endif
 
 using namespace tg;
@@ -78,6 +77,13 @@ bool visibleChain(const Node* node) {
     return true;
 }
 
+// "name@(x,y)".
+std::string describe(const std::string& name, Vec2 p) {
+    char text[200];
+    std::snprintf(text, sizeof text, "%.120s@(%d,%d)", name.c_str(), int(p.x), int(p.y));
+    return text;
+}
+
 struct Target {
     Vec2 point;
     std::string what;
@@ -98,13 +104,12 @@ public:
         if (Scene* scene = Director::instance().getRunningScene()) collect(scene);
         if (candidates_.empty() || pick(5) == 0) {
             Vec2 p = anywhere();
-            return {p, "(" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + ")"};
+            return {p, describe("", p)};
         }
         const Node* node = candidates_[pick(int(candidates_.size()))];
         const Size s = node->getContentSize();
         Vec2 p = node->convertToWorldSpace({s.width * real(0.2f, 0.8f), s.height * real(0.2f, 0.8f)});
-        std::string name = node->getName().empty() ? className(*node) : node->getName();
-        return {p, name + "@(" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + ")"};
+        return {p, describe(node->getName().empty() ? className(*node) : node->getName(), p)};
     }
 
     // One input and a few frames after it; describes it in gCurrent first.
@@ -112,21 +117,22 @@ public:
         const int kind = pick(100);
         if (kind < 55) {
             Target t = somewhere();
-            note(index, "tap " + t.what);
+            note(index, "tap %s", t.what.c_str());
             h_.tap(t.point);
         } else if (kind < 67) {
             Target from = somewhere(), to = somewhere();
             const int moves = 1 + pick(20);
-            note(index, "drag " + from.what + " to " + to.what + " moves " + std::to_string(moves));
+            note(index, "drag %s to %s moves %d", from.what.c_str(), to.what.c_str(), moves);
             h_.drag(from.point, to.point, moves);
         } else if (kind < 73) {
             Target t = somewhere();
-            note(index, "press " + t.what);
+            note(index, "press %s", t.what.c_str());
             h_.touchDown(t.point);
         } else if (kind < 79) {
             Target t = somewhere();
-            note(index, std::string(pick(4) == 0 ? "cancel " : "release ") + t.what);
-            if (pick(4) == 0)
+            const bool cancel = pick(4) == 0;
+            note(index, "%s %s", cancel ? "cancel" : "release", t.what.c_str());
+            if (cancel)
                 h_.touchCancel(t.point);
             else
                 h_.touchUp(t.point);
@@ -137,13 +143,13 @@ public:
             const int code = kVideoCodes[pick(int(std::size(kVideoCodes)))];
             const std::string envelope = R"({"calling_method_name":"returnFromUnity","calling_method_params":{"bundleid":")" +
                                          std::to_string(code) + R"("}})";
-            note(index, "java " + envelope);
+            note(index, "java %s", envelope.c_str());
             Harness::deliverFromJava(envelope);
         } else if (kind < 95) {
             const std::string envelope =
                 R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":")" +
                 std::to_string(pick(3) == 0 ? 0 : 50 + pick(150)) + R"("}})";
-            note(index, "java " + envelope);
+            note(index, "java %s", envelope.c_str());
             Harness::deliverFromJava(envelope);
         } else if (kind < 97) {
             static const char* const odd[] = {
@@ -152,11 +158,11 @@ public:
                 R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"-99999999999"}})",
                 R"({"calling_method_name":"noSuchMethod","calling_method_params":{}})"};
             const char* envelope = odd[pick(int(std::size(odd)))];
-            note(index, std::string("java odd ") + envelope);
+            note(index, "java odd %s", envelope);
             Harness::deliverFromJava(envelope);
         } else {
             const int away = 1 + pick(60);
-            note(index, "background for " + std::to_string(away) + " frames, then foreground");
+            note(index, "background for %d frames, then foreground", away);
             app_.applicationDidEnterBackground();
             h_.stepFrames(away);
             app_.applicationWillEnterForeground();
@@ -176,8 +182,13 @@ public:
         ++relaunches_;
     }
 
-    void note(int index, const std::string& what) {
-        std::snprintf(gCurrent, sizeof gCurrent, "#%d %s", index, what.c_str());
+    // printf-style.
+    template <class... Args> void note(int index, const char* format, Args... args) {
+        const int used = std::snprintf(gCurrent, sizeof gCurrent, "#%d ", index);
+        if constexpr (sizeof...(Args) == 0)
+            std::snprintf(gCurrent + used, sizeof gCurrent - used, "%s", format);
+        else
+            std::snprintf(gCurrent + used, sizeof gCurrent - used, format, args...);
         lastInput_ = gCurrent;
     }
 

@@ -7,7 +7,8 @@
 //
 // Each run builds the scene through its createScene(), steps it (untimed) to the moment given
 // below, draws one untimed frame so every picture on screen is uploaded, then times the next 30
-// frames: one second of the game from that moment. "max_ms" is the longest of those frames.
+// frames: one second of the game from that moment. "max_ms" is the longest of those frames,
+// "texture_MB" the pixels of the pictures in the scene's tree, "cached" the texture cache's count.
 #include "bench/LevelBench.h"
 
 #include "engine/render/sdl/SdlRenderer.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -45,6 +47,23 @@ tg::Scene* spaWithLevelEnd() {
         }
     }
     return scene;
+}
+
+// The pictures of the scene's tree (sprites and particle effects), each once.
+void collectTextures(tg::Node* node, std::set<const tg::Texture*>& out) {
+    if (auto* s = dynamic_cast<tg::Sprite*>(node); s && s->getTexture()) out.insert(s->getTexture());
+    if (auto* p = dynamic_cast<tg::ParticleSystem*>(node); p && p->getTexture()) out.insert(p->getTexture());
+    for (tg::Node* child : node->getChildren())
+        collectTextures(child, out);
+}
+
+double textureMegabytes(tg::Node* root) {
+    std::set<const tg::Texture*> textures;
+    collectTextures(root, textures);
+    double bytes = 0;
+    for (const tg::Texture* t : textures)
+        bytes += 4.0 * t->getPixelsWide() * t->getPixelsHigh();
+    return bytes / (1024 * 1024);
 }
 
 void runFrames(benchmark::State& state, tg::Scene* (*make)(), double busySeconds, bool draw) {
@@ -66,6 +85,9 @@ void runFrames(benchmark::State& state, tg::Scene* (*make)(), double busySeconds
         longest = std::max(longest, took.count());
     }
     state.counters["max_ms"] = longest;
+    // RGBA8 pixels kept on the CPU side; the software renderer holds one more copy of each upload.
+    state.counters["texture_MB"] = textureMegabytes(director.getRunningScene());
+    state.counters["cached"] = static_cast<double>(tg::TextureCache::instance().count());
     state.counters["batches"] = draw ? renderer->batchesLastFrame() : 0;
     director.setRenderer(nullptr);
     director.reset();

@@ -417,8 +417,8 @@ void Host::writeFrameTimes() const {
     }
     file << "# first drawn frame " << firstFrameAfter_ << " s after the start\n# frame ms scene\n";
     for (std::size_t i = 0; i < frameTimes_.size(); ++i)
-        file << i + 1 << ' ' << frameTimes_[i].ms << ' ' << frameTimes_[i].cpuMs << ' ' << frameTimes_[i].scene
-             << '\n';
+        file << i + 1 << ' ' << frameTimes_[i].ms << ' ' << frameTimes_[i].cpuMs << ' '
+             << frameTimes_[i].scene << '\n';
 }
 
 void Host::quit() {

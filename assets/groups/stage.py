@@ -937,7 +937,7 @@ def build_bars(tree):
         b.add(sprite("track%d" % (i + 1), track, pos=(104 + (BAR_LEN + 12) / 2, y), z=1))
         b.add(sprite("fill%d" % (i + 1), fills[i], pos=(110, y), anchor=(0, 0.5), scale=(0.03, 1), z=2))
         b.add(sprite("star%d" % (i + 1), "stage/crown.png", pos=(490, y), scale=0, z=3))
-    b.add(sprite("result", result, pos=(280, -26), scale=0, z=4))
+    b.add(sprite("result", result, pos=(280, 4), scale=0, z=4))
 
     s = Scene(root)
     come = s.anim("BarCome", 50)
@@ -949,14 +949,15 @@ def build_bars(tree):
     run1.keys("board/fill2", "scale", (0, (0.03, 1), "sineInOut"), (46, (0.16, 1), "sineInOut"),
               (92, (0.36, 1), "sineInOut"), (138, (0.45, 1)))
     run2 = s.anim("BarRun2", 178)
-    run2.keys("board/fill1", "scale", (0, (0.48, 1), "sineInOut"), (60, (0.66, 1), "sineInOut"),
-              (120, (0.86, 1), "sineInOut"), (150, (1, 1)), (178, (1, 1)))
-    run2.keys("board/fill2", "scale", (0, (0.45, 1), "sineInOut"), (60, (0.72, 1), "sineInOut"),
-              (120, (0.84, 1), "sineInOut"), (150, (1, 1)), (178, (1, 1)))
+    # Both reach the end together, and both are crowned a second before the bars go.
+    run2.keys("board/fill1", "scale", (0, (0.48, 1), "sineInOut"), (50, (0.7, 1), "sineInOut"),
+              (96, (0.9, 1), "sineInOut"), (116, (1, 1)), (178, (1, 1)))
+    run2.keys("board/fill2", "scale", (0, (0.45, 1), "sineInOut"), (50, (0.74, 1), "sineInOut"),
+              (96, (0.88, 1), "sineInOut"), (116, (1, 1)), (178, (1, 1)))
     for i in (1, 2):
-        run2.keys("board/star%d" % i, "scale", (0, 0), (150, 0, "backOut"), (166, 1), (178, 1))
-        run2.keys("board/star%d" % i, "rot", (0, 0), (150, -30, "backOut"), (170, 0), (178, 0))
-    run2.keys("board/result", "scale", (0, 0), (152, 0, "backOut"), (172, 1), (178, 1))
+        run2.keys("board/star%d" % i, "scale", (0, 0), (116, 0, "backOut"), (132, 1), (178, 1))
+        run2.keys("board/star%d" % i, "rot", (0, 0), (116, -30, "backOut"), (136, 0), (178, 0))
+    run2.keys("board/result", "scale", (0, 0), (118, 0, "backOut"), (138, 1), (178, 1))
     remove = s.anim("RemoveBar", 50)
     remove.keys("board", "pos", (0, BOARD_IN, "backIn"), (40, BOARD_OUT))
     for path in ("board/fill1", "board/fill2"):

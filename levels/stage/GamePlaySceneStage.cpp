@@ -68,11 +68,17 @@ Scene* GamePlaySceneStage::createScene() {
     return scene;
 }
 
-GamePlaySceneStage* GamePlaySceneStage::create() { return makeAutoreleased<GamePlaySceneStage>(); }
+GamePlaySceneStage* GamePlaySceneStage::create() {
+    return makeAutoreleased<GamePlaySceneStage>();
+}
 
-bool GamePlaySceneStage::init() { return GameLevel::init(nullptr); }
+bool GamePlaySceneStage::init() {
+    return GameLevel::init(nullptr);
+}
 
-Scene* GamePlaySceneStage::createNextScene() { return GamePlaySceneSelection::createScene(); }
+Scene* GamePlaySceneStage::createNextScene() {
+    return GamePlaySceneSelection::createScene();
+}
 
 // --- building
 
@@ -273,7 +279,8 @@ bool GamePlaySceneStage::onTouchBegan(Touch* touch, Event*) {
     if (testDone(p.world)) return true;
     if (testPlay(p.world) || testReplay(p.world)) return true;
     for (int k = 0; k < kRoutineSlots; ++k) {
-        if (k < kCategories && categoryButtons_[k]->isVisible() && hitsInParent(categoryButtons_[k], p.world)) {
+        if (k < kCategories && categoryButtons_[k]->isVisible() &&
+            hitsInParent(categoryButtons_[k], p.world)) {
             openStageCategory(k);
             return true;
         }
@@ -317,7 +324,9 @@ void GamePlaySceneStage::openStageCategory(int k) {
     openCategory(k); // the grid comes in with the current page of k
 }
 
-void GamePlaySceneStage::slideGridIn() { stagePanelTimeline_->play("gridIn", false); }
+void GamePlaySceneStage::slideGridIn() {
+    stagePanelTimeline_->play("gridIn", false);
+}
 
 void GamePlaySceneStage::gridFunOut() {
     stagePanelTimeline_->play("gridOut", false);
@@ -374,8 +383,10 @@ bool GamePlaySceneStage::testDone(Vec2 worldPoint) {
 
 void GamePlaySceneStage::testMove(int k, Vec2 worldPoint) {
     if (moveTicks_[k]->getScale() >= 0.5f || !hitsInParent(moveButtons_[k], worldPoint)) return;
-    moveInners_[k]->runAction(Sequence::create({FadeIn::create(0.3), DelayTime::create(0.2), FadeOut::create(0.3)}));
-    const int i = static_cast<int>(std::find(slotFilled_.begin(), slotFilled_.end(), false) - slotFilled_.begin());
+    moveInners_[k]->runAction(
+        Sequence::create({FadeIn::create(0.3), DelayTime::create(0.2), FadeOut::create(0.3)}));
+    const int i =
+        static_cast<int>(std::find(slotFilled_.begin(), slotFilled_.end(), false) - slotFilled_.begin());
     if (i == kRoutineSlots) return; // the routine is full
     playBtn_->setScale(1);
     slotFilled_[i] = true;
@@ -391,7 +402,8 @@ void GamePlaySceneStage::testMove(int k, Vec2 worldPoint) {
 
 void GamePlaySceneStage::testSlot(int k, Vec2 worldPoint) {
     // A slot takes the touch once its move has grown in past half size.
-    if (!slotFilled_[k] || slotPictures_[k]->getScale() <= 0.5f || !hitsInParent(slots_[k], worldPoint)) return;
+    if (!slotFilled_[k] || slotPictures_[k]->getScale() <= 0.5f || !hitsInParent(slots_[k], worldPoint))
+        return;
     moveTicks_[slotMoves_[k]]->setScale(0);
     slotCrosses_[k]->stopAllActions();
     slotPictures_[k]->stopAllActions();
@@ -460,13 +472,13 @@ void GamePlaySceneStage::dance() {
 
 void GamePlaySceneStage::playSlot(int slot) {
     const std::string move = numbered("dance_", slotMoves_[slot]);
-    for (auto& dance : danceTimelines_)
-        dance->play(move, false);
+    for (auto& timeline : danceTimelines_)
+        timeline->play(move, false);
     Action* next = script(this, {{kMoveSeconds, [this, slot] {
                                       if (stop_) return;
                                       const int following = nextFilledSlot(slot);
-                                      if (following < 0) dance(); // the routine starts again
-                                      else playSlot(following);
+                                      // After the last filled slot the routine starts again.
+                                      following < 0 ? dance() : playSlot(following);
                                   }}});
     next->setTag(kRoutineTag);
     runAction(next);

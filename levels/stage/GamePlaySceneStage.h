@@ -11,9 +11,9 @@
 
 class GamePlaySceneStage : public GameLevel {
 public:
-    static constexpr int kCategories = 3;     // decoration categories
-    static constexpr int kCategoryItems = 5;  // pictures in each
-    static constexpr int kMoves = 4;          // dance moves
+    static constexpr int kCategories = 3;    // decoration categories
+    static constexpr int kCategoryItems = 5; // pictures in each
+    static constexpr int kMoves = 4;         // dance moves
     static constexpr int kRoutineSlots = 4;
     static constexpr double kMoveSeconds = 2.3333; // one step of the routine
     static constexpr int kLevelNumber = 6;
@@ -34,7 +34,8 @@ public:
     void gridFunOut() override;
     // A decoration lands on target at once, unseen; the category's tick (and, with all three
     // decorated, the done button) grows in. index, the picture's number, is not used otherwise.
-    void updateTexture(int category, const std::string& file, tg::Node* picture, tg::Sprite* target, int index);
+    void updateTexture(int category, const std::string& file, tg::Node* picture, tg::Sprite* target,
+                       int index);
     // Plays the routine from its first filled slot, one move every 2.3333 s, over and over until
     // the stop flag is set.
     void dance();

@@ -101,16 +101,16 @@ struct StageTest : ::testing::Test {
         return moves;
     }
 
-    int sounds(const std::string& file) const {
-        return countEqual(playedFiles(), file);
-    }
+    int sounds(const std::string& file) const { return countEqual(playedFiles(), file); }
     std::vector<std::string> playedFiles() const {
         std::vector<std::string> files;
         for (const std::string& line : h.soundLog())
             if (line.rfind("playEffect ", 0) == 0) files.push_back(line.substr(11, line.find(' ', 11) - 11));
         return files;
     }
-    int music(const std::string& file) const { return countContaining(h.soundLog(), "playBackgroundMusic " + file); }
+    int music(const std::string& file) const {
+        return countContaining(h.soundLog(), "playBackgroundMusic " + file);
+    }
     int stops() const { return countEqual(h.soundLog(), "stopAllEffects"); }
 
     // Whether the timeline's last play is the named animation of its file.
@@ -124,7 +124,8 @@ struct StageTest : ::testing::Test {
 
     // Steps to just before `seconds` after the start of `frame` (frames stepped so far) and checks
     // that `happened` does not hold yet, then one frame on and checks that it does.
-    void expectAt(int& frame, double seconds, const std::function<bool()>& happened, const std::string& what) {
+    void expectAt(int& frame, double seconds, const std::function<bool()>& happened,
+                  const std::string& what) {
         const int at = Harness::framesFor(seconds);
         ASSERT_GT(at, frame) << what;
         h.stepFrames(at - 1 - frame);
@@ -180,12 +181,18 @@ TEST_F(StageTest, FirstVisitRunsTheTutorialThenThePanelComesIn) {
     enter(true);
     EXPECT_TRUE(store.getBool(keys::Check4, false)) << "the first visit is remembered at once";
     int frame = kEntryFrame;
-    expectAt(frame, 1.0, [&] { return playing(level->popupTimeline(), "GirlCome"); }, "the girls come");
-    expectAt(frame, 3.5, [&] { return playing(level->popupTimeline(), "PopUpCome0"); }, "girl 1's bubble");
-    expectAt(frame, 4.1666, [&] { return sounds("sounds/dancepop1.mp3") == 1; }, "girl 1 speaks");
-    expectAt(frame, 7.6666, [&] { return playing(level->popupTimeline(), "PopUpCome1"); }, "girl 2's bubble");
-    expectAt(frame, 8.3332, [&] { return sounds("sounds/dancepop2.mp3") == 1; }, "girl 2 speaks");
-    expectAt(frame, 11.8332, [&] { return playing(level->popupTimeline(), "GirlOut"); }, "the girls leave");
+    expectAt(
+        frame, 1.0, [&] { return playing(level->popupTimeline(), "GirlCome"); }, "the girls come");
+    expectAt(
+        frame, 3.5, [&] { return playing(level->popupTimeline(), "PopUpCome0"); }, "girl 1's bubble");
+    expectAt(
+        frame, 4.1666, [&] { return sounds("sounds/dancepop1.mp3") == 1; }, "girl 1 speaks");
+    expectAt(
+        frame, 7.6666, [&] { return playing(level->popupTimeline(), "PopUpCome1"); }, "girl 2's bubble");
+    expectAt(
+        frame, 8.3332, [&] { return sounds("sounds/dancepop2.mp3") == 1; }, "girl 2 speaks");
+    expectAt(
+        frame, 11.8332, [&] { return playing(level->popupTimeline(), "GirlOut"); }, "the girls leave");
     expectAt(
         frame, 12.8332, [&] { return playing(level->stagePanelTimeline(), "inComing"); }, "the panel comes");
     EXPECT_EQ(sounds("sounds/dancestart.mp3"), 1);
@@ -208,7 +215,8 @@ TEST_P(StageSkipTest, TouchingThePopupStopsTheTutorialAndBringsThePanel) {
     EXPECT_EQ(stops(), 1) << "the lines stop at once";
     EXPECT_TRUE(playing(level->popupTimeline(), "GirlOut"));
     int frame = 0;
-    expectAt(frame, 1.0, [&] { return playing(level->stagePanelTimeline(), "inComing"); }, "the panel comes");
+    expectAt(
+        frame, 1.0, [&] { return playing(level->stagePanelTimeline(), "inComing"); }, "the panel comes");
     h.stepSeconds(14);
     EXPECT_EQ(sounds("sounds/dancepop2.mp3"), secondLine) << "the tutorial's rest never runs";
     EXPECT_EQ(sounds("sounds/dancestart.mp3"), 1);
@@ -239,9 +247,9 @@ TEST_F(StageTest, OpeningACategoryShowsItsPicturesAndRefusesTouchesForHalfASecon
     std::vector<std::string> shown;
     for (Node* child : node("stageBtn/grid")->getChildren())
         if (child->isVisible()) shown.push_back(pictureOf(child));
-    const std::vector<std::string> expected = {"Decoration/item_1/Small/0.png", "Decoration/item_1/Small/1.png",
-                                               "Decoration/item_1/Small/2.png", "Decoration/item_1/Small/3.png",
-                                               "Decoration/item_1/Small/4.png"};
+    const std::vector<std::string> expected = {
+        "Decoration/item_1/Small/0.png", "Decoration/item_1/Small/1.png", "Decoration/item_1/Small/2.png",
+        "Decoration/item_1/Small/3.png", "Decoration/item_1/Small/4.png"};
     EXPECT_EQ(shown, expected) << "only category 1's five pictures";
     EXPECT_EQ(node("stageBtn/btn_0/inner")->getOpacity(), 0);
     h.stepSeconds(0.3);
@@ -309,7 +317,8 @@ TEST_F(StageTest, DoneBringsOutTheDancersAndThenTheDancePanel) {
     EXPECT_EQ(sounds("sounds/start-show.mp3"), 1);
     EXPECT_TRUE(level->isBusy());
     int frame = 0;
-    expectAt(frame, 0.3, [&] { return playing(level->dancePanelTimeline(), "inComing"); }, "the dance panel");
+    expectAt(
+        frame, 0.3, [&] { return playing(level->dancePanelTimeline(), "inComing"); }, "the dance panel");
     EXPECT_FALSE(level->isBusy());
 }
 
@@ -324,12 +333,12 @@ TEST_F(StageTest, MovesFillTheFirstEmptySlotAndSitInOneSlotAtMost) {
         bool playShown;
     };
     const std::vector<Step> steps = {
-        {true, 0, {0, -1, -1, -1}, true},  {true, 2, {0, 2, -1, -1}, true},
-        {true, 0, {0, 2, -1, -1}, true},   // already in the routine: nothing
-        {true, 1, {0, 2, 1, -1}, true},    {false, 1, {0, -1, 1, -1}, true},
-        {true, 3, {0, 3, 1, -1}, true},    // the gap is filled first
-        {true, 2, {0, 3, 1, 2}, true},     {false, 0, {-1, 3, 1, 2}, true},
-        {false, 3, {-1, 3, 1, -1}, true},  {false, 1, {-1, -1, 1, -1}, true},
+        {true, 0, {0, -1, -1, -1}, true},    {true, 2, {0, 2, -1, -1}, true},
+        {true, 0, {0, 2, -1, -1}, true}, // already in the routine: nothing
+        {true, 1, {0, 2, 1, -1}, true},      {false, 1, {0, -1, 1, -1}, true},
+        {true, 3, {0, 3, 1, -1}, true}, // the gap is filled first
+        {true, 2, {0, 3, 1, 2}, true},       {false, 0, {-1, 3, 1, 2}, true},
+        {false, 3, {-1, 3, 1, -1}, true},    {false, 1, {-1, -1, 1, -1}, true},
         {false, 2, {-1, -1, -1, -1}, false}, // the last one out hides play
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -339,7 +348,8 @@ TEST_F(StageTest, MovesFillTheFirstEmptySlotAndSitInOneSlotAtMost) {
         EXPECT_EQ(node("danceBtn/tickBtn")->getScaleX() == 1, s.playShown) << "step " << i;
         for (int k = 0; k < 4; ++k) {
             const bool in = std::find(s.routine.begin(), s.routine.end(), k) != s.routine.end();
-            EXPECT_EQ(node(n("danceBtn/btn_", k) + "/tick")->getScaleX(), in ? 1 : 0) << "step " << i << " move " << k;
+            EXPECT_EQ(node(n("danceBtn/btn_", k) + "/tick")->getScaleX(), in ? 1 : 0)
+                << "step " << i << " move " << k;
         }
     }
     EXPECT_EQ(picture("danceBtn/opt_1/sprite"), "Decoration/d_3.png");
@@ -355,10 +365,13 @@ TEST_F(StageTest, RehearsalLoopsTheRoutineInSlotOrderOneMoveEveryStep) {
     EXPECT_EQ(node("danceBtn/tickBtn")->getScaleX(), 0);
     EXPECT_TRUE(playing(level->dancePanelTimeline(), "outGoing"));
     int frame = 0;
-    expectAt(frame, 0.3, [&] { return dancing("dance_3"); }, "the first filled slot");
+    expectAt(
+        frame, 0.3, [&] { return dancing("dance_3"); }, "the first filled slot");
     EXPECT_EQ(music("sounds/stage-dancing-bg.mp3"), 1);
-    expectAt(frame, 0.3 + kMove, [&] { return dancing("dance_0"); }, "the next filled slot");
-    expectAt(frame, 0.3 + 2 * kMove, [&] { return dancing("dance_3"); }, "and round again");
+    expectAt(
+        frame, 0.3 + kMove, [&] { return dancing("dance_0"); }, "the next filled slot");
+    expectAt(
+        frame, 0.3 + 2 * kMove, [&] { return dancing("dance_3"); }, "and round again");
     EXPECT_FLOAT_EQ(node("danceBtn/replay")->getScaleX(), 1) << "replay grew in";
     EXPECT_FLOAT_EQ(h.find("/camera")->getScaleX(), 1) << "and the camera";
     EXPECT_EQ(level->playCount(), 1);
@@ -402,15 +415,22 @@ TEST_F(StageTest, TheSecondPlayRunsTheContestAndTheLevelEnds) {
     EXPECT_FALSE(h.find("/camera")->isVisible());
     EXPECT_EQ(node("danceBtn/tickBtn")->getScaleX(), 0);
     int frame = 0;
-    expectAt(frame, 0.3, [&] { return music("sounds/bg.mp3") == 2; }, "the game's tune");
-    EXPECT_TRUE(dancing("dance_2") && level->danceTimeline(0).getCurrentFrame() <= level->danceTimeline(0).getStartFrame() + 2)
+    expectAt(
+        frame, 0.3, [&] { return music("sounds/bg.mp3") == 2; }, "the game's tune");
+    EXPECT_TRUE(dancing("dance_2") &&
+                level->danceTimeline(0).getCurrentFrame() <= level->danceTimeline(0).getStartFrame() + 2)
         << "the routine starts afresh";
-    expectAt(frame, 1.3, [&] { return playing(level->barTimeline(), "BarCome"); }, "the bars come");
-    expectAt(frame, 2.3, [&] { return playing(level->barTimeline(), "BarRun1"); }, "the race");
-    expectAt(frame, 4.6333, [&] { return playing(level->barTimeline(), "BarRun2"); }, "the finish");
-    expectAt(frame, 7.6333, [&] { return playing(level->barTimeline(), "RemoveBar"); }, "the bars go");
+    expectAt(
+        frame, 1.3, [&] { return playing(level->barTimeline(), "BarCome"); }, "the bars come");
+    expectAt(
+        frame, 2.3, [&] { return playing(level->barTimeline(), "BarRun1"); }, "the race");
+    expectAt(
+        frame, 4.6333, [&] { return playing(level->barTimeline(), "BarRun2"); }, "the finish");
+    expectAt(
+        frame, 7.6333, [&] { return playing(level->barTimeline(), "RemoveBar"); }, "the bars go");
     EXPECT_EQ(node("danceBtn/replay")->getScaleX(), 0) << "the contest grows nothing in";
-    expectAt(frame, 8.6333, [&] { return h.find("/LevelUp") != nullptr; }, "the level end");
+    expectAt(
+        frame, 8.6333, [&] { return h.find("/LevelUp") != nullptr; }, "the level end");
     auto* popup = dynamic_cast<LevelUp*>(h.find("/LevelUp"));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLocalZOrder(), 20);
@@ -428,10 +448,12 @@ TEST_F(StageTest, HomeRestartsTheMusicAndGoesBackToTheMap) {
     enterRoutine();
     h.clearSoundLog();
     h.tap(h.centreOf("/home"));
-    EXPECT_EQ(Director::instance().getEventDispatcher().listenerCountUnder(level), 0u) << "no touch reaches it";
+    EXPECT_EQ(Director::instance().getEventDispatcher().listenerCountUnder(level), 0u)
+        << "no touch reaches it";
     EXPECT_EQ(store.getInt(keys::HandPointerPosition, 0), 9);
     const std::vector<std::string>& log = h.soundLog();
-    const auto select = std::find(log.begin(), log.end(), "playEffect sounds/selection.mp3 loop=0 pitch=1 pan=0 gain=1");
+    const auto select =
+        std::find(log.begin(), log.end(), "playEffect sounds/selection.mp3 loop=0 pitch=1 pan=0 gain=1");
     const auto musicLine = std::find(log.begin(), log.end(), "playBackgroundMusic sounds/bg.mp3 loop=1");
     EXPECT_TRUE(select != log.end() && musicLine != log.end() && select < musicLine);
     h.stepSeconds(1.0);

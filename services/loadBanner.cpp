@@ -24,7 +24,9 @@ int screenHeight() {
 
 float loadBanner::bannerYScale(int bannerHeight) {
     const int height = screenHeight();
-    if (height <= 0) return 1.0f;
+    // A height the Java side could not have measured (negative, or the whole screen and more)
+    // would squeeze the scene off the screen, or flip it: no squeeze then.
+    if (height <= 0 || bannerHeight < 0 || bannerHeight >= height) return 1.0f;
     return 1.0f - static_cast<float>(bannerHeight) / static_cast<float>(height);
 }
 

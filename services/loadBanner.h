@@ -19,7 +19,8 @@ public:
     // Registered for the banner's answer; does nothing.
     void returnFromBanner(tg::Node* node, void* data);
 
-    // 1 − banner height ÷ the design area's height in screen pixels.
+    // 1 − banner height ÷ the design area's height in screen pixels; 1 for a negative height or
+    // one not below the screen's.
     static float bannerYScale(int bannerHeight);
 
 protected:

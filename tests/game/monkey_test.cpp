@@ -165,11 +165,13 @@ public:
             note(index, "background for %d frames, then foreground", away);
             app_.applicationDidEnterBackground();
             h_.stepFrames(away);
+            frames_ += away;
             app_.applicationWillEnterForeground();
         }
         // Mostly quick fingers, now and then a wait that lets a scene change finish.
         const int wait = pick(10) == 0 ? 15 + pick(90) : 1 + pick(6);
         h_.stepFrames(wait);
+        frames_ += wait;
         if (Director::instance().hasEnded()) relaunch(index);
     }
 
@@ -194,13 +196,20 @@ public:
 
     const std::string& lastInput() const { return lastInput_; }
     int relaunches() const { return relaunches_; }
+    long frames() const { return frames_; }
     std::vector<std::string> scenesSeen;
+    std::string current;
+    int changes = 0;
 
     void noteScene() {
         Scene* scene = Director::instance().getRunningScene();
         if (!scene) return;
         const Node* layer = scene->getChildren().empty() ? scene : scene->getChildren().front();
         std::string name = className(*layer);
+        if (name != current) {
+            current = name;
+            ++changes;
+        }
         for (const auto& seen : scenesSeen)
             if (seen == name) return;
         scenesSeen.push_back(name);
@@ -231,6 +240,7 @@ private:
     std::vector<const Node*> candidates_;
     std::string lastInput_;
     int relaunches_ = 0;
+    long frames_ = 0;
 };
 
 } // namespace
@@ -272,11 +282,11 @@ TEST(MonkeyTest, RandomPlayerNavigatesTheWholeGameWithoutFault) {
             break;
     }
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("monkey: %ld inputs, %llu frames, %.1f s, %d relaunches, %zu screens:", done,
-                static_cast<unsigned long long>(Director::instance().getTotalFrames()), took, monkey.relaunches(),
+    std::printf("monkey: %ld inputs, %ld frames, %.1f s, %d relaunches, %zu screens:", done,
+                monkey.frames(), took, monkey.relaunches(),
                 monkey.scenesSeen.size());
     for (const auto& s : monkey.scenesSeen) std::printf(" %s", s.c_str());
-    std::printf("\n");
+    std::printf("; %d screen changes, last %s\n", monkey.changes, monkey.current.c_str());
     std::snprintf(gCurrent, sizeof gCurrent, "teardown after seed %u", seed);
     EXPECT_GE(done, std::min(inputs, 500L)) << "the run was cut short by its time bound";
 }

@@ -175,6 +175,13 @@ TEST_F(ServicesTest, BannerSqueezeFollowsTheKnownHeight) {
     EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
     EXPECT_EQ(layer->getAnchorPoint(), Vec2(0, 0));
 
+    // A height no banner has (a bad answer from the Java side) squeezes nothing.
+    for (int nonsense : {-1, -2147483647 - 1, 1280, 2147483647}) {
+        store.setInt(keys::adData, nonsense);
+        layer->setSceneScale(layer);
+        EXPECT_FLOAT_EQ(layer->getScaleY(), 1.0f) << nonsense;
+    }
+
     // No height stored: a scale of 1, but the banner is still shown.
     store.removeKey(keys::adData);
     layer->setSceneScale(layer);

@@ -8,7 +8,10 @@
 #include "platform/desktop/JavaVm.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
     using namespace tg::desktop;
@@ -26,6 +29,13 @@ int main(int argc, char** argv) {
         std::printf("twirlgala %s\n", versionText());
         return kExitOk;
     }
+    // The autoplay always plays the same game: from a first launch, in a data folder of its own
+    // (unless one is named), so a player's progress and settings are neither used nor touched.
+    std::string autoplayFolder;
+    if (options.autoplay && options.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "twirlgala-autoplay-XXXXXX").string();
+        if (mkdtemp(pattern.data())) options.dataDir = autoplayFolder = pattern;
+    }
     // The app's Java side, in a Java VM when the machine has one; it outlives the host.
     JavaVm java;
     java.start(JavaVm::settingsFor(options));
@@ -33,5 +43,10 @@ int main(int argc, char** argv) {
     AppDelegate app;
     Host host(options, std::cout);
     if (options.autoplay) host.setAutoplayScript(gameAutoplayScript());
-    return host.run(app);
+    const int exitCode = host.run(app);
+    if (!autoplayFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(autoplayFolder, ignored);
+    }
+    return exitCode;
 }

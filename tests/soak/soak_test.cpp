@@ -77,6 +77,11 @@ TEST(SoakTest, DISABLED_AutoplayPlaythroughsKeepTheirMemory) {
     bridge::removeScenarioCommands();
     fs::remove_all(base);
     ASSERT_FALSE(rss.empty());
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer holds freed memory back (its quarantine, up to 256 MB) and pads every
+    // block, so the resident figure says nothing there; that build checks for leaks at exit.
+    GTEST_SKIP() << "the resident memory is checked without the sanitizers";
+#endif
     EXPECT_LE(rss.back() - rss.front(), 2048) << "resident kB after the first run " << rss.front() << ", after the last "
                                                << rss.back();
 }

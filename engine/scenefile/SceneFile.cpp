@@ -442,7 +442,8 @@ std::optional<SceneFile> SceneFile::parse(const std::string& text, std::string& 
     Json doc;
     try {
         doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // A syntax error, but also a number no double holds (an out_of_range, not a parse_error).
         fault = std::string("not valid JSON: ") + e.what();
         return std::nullopt;
     }

@@ -219,6 +219,8 @@ TEST_F(SceneFileTest, FaultyFilesLogTheFileAndTheFaultAndLoadAsAnEmptyNode) {
          {{"top.csb", R"({"format": "twirlgala-scene", "version": 1, "root": {)"}},
          "not valid JSON"},
         {"empty file", {{"top.csb", ""}}, "not valid JSON"},
+        {"number beyond a double", {{"top.csb", sceneText(R"({"kind": "node", "size": [-3.4e380, 1]})")}},
+         "not valid JSON"},
         {"not an object", {{"top.csb", "[1, 2]"}}, "file: expected an object"},
         {"wrong format",
          {{"top.csb", R"({"format": "other", "version": 1, "root": {"kind": "node"}})"}},

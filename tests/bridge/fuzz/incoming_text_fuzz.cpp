@@ -5,27 +5,15 @@
 #include "bridge/jni/Utf16.h"
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
+#include "tests/fuzz/FuzzScratch.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
-
-namespace {
-std::string gFolder;
-}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     tg::setLogLevel(tg::LogLevel::Error);
-    gFolder = (std::filesystem::temp_directory_path() / "twirlgala-fuzz-XXXXXX").string();
-    if (!mkdtemp(gFolder.data())) std::abort();
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(gFolder, ec);
-    });
-    tg::SettingsStore::instance().open(gFolder + "/settings.json");
+    tg::SettingsStore::instance().open(fuzz::scratchFolder() + "settings.json");
     return 0;
 }
 

@@ -11,7 +11,8 @@ namespace tg {
 
 namespace {
 
-// One load: the first fault, and the chain of files being built (to catch reference loops).
+// One load: the fault of the file being built, and the chain of files being built (to catch
+// reference loops).
 struct Build {
     std::string fault;
     std::vector<std::string> chain;     // full paths
@@ -47,7 +48,14 @@ Node* buildNode(const NodeSpec& spec, Build& build) {
     switch (spec.kind) {
     case NodeKind::Ref: {
         node = buildFile(spec.file, build);
-        if (!node) return nullptr;
+        if (!node) {
+            // A missing or damaged part costs only its own place: the rest of the file still
+            // loads, so a broken girl file leaves a menu without that girl, not without buttons.
+            TG_LOG_ERROR("scene file '%s': the reference at %s cannot be placed (%s); placing an empty node",
+                         build.chainName.back().c_str(), spec.where.c_str(), build.fault.c_str());
+            build.fault.clear();
+            node = Node::create();
+        }
         applyFields(node, spec);
         return node;
     }
@@ -71,11 +79,7 @@ Node* buildNode(const NodeSpec& spec, Build& build) {
     // Pictures and effects are anchored at their centre unless the file says otherwise.
     if (spec.kind != NodeKind::Node && spec.kind != NodeKind::Bone) node->setAnchorPoint({0.5f, 0.5f});
     applyFields(node, spec);
-    for (const NodeSpec& childSpec : spec.children) {
-        Node* child = buildNode(childSpec, build);
-        if (!child) return nullptr;
-        node->addChild(child);
-    }
+    for (const NodeSpec& childSpec : spec.children) node->addChild(buildNode(childSpec, build));
     return node;
 }
 

@@ -16,8 +16,9 @@ namespace tg {
 class SceneLoader {
   public:
     // The tree of file, resolved through the search folders (auto-released, never nullptr).
-    // A faulty file, or a fault in any file it references, logs the file and the fault and
-    // yields an empty node.
+    // A faulty file logs the file and the fault and yields an empty node. A reference that
+    // cannot be placed (its file missing or faulty, or closing a loop) is logged the same way and
+    // placed as an empty node with the reference's own fields; the rest of the tree loads.
     static Node* load(const std::string& file);
 
     // The node at path below from: a chain of child names ("frame/pic"; "" is from itself);

@@ -260,20 +260,6 @@ TEST_F(SceneFileTest, FaultyFilesLogTheFileAndTheFaultAndLoadAsAnEmptyNode) {
          {{"top.csb", sceneText(R"({"kind": "ref", "file": "b.csb", "children": []})")},
           {"b.csb", sceneText(ok)}},
          "unknown field 'children'"},
-        {"missing referenced file",
-         {{"top.csb", sceneText(R"({"kind": "ref", "file": "gone.csb"})")}},
-         "'gone.csb': file not found"},
-        {"fault in a referenced file",
-         {{"top.csb", sceneText(R"({"kind": "ref", "file": "b.csb"})")},
-          {"b.csb", sceneText(R"({"kind": 3})")}},
-         "'b.csb': root.kind: expected a string"},
-        {"file referencing itself",
-         {{"top.csb", sceneText(R"({"kind": "ref", "file": "top.csb"})")}},
-         "reference loop"},
-        {"reference loop",
-         {{"top.csb", sceneText(R"({"kind": "node", "children": [{"kind": "ref", "file": "b.csb"}]})")},
-          {"b.csb", sceneText(R"({"kind": "node", "children": [{"kind": "ref", "file": "top.csb"}]})")}},
-         "reference loop 'top.csb' -> 'b.csb' -> 'top.csb'"},
         {"timeline without duration",
          {{"top.csb", sceneText(ok, R"({"animations": []})")}},
          "timeline: missing field 'duration'"},
@@ -333,6 +319,52 @@ TEST_F(SceneFileTest, FaultyFilesLogTheFileAndTheFaultAndLoadAsAnEmptyNode) {
     lines.clear();
     EXPECT_EQ(SceneLoader::load("nowhere.csb")->getChildrenCount(), 0u);
     EXPECT_EQ(logged({"'nowhere.csb'", "file not found"}), 1);
+}
+
+TEST_F(SceneFileTest, AReferenceThatCannotBePlacedBecomesAnEmptyNodeAndTheRestLoads) {
+    // top.csb: a sprite, the reference "girl" to the file of each case, another sprite.
+    const auto top = [](const std::string& file) {
+        return sceneText(R"({"kind": "node", "name": "top", "children": [
+            {"kind": "sprite", "name": "before", "picture": "hand.png"},
+            {"kind": "ref", "name": "girl", "file": ")" + file + R"(", "position": [30, 40]},
+            {"kind": "sprite", "name": "after", "picture": "ring.png"}]})");
+    };
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> files;
+        std::size_t girlChildren; // what of the referenced file was placed
+        std::string fault;        // in the log line, with "scene file '<file>'"
+    };
+    const Case cases[] = {
+        {"missing file", {{"top.csb", top("gone.csb")}}, 0, "'top.csb' -> 'gone.csb': file not found"},
+        {"faulty file", {{"top.csb", top("b.csb")}, {"b.csb", sceneText(R"({"kind": 3})")}}, 0,
+         "'b.csb': root.kind: expected a string"},
+        {"file referencing itself", {{"top.csb", top("top.csb")}}, 0, "reference loop 'top.csb' -> 'top.csb'"},
+        {"loop through another file",
+         {{"top.csb", top("b.csb")},
+          {"b.csb", sceneText(R"({"kind": "node", "children": [{"kind": "ref", "file": "top.csb"}]})")}},
+         1, "reference loop 'top.csb' -> 'b.csb' -> 'top.csb'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        SceneFileCache::instance().clear();
+        for (const auto& [name, text] : c.files) write(name, text);
+        for (const char* picture : {"hand.png", "ring.png"}) writePicture(picture, 8, 4);
+        lines.clear();
+        Node* root = SceneLoader::load("top.csb");
+        ASSERT_EQ(root->getChildrenCount(), 3u);
+        EXPECT_NE(dynamic_cast<Sprite*>(root->getChildByName("before")), nullptr);
+        EXPECT_NE(dynamic_cast<Sprite*>(root->getChildByName("after")), nullptr);
+        Node* girl = root->getChildByName("girl");
+        ASSERT_NE(girl, nullptr);
+        EXPECT_EQ(girl->getChildrenCount(), c.girlChildren);
+        EXPECT_EQ(girl->getPosition(), Vec2(30, 40)) << "the reference's own fields still apply";
+        EXPECT_EQ(logged({"scene file '", c.fault, "placing an empty node"}), 1)
+            << (lines.empty() ? "no log line" : lines.front());
+        EXPECT_EQ(lines.size(), 1u);
+    }
 }
 
 TEST_F(SceneFileTest, AMissingChildLogsWhatExistsAndAnswersADetachedStandIn) {

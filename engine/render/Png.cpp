@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace tg {
 
@@ -19,6 +20,14 @@ bool decodePng(const std::uint8_t* data, std::size_t size, Image& out, std::stri
     }
     if (!png_image_begin_read_from_memory(&image, data, size)) {
         error = image.message;
+        return false;
+    }
+    // Checked before the pixels are allocated: a header is all it takes to ask for gigabytes.
+    if (image.width > static_cast<png_uint_32>(kMaxPictureSide) ||
+        image.height > static_cast<png_uint_32>(kMaxPictureSide)) {
+        error = "a picture of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                " pixels is larger than " + std::to_string(kMaxPictureSide) + " a side";
+        png_image_free(&image);
         return false;
     }
     image.format = PNG_FORMAT_RGBA;

@@ -8,8 +8,12 @@
 
 namespace tg {
 
+// The widest and tallest picture decodePng reads (pixels): room for a capture of an 8K screen,
+// and a bound on what a damaged header can make the decoder allocate (256 MB).
+constexpr int kMaxPictureSide = 8192;
+
 // Any PNG (palette, grey, 16-bit, with or without alpha) as RGBA8. False with a reason in
-// `error` when the bytes are not a readable PNG.
+// `error` when the bytes are not a readable PNG or the picture is larger than kMaxPictureSide.
 bool decodePng(const std::uint8_t* data, std::size_t size, Image& out, std::string& error);
 
 // Writes RGBA8 rows (from the top) as a PNG file. level: zlib level 0..9 (1 is fast and still

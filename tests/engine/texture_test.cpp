@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 using namespace tg;
@@ -41,6 +43,28 @@ struct RecordingRenderer : Renderer {
     void endFrame() override {}
     std::vector<std::pair<const Texture*, Quad>> quads;
 };
+
+// The signature and an IHDR chunk (8-bit RGBA, with its checksum), then an IDAT of a few bytes:
+// a header libpng accepts, with no pixels behind it.
+std::string pngWithHeaderOnly(std::uint32_t width, std::uint32_t height) {
+    const auto crc = [](const std::string& bytes) {
+        std::uint32_t c = 0xffffffffu;
+        for (unsigned char b : bytes) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    const auto be32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        return be32(static_cast<std::uint32_t>(data.size())) + type + data + be32(crc(type + data));
+    };
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", be32(width) + be32(height) + std::string("\x08\x06\0\0\0", 5)) +
+           chunk("IDAT", "xyz") + chunk("IEND", "");
+}
 
 } // namespace
 
@@ -105,7 +129,9 @@ TEST_F(CacheTest, MissingOrBrokenPicturesGiveAPlaceholderAndOneLogLine) {
         truncated.assign(std::istreambuf_iterator<char>(in), {});
     }
     files.writeBytes("truncated.png", truncated.substr(0, truncated.size() / 2));
-    for (const char* name : {"missing.png", "broken.png", "empty.png", "truncated.png"}) {
+    // A damaged header that claims 30000 x 30000 pixels: refused before 3.6 GB are allocated.
+    files.writeBytes("huge.png", pngWithHeaderOnly(30000, 30000));
+    for (const char* name : {"missing.png", "broken.png", "empty.png", "truncated.png", "huge.png"}) {
         SCOPED_TRACE(name);
         log.clear();
         Texture* t = TextureCache::instance().addImage(name);
@@ -117,6 +143,9 @@ TEST_F(CacheTest, MissingOrBrokenPicturesGiveAPlaceholderAndOneLogLine) {
         EXPECT_EQ(s->getContentSize(), t->getContentSize());
         ASSERT_EQ(log.size(), 1u) << "asked twice, reported once";
         EXPECT_NE(log[0].find(name), std::string::npos) << log[0];
+        if (std::string(name) == "huge.png") {
+            EXPECT_NE(log[0].find("8192 a side"), std::string::npos) << log[0];
+        }
     }
     EXPECT_EQ(TextureCache::instance().count(), 0u) << "placeholders are never cached";
 

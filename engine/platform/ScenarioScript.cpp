@@ -126,6 +126,10 @@ bool parseWait(LineParser& p, ScenarioStep& step, std::string& why) {
     std::string unit;
     if (!p.atEnd()) {
         unit = p.next().text;
+        if (!p.atEnd()) {
+            why = "unexpected \"" + p.peek().text + "\" after the wait";
+            return false;
+        }
     } else if (!amount.quoted) {
         // "0.5s" and "15f": the unit written against the number.
         const std::size_t cut = amount.text.find_first_not_of("0123456789.+-eE");

@@ -87,6 +87,8 @@ TEST(ScenarioScript, BadLinesAreReportedWithTheirLine) {
         "wait 1.5 frames",
         "wait 99999999 frames",
         "wait nan s",
+        "wait 1 s 2",
+        "wait 3 frames later",
         "tap",
         "tap 480",
         "tap 1 2 3",

@@ -134,8 +134,9 @@ int Host::run(Application& app) {
     return exitCode;
 }
 
-// The writable folder from --data-dir; the asset root from $TWIRLGALA_ASSETS, else the asset tree
-// the build writes beside the game (build/<preset>/assets, two folders above the executable).
+// The writable folder from --data-dir; the asset root from $TWIRLGALA_ASSETS, else a tree beside
+// the game, else the installed one (<prefix>/share/twirlgala/assets for <prefix>/bin/twirlgala),
+// else the one the build writes (build/<preset>/assets, two folders above the executable).
 void Host::setupFolders() {
     FileUtils& files = FileUtils::instance();
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
@@ -147,7 +148,8 @@ void Host::setupFolders() {
     if (!base) return;
     const std::filesystem::path exe(base);
     SDL_free(base);
-    for (const auto& candidate : {exe / "assets", exe / ".." / ".." / "assets"}) {
+    for (const auto& candidate :
+         {exe / "assets", exe / ".." / "share" / "twirlgala" / "assets", exe / ".." / ".." / "assets"}) {
         std::error_code ec;
         if (std::filesystem::is_directory(candidate, ec)) {
             files.setDefaultRoot(std::filesystem::weakly_canonical(candidate, ec).string());

@@ -107,8 +107,10 @@ std::string JavaVm::defaultJarPath() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const std::filesystem::path beside = exe.parent_path() / kJarName;
-        if (std::filesystem::exists(beside, ec)) return beside.string();
+        // Beside the game, then where the install puts it (<prefix>/share/twirlgala).
+        for (const std::filesystem::path& candidate :
+             {exe.parent_path() / kJarName, exe.parent_path() / ".." / "share" / "twirlgala" / kJarName})
+            if (std::filesystem::exists(candidate, ec)) return std::filesystem::weakly_canonical(candidate, ec).string();
     }
     return TG_JAVA_JAR;
 }

@@ -40,7 +40,8 @@ class JavaVm {
 
     // The JVM libraries tried, in order: under javaHome (when given), then the default JDK.
     static std::vector<std::string> libraryCandidates(const char* javaHome);
-    // The jar the build made, next to the executable when installed, else in the build tree.
+    // The jar beside the executable, else where the install puts it (<exe>/../share/twirlgala),
+    // else the one the build made.
     static std::string defaultJarPath();
 
   private:

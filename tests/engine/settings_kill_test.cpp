@@ -3,7 +3,7 @@
 // the child saw return before the kill is in it. The child reports each returned write through a
 // pipe; the pipe keeps what was written into it when the child dies.
 //
-// 50 kills by default; TG_SETTINGS_KILLS=500 for the long run (docs/settings-store.md), and
+// 50 kills by default; TG_SETTINGS_KILLS=500 for the long run (docs/reliability.md), and
 // TG_SETTINGS_KILL_SEED to replay a failing run's seed.
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct Case {
     const char* name;
     std::vector<BadFile> files;
 };
+
+// Test names and failure messages show the row's name.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // Files the main menu loads while it builds and runs its intro.
 constexpr const char* kGirl = "Armatures/MainMenuGirl1.csb";

@@ -1,6 +1,6 @@
 // The bridge's native entry point called from a Java-side thread a thousand times a second while
 // the main loop runs frames and polls the keys those calls write, as the map and the eating level
-// do. Meant for the thread sanitizer (the tsan preset, docs/bridge.md); in the other builds it
+// do. Meant for the thread sanitizer (the tsan preset, docs/reliability.md); in the other builds it
 // still checks that every answer lands and that the main loop never reads a height go backwards.
 //
 // The thread hands the entry point a JNI environment of our own that serves just the string calls

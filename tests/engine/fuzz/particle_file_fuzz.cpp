@@ -1,6 +1,6 @@
 // libFuzzer target for particle effect files: the parser through ParticleSystem::create, and
 // whatever loads stepped, stopped, restarted and drawn. How to build and run it:
-// docs/particle-format.md.
+// docs/reliability.md.
 #include "engine/base/Ref.h"
 #include "engine/particles/ParticleConfig.h"
 #include "engine/particles/ParticleSystem.h"

@@ -1,6 +1,6 @@
 // libFuzzer target for picture files: the PNG decoder the texture cache reads every picture with.
 // A picture that decodes has the size it claims; one that does not says why.
-// How to build and run it: docs/scene-format.md (Fuzzing).
+// How to build and run it: docs/reliability.md.
 #include "engine/render/Png.h"
 
 #include <cstdint>

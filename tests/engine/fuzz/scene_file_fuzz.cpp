@@ -1,6 +1,6 @@
 // libFuzzer target for scene files: the checker, the tree builder (with references to a second
 // file the input may also hold, and to fixed files beside it), both timelines of the file played
-// through every animation, paused at frames and drawn. How to build and run it: docs/scene-format.md.
+// through every animation, paused at frames and drawn. How to build and run it: docs/reliability.md.
 //
 // The input is fuzz.csb; from a line "====" on, the rest is other.csb (else other.csb is a small
 // fixed file), so references, reference loops and faults in a referenced file are all reachable.

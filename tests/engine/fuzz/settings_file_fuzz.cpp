@@ -1,6 +1,6 @@
 // libFuzzer target for the settings file: whatever lies on disk is opened; a file that loads
 // survives a write and a reopen with exactly the same values, and a file that does not is kept
-// aside and leaves an empty store. How to build and run it: docs/settings-store.md.
+// aside and leaves an empty store. How to build and run it: docs/reliability.md.
 #include "engine/storage/SettingsStore.h"
 #include "tests/fuzz/FuzzScratch.h"
 

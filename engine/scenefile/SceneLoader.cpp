@@ -79,7 +79,8 @@ Node* buildNode(const NodeSpec& spec, Build& build) {
     // Pictures and effects are anchored at their centre unless the file says otherwise.
     if (spec.kind != NodeKind::Node && spec.kind != NodeKind::Bone) node->setAnchorPoint({0.5f, 0.5f});
     applyFields(node, spec);
-    for (const NodeSpec& childSpec : spec.children) node->addChild(buildNode(childSpec, build));
+    for (const NodeSpec& childSpec : spec.children)
+        node->addChild(buildNode(childSpec, build));
     return node;
 }
 

@@ -110,7 +110,8 @@ std::string JavaVm::defaultJarPath() {
         // Beside the game, then where the install puts it (<prefix>/share/twirlgala).
         for (const std::filesystem::path& candidate :
              {exe.parent_path() / kJarName, exe.parent_path() / ".." / "share" / "twirlgala" / kJarName})
-            if (std::filesystem::exists(candidate, ec)) return std::filesystem::weakly_canonical(candidate, ec).string();
+            if (std::filesystem::exists(candidate, ec))
+                return std::filesystem::weakly_canonical(candidate, ec).string();
     }
     return TG_JAVA_JAR;
 }

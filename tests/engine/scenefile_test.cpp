@@ -219,7 +219,8 @@ TEST_F(SceneFileTest, FaultyFilesLogTheFileAndTheFaultAndLoadAsAnEmptyNode) {
          {{"top.csb", R"({"format": "twirlgala-scene", "version": 1, "root": {)"}},
          "not valid JSON"},
         {"empty file", {{"top.csb", ""}}, "not valid JSON"},
-        {"number beyond a double", {{"top.csb", sceneText(R"({"kind": "node", "size": [-3.4e380, 1]})")}},
+        {"number beyond a double",
+         {{"top.csb", sceneText(R"({"kind": "node", "size": [-3.4e380, 1]})")}},
          "not valid JSON"},
         {"not an object", {{"top.csb", "[1, 2]"}}, "file: expected an object"},
         {"wrong format",
@@ -326,7 +327,8 @@ TEST_F(SceneFileTest, AReferenceThatCannotBePlacedBecomesAnEmptyNodeAndTheRestLo
     const auto top = [](const std::string& file) {
         return sceneText(R"({"kind": "node", "name": "top", "children": [
             {"kind": "sprite", "name": "before", "picture": "hand.png"},
-            {"kind": "ref", "name": "girl", "file": ")" + file + R"(", "position": [30, 40]},
+            {"kind": "ref", "name": "girl", "file": ")" +
+                         file + R"(", "position": [30, 40]},
             {"kind": "sprite", "name": "after", "picture": "ring.png"}]})");
     };
     struct Case {
@@ -337,21 +339,29 @@ TEST_F(SceneFileTest, AReferenceThatCannotBePlacedBecomesAnEmptyNodeAndTheRestLo
     };
     const Case cases[] = {
         {"missing file", {{"top.csb", top("gone.csb")}}, 0, "'top.csb' -> 'gone.csb': file not found"},
-        {"faulty file", {{"top.csb", top("b.csb")}, {"b.csb", sceneText(R"({"kind": 3})")}}, 0,
+        {"faulty file",
+         {{"top.csb", top("b.csb")}, {"b.csb", sceneText(R"({"kind": 3})")}},
+         0,
          "'b.csb': root.kind: expected a string"},
-        {"file referencing itself", {{"top.csb", top("top.csb")}}, 0, "reference loop 'top.csb' -> 'top.csb'"},
+        {"file referencing itself",
+         {{"top.csb", top("top.csb")}},
+         0,
+         "reference loop 'top.csb' -> 'top.csb'"},
         {"loop through another file",
          {{"top.csb", top("b.csb")},
           {"b.csb", sceneText(R"({"kind": "node", "children": [{"kind": "ref", "file": "top.csb"}]})")}},
-         1, "reference loop 'top.csb' -> 'b.csb' -> 'top.csb'"},
+         1,
+         "reference loop 'top.csb' -> 'b.csb' -> 'top.csb'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(dir);
         fs::create_directories(dir);
         SceneFileCache::instance().clear();
-        for (const auto& [name, text] : c.files) write(name, text);
-        for (const char* picture : {"hand.png", "ring.png"}) writePicture(picture, 8, 4);
+        for (const auto& [name, text] : c.files)
+            write(name, text);
+        for (const char* picture : {"hand.png", "ring.png"})
+            writePicture(picture, 8, 4);
         lines.clear();
         Node* root = SceneLoader::load("top.csb");
         ASSERT_EQ(root->getChildrenCount(), 3u);

@@ -151,7 +151,8 @@ TEST(SettingsUnderKill, EveryFileLeftBehindLoadsAndHoldsEveryReturnedWrite) {
             returned[static_cast<std::size_t>(report.key)] = report.counter;
             ++reports;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1500)(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1500)(random)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -180,8 +181,8 @@ TEST(SettingsUnderKill, EveryFileLeftBehindLoadsAndHoldsEveryReturnedWrite) {
             ASSERT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
     }
     setLogSink({});
-    std::printf("%d kills, %d returned writes checked, %d kills between a flag and its count (seed %u)\n", kills,
-                reports, cutBool, seed);
+    std::printf("%d kills, %d returned writes checked, %d kills between a flag and its count (seed %u)\n",
+                kills, reports, cutBool, seed);
     EXPECT_GT(reports, kills) << "the kills came too early to prove anything";
 }
 

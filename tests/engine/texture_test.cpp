@@ -51,7 +51,8 @@ std::string pngWithHeaderOnly(std::uint32_t width, std::uint32_t height) {
         std::uint32_t c = 0xffffffffu;
         for (unsigned char b : bytes) {
             c ^= b;
-            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
         }
         return ~c;
     };
@@ -62,7 +63,8 @@ std::string pngWithHeaderOnly(std::uint32_t width, std::uint32_t height) {
     const auto chunk = [&](const std::string& type, const std::string& data) {
         return be32(static_cast<std::uint32_t>(data.size())) + type + data + be32(crc(type + data));
     };
-    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", be32(width) + be32(height) + std::string("\x08\x06\0\0\0", 5)) +
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           chunk("IHDR", be32(width) + be32(height) + std::string("\x08\x06\0\0\0", 5)) +
            chunk("IDAT", "xyz") + chunk("IEND", "");
 }
 

@@ -6,10 +6,10 @@
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenefile/SceneFileCache.h"
-#include "engine/render/TextureCache.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "scenes/MainMenu.h"
 #include "tests/game/MainMenuFixture.h"
@@ -41,7 +41,9 @@ struct Case {
 };
 
 // Test names and failure messages show the row's name.
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Files the main menu loads while it builds and runs its intro.
 constexpr const char* kGirl = "Armatures/MainMenuGirl1.csb";
@@ -55,7 +57,10 @@ const Case kCases[] = {
     {"garbledSound", {{kWelcome, Damage::Garbled}}},
     {"garbledParticleFile", {{kSparkle, Damage::Garbled}}},
     {"allFourMissing",
-     {{kGirl, Damage::Missing}, {kBackground, Damage::Missing}, {kWelcome, Damage::Missing}, {kSparkle, Damage::Missing}}},
+     {{kGirl, Damage::Missing},
+      {kBackground, Damage::Missing},
+      {kWelcome, Damage::Missing},
+      {kSparkle, Damage::Missing}}},
 };
 
 // Same length, but text where the content was: no PNG signature, no JSON, no XML root, no MP3
@@ -63,13 +68,14 @@ const Case kCases[] = {
 void garble(const fs::path& file) {
     const auto size = static_cast<std::size_t>(fs::file_size(file));
     std::string junk;
-    while (junk.size() < size) junk += "damaged ";
+    while (junk.size() < size)
+        junk += "damaged ";
     junk.resize(size);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << junk;
 }
 
 class BadAssets : public MainMenuFixture, public ::testing::WithParamInterface<Case> {
-  protected:
+protected:
     void SetUp() override {
         MainMenuFixture::SetUp();
         std::string pattern = (fs::temp_directory_path() / "tg-bad-assets-XXXXXX").string();
@@ -78,8 +84,10 @@ class BadAssets : public MainMenuFixture, public ::testing::WithParamInterface<C
         fs::copy(TG_ASSETS_DIR, tree_, fs::copy_options::recursive);
         for (const BadFile& bad : GetParam().files) {
             ASSERT_TRUE(fs::exists(tree_ / bad.path)) << bad.path << " is no longer in the asset tree";
-            if (bad.damage == Damage::Missing) fs::remove(tree_ / bad.path);
-            else garble(tree_ / bad.path);
+            if (bad.damage == Damage::Missing)
+                fs::remove(tree_ / bad.path);
+            else
+                garble(tree_ / bad.path);
         }
         FileUtils::instance().setDefaultRoot(tree_.string());
         SceneFileCache::instance().clear();
@@ -114,7 +122,8 @@ TEST_P(BadAssets, TheGameLogsTheFileAndPlaysOn) {
     enterMenu();
     h.stepSeconds(3); // the intro, its welcome line and the buttons settling
     for (const BadFile& bad : GetParam().files)
-        EXPECT_TRUE(logged(fs::path(bad.path).filename().string())) << bad.path << " was not named in the log";
+        EXPECT_TRUE(logged(fs::path(bad.path).filename().string()))
+            << bad.path << " was not named in the log";
 
     tapAt(paths::play);
     h.stepSeconds(2);

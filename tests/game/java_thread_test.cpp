@@ -82,7 +82,8 @@ TEST(JavaThread, EntryPointAThousandTimesASecondWhileTheMainLoopPollsTheKeys) {
         // text that is not an envelope. Answers that change a key write the file before the call
         // returns (about a millisecond on a disk), so the heights come every 20th call.
         std::vector<std::string> unityCodes = {"0", "5"};
-        for (int code : keys::kVideoCodes) unityCodes.push_back(std::to_string(code));
+        for (int code : keys::kVideoCodes)
+            unityCodes.push_back(std::to_string(code));
         const auto start = std::chrono::steady_clock::now();
         auto next = start;
         for (int i = 0; i < kCalls; ++i) {
@@ -92,7 +93,8 @@ TEST(JavaThread, EntryPointAThousandTimesASecondWhileTheMainLoopPollsTheKeys) {
             else if (i % 250 == 1)
                 text.chars = u"{not an envelope";
             else
-                text.chars = envelope("returnFromUnity", unityCodes[static_cast<std::size_t>(i) % unityCodes.size()]);
+                text.chars =
+                    envelope("returnFromUnity", unityCodes[static_cast<std::size_t>(i) % unityCodes.size()]);
             Java_co_mopsalt_twirlgala_AndroidNDKHelper_CPPNativeCallHandler(fakeEnv(), nullptr,
                                                                             reinterpret_cast<jstring>(&text));
             next += kPeriod;
@@ -123,7 +125,8 @@ TEST(JavaThread, EntryPointAThousandTimesASecondWhileTheMainLoopPollsTheKeys) {
     EXPECT_TRUE(store.getBool(keys::scaleY, false));
     RewardedVideos after;
     after.read();
-    for (int code : keys::kVideoCodes) EXPECT_TRUE(after.viewed(code)) << code;
+    for (int code : keys::kVideoCodes)
+        EXPECT_TRUE(after.viewed(code)) << code;
     EXPECT_GT(polls, 1);
     std::printf("%d calls in %.2f s on the Java thread; %d frames and %d polls on the main loop\n", kCalls,
                 std::chrono::duration<double>(javaTime).count(), frames, polls);

@@ -17,10 +17,11 @@ namespace {
 // Checks every corner it is handed; a particle that reaches the renderer has a finite place
 // unless the effect's own numbers overflow (a float speed times many frames may).
 class CountingRenderer : public tg::Renderer {
-  public:
+public:
     void beginFrame() override {}
     void drawQuad(const tg::Texture*, const tg::Quad& quad) override {
-        for (const tg::QuadVertex& v : quad.v) finite_ += std::isfinite(v.position.x) ? 1 : 0;
+        for (const tg::QuadVertex& v : quad.v)
+            finite_ += std::isfinite(v.position.x) ? 1 : 0;
     }
     void endFrame() override {}
     std::size_t finite_ = 0;

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     if (tg::decodePng(data, size, image, error)) {
         if (image.width <= 0 || image.height <= 0 ||
-            image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+            image.rgba.size() !=
+                static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
             __builtin_trap();
     } else if (error.empty() || !image.rgba.empty()) {
         __builtin_trap();

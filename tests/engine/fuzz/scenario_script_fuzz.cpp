@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 __builtin_trap();
             break;
         case Kind::Drag:
-            if (step.frames < 1 || step.frames > tg::kScenarioMaxDragFrames || !inRange(step.to)) __builtin_trap();
+            if (step.frames < 1 || step.frames > tg::kScenarioMaxDragFrames || !inRange(step.to))
+                __builtin_trap();
             [[fallthrough]];
         case Kind::Tap:
         case Kind::Press:

@@ -33,7 +33,7 @@ const char* const kEffect = R"(<?xml version="1.0"?><plist version="1.0"><dict>
 
 // Counts what the tree draws, so drawing has a use the optimiser cannot drop.
 class CountingRenderer : public tg::Renderer {
-  public:
+public:
     void beginFrame() override {}
     void drawQuad(const tg::Texture*, const tg::Quad& quad) override {
         quads_ += quad.v[0].color.a != 0 ? 1 : 0;
@@ -52,11 +52,13 @@ void play(tg::Node* root, const std::string& file, CountingRenderer& renderer) {
         bool loop = false;
         for (const tg::AnimationInfo& animation : data->animations) {
             timeline->play(animation.name, loop);
-            for (int i = 0; i < 6; ++i) timeline->step(1.0 / 7);
+            for (int i = 0; i < 6; ++i)
+                timeline->step(1.0 / 7);
             loop = !loop;
         }
         timeline->gotoFrameAndPlay(0, true);
-        for (int i = 0; i < 4; ++i) timeline->step(data->duration / 120.0 + 0.01);
+        for (int i = 0; i < 4; ++i)
+            timeline->step(data->duration / 120.0 + 0.01);
         for (int frame : {data->duration, data->duration / 2, -1, data->duration + 1})
             timeline->gotoFrameAndPause(frame);
     }
@@ -79,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = fuzz::asText(data, size);
     const std::size_t split = text.find(kSplit);
     fuzz::writeScratch("fuzz.csb", text.substr(0, split));
-    fuzz::writeScratch("other.csb", split == std::string_view::npos ? kOther : text.substr(split + kSplit.size()));
+    fuzz::writeScratch("other.csb",
+                       split == std::string_view::npos ? kOther : text.substr(split + kSplit.size()));
     tg::SceneFileCache::instance().clear();
 
     CountingRenderer renderer;

@@ -45,8 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fs::exists(path + ".damaged-2", ec) || (!damaged && fs::exists(aside, ec))) __builtin_trap();
     auto reread = snapshot();
     if (reread["fuzz.marker"] != "7") __builtin_trap();
-    if (!loaded.count("fuzz.marker")) reread.erase("fuzz.marker");
-    else reread["fuzz.marker"] = loaded.at("fuzz.marker");
+    if (!loaded.count("fuzz.marker"))
+        reread.erase("fuzz.marker");
+    else
+        reread["fuzz.marker"] = loaded.at("fuzz.marker");
     if (reread != loaded) __builtin_trap();
 
     fs::remove(aside, ec);

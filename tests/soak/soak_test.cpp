@@ -10,6 +10,7 @@
 #include "platform/desktop/Host.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -68,6 +69,8 @@ TEST(SoakTest, DISABLED_AutoplayPlaythroughsKeepTheirMemory) {
         }
         tg::SettingsStore::instance().reset();
         fs::remove_all(data);
+        // Freed pages the C library keeps for later would otherwise count as held.
+        ::malloc_trim(0);
         rss.push_back(residentKb());
         std::printf("soak: run %ld exit %d, %.1f s, resident %ld kB\n", run + 1, exitCode,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), rss.back());

@@ -94,7 +94,10 @@ struct Report {
     for (int n = 0; n < 100000; ++n) {
         const int k = n % static_cast<int>(kKeys.size());
         const Key& key = kKeys[static_cast<std::size_t>(k)];
-        const int counter = counterOf(store, key) + 1;
+        // The bool's count goes on from its own key: a file cut between the flag and its count reads
+        // as no counter at all, and starting again from 0 would go backwards.
+        const int counter =
+            (key.type == Type::Bool ? store.getInt(kFlagCount, 0) : counterOf(store, key)) + 1;
         switch (key.type) {
         case Type::Int:
             store.setInt(key.name, counter);

@@ -127,6 +127,14 @@ void GameLevel::addEffects() {
     flightTrail_ = addEffect("particles/moveParticle.plist", controls_.trailPosition, 6);
 }
 
+Node* GameLevel::addLevelRoot(const std::string& file) {
+    Node* root = SceneLoader::load(file);
+    root->setAnchorPoint({0.5f, 0.5f});
+    root->setPosition(480, 320);
+    addChild(root, 0);
+    return root;
+}
+
 // --- touches
 
 GameLevel::TouchPoints GameLevel::touchPoints(Touch* touch) const {

@@ -150,6 +150,8 @@ protected:
     // A stopped effect from file at where, added at z (owned by the layer).
     tg::ParticleSystem* addEffect(const char* file, tg::Vec2 where, int z);
 
+    // The level's scene file as its root: centred at (480, 320), anchor at its centre, added at z 0.
+    tg::Node* addLevelRoot(const std::string& file);
     tg::Sprite*& item(int category, int page, int slot) { return items_[category * 100 + page * 10 + slot]; }
     // A new timeline of file run on node and paused at frame 0 (held by node's actions).
     static tg::Timeline* runTimeline(tg::Node* node, const std::string& file);

@@ -96,10 +96,7 @@ bool GamePlayScenceDressUp::buildLevel() {
     gridOpen_ = cameraArmed_ = false;
     lastItem_ = 0;
 
-    root_ = SceneLoader::load(kLevelFile);
-    root_->setAnchorPoint({0.5f, 0.5f});
-    root_->setPosition(480, 320);
-    addChild(root_, 0);
+    root_ = addLevelRoot(kLevelFile);
     rootTimeline_ = runTimeline(root_, kLevelFile);
 
     decoration_ = SceneLoader::find(root_, "VeseBg", kLevelFile);

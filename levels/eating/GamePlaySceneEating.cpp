@@ -75,10 +75,7 @@ Scene* GamePlaySceneEating::createNextScene() {
 // --- building
 
 bool GamePlaySceneEating::buildLevel() {
-    root_ = SceneLoader::load(kLevelFile);
-    root_->setPosition(480, 320);
-    root_->setAnchorPoint({0.5f, 0.5f});
-    addChild(root_, 0);
+    root_ = addLevelRoot(kLevelFile);
     rootTimeline_ = runTimeline(root_, kLevelFile);
 
     backLayer_ = SceneLoader::find(root_, "BackBg", kLevelFile);

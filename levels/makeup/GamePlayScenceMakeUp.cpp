@@ -73,10 +73,7 @@ bool GamePlayScenceMakeUp::buildLevel() {
     gridOpen_ = cameraArmed_ = false;
     lastApplied_ = 0;
 
-    root_ = SceneLoader::load(kLevelFile);
-    root_->setPosition(480, 320);
-    root_->setAnchorPoint({0.5f, 0.5f});
-    addChild(root_, 0);
+    root_ = addLevelRoot(kLevelFile);
     rootTimeline_ = runTimeline(root_, kLevelFile);
 
     decoration_ = SceneLoader::find(root_, "VeseBg", kLevelFile);

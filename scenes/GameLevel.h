@@ -70,6 +70,7 @@ public:
     // The building step: the common head, the level's own content, LoadButton(). Without a world
     // (the stage) there is no physics border and no contact listener.
     virtual bool init(tg::PhysicsWorld* world);
+    using loadAd::init;
     // Keeps the world and gives the layer a static edge box the size of the visible area.
     void setPhyWorld(tg::PhysicsWorld* world);
     // The fixed controls; the last step of the building step (or made on entry).

@@ -10,7 +10,7 @@
 #include "engine/base/Ref.h"
 
 namespace tg {
-class Acceleration;
+struct Acceleration;
 class Event;
 class EventListenerTouchOneByOne;
 class ParticleSystem;

@@ -29,6 +29,7 @@ public:
     static LevelUp* createLevelUp(tg::Menu* menu, tg::Node* layer, int n);
     static LevelUp* create(tg::Menu* menu, tg::Node* layer, int n);
     virtual bool init(tg::Menu* menu, tg::Node* layer, int n);
+    using Animations::init;
 
     // The celebration; the buttons answer 15.66 s after the call.
     void showLevelEnd();

@@ -27,6 +27,7 @@ public:
     static mainAd* create(tg::Menu* menu, tg::Node* layer);
     // The building step; answers false when the layer cannot be built.
     virtual bool init(tg::Menu* menu, tg::Node* layer);
+    using loadAd::init;
 
     // The default promotion content: none.
     void loadDefault();

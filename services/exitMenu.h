@@ -11,6 +11,7 @@ public:
     static exitMenu* createExitMenu(tg::Menu* menu, tg::Node* layer);
     static exitMenu* create(tg::Menu* menu, tg::Node* layer);
     virtual bool init(tg::Menu* menu, tg::Node* layer);
+    using loadAd::init;
 
 protected:
     exitMenu() = default;

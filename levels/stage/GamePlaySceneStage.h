@@ -23,6 +23,7 @@ public:
     // Auto-released, or nullptr when building fails.
     static GamePlaySceneStage* create();
     bool init() override;
+    using GameLevel::init;
 
     // The girls breathe and the lights sweep; the tutorial runs on the first visit ("Check4"
     // false), otherwise the stage panel comes in after 3 s.

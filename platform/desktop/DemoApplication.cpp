@@ -104,6 +104,7 @@ class DemoLayer : public Layer {
   public:
     static DemoLayer* create(std::ostream& report) { return makeAutoreleased<DemoLayer>(report); }
 
+    using Layer::init;
     bool init(std::ostream& report) {
         if (!Layer::init()) return false;
         report_ = &report;

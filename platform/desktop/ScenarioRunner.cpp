@@ -100,8 +100,10 @@ std::string runningSceneClass() {
     const Scene* scene = director().getRunningScene();
     if (!scene) return "";
     const std::string sceneClass = demangled(typeid(*scene));
-    if (sceneClass == "tg::Scene" && !scene->getChildren().empty())
-        return demangled(typeid(*scene->getChildren().front()));
+    if (sceneClass == "tg::Scene" && !scene->getChildren().empty()) {
+        const Node* first = scene->getChildren().front();
+        return demangled(typeid(*first));
+    }
     return sceneClass;
 }
 

@@ -31,6 +31,12 @@ inline int countContaining(const std::vector<std::string>& lines, const std::str
     }));
 }
 
+// Lines that start with text ("playEffect sounds/coins.mp3 " in a sound log).
+inline int countStartingWith(const std::vector<std::string>& lines, const std::string& text) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& line) { return line.rfind(text, 0) == 0; }));
+}
+
 // Exactly-equal entries ("callUnityAd10" in the names of the messages sent).
 inline int countEqual(const std::vector<std::string>& lines, const std::string& text) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), text));

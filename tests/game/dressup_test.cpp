@@ -10,7 +10,7 @@
 #include "levels/dressup/GamePlayScenceDressUp.h"
 #include "levels/spa/GamePlaySceneSpa.h"
 #include "scenes/GamePlaySceneSelection.h"
-#include "tests/game/GameHarness.h"
+#include "tests/game/LevelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +40,8 @@ constexpr int kEntryFrame = 1;
 // Seconds from the tap on the done button to the categories answering.
 constexpr double kCategoriesReady = 4.5;
 
-struct DressUpTest : ::testing::Test {
-    GameHarness h;
-    SettingsStore& store = SettingsStore::instance();
+struct DressUpTest : LevelTest {
+    DressUpTest() : LevelTest(kRoot, "GamePlayScenceDressUp") {}
     GamePlayScenceDressUp* level = nullptr;
 
     // Enters the level; a later visit unless firstVisit.
@@ -59,51 +58,7 @@ struct DressUpTest : ::testing::Test {
         ASSERT_TRUE(node("Donebtn")->isVisible());
     }
 
-    Node* node(const std::string& below) const {
-        Node* n = h.find(below.rfind("GamePlayScenceDressUp", 0) == 0 ? below : kRoot + below);
-        EXPECT_NE(n, nullptr) << below;
-        return n;
-    }
-    Sprite* sprite(const std::string& below) const { return dynamic_cast<Sprite*>(node(below)); }
-    std::string picture(const std::string& below) const {
-        Sprite* s = sprite(below);
-        return s && s->getTexture() ? s->getTexture()->getPath() : "";
-    }
-    Vec2 centre(const std::string& below) const {
-        return h.centreOf(below.rfind("GamePlayScenceDressUp", 0) == 0 ? below : kRoot + below);
-    }
-    void tap(const std::string& below) { h.tap(centre(below)); }
 
-    int sounds(const std::string& file) const {
-        const auto& log = h.soundLog();
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
-            return line.rfind("playEffect " + file + " ", 0) == 0;
-        }));
-    }
-    int stops() const {
-        const auto& log = h.soundLog();
-        return static_cast<int>(std::count(log.begin(), log.end(), "stopAllEffects"));
-    }
-    bool gateOpen() const { return store.getBool(keys::touchState, true); }
-
-    // Whether the timeline's last play is the named animation of its file.
-    static bool playing(const Timeline& t, const std::string& animation) {
-        const AnimationInfo* info = t.getAnimationInfo(animation);
-        return info && t.getStartFrame() == info->startIndex && t.getEndFrame() == info->endIndex;
-    }
-
-    // Steps to just before `seconds` after the start of `frame` (frames stepped so far) and checks
-    // that `happened` does not hold yet, then one frame on and checks that it does.
-    void expectAt(int& frame, double seconds, const std::function<bool()>& happened,
-                  const std::string& what) {
-        const int at = Harness::framesFor(seconds);
-        ASSERT_GT(at, frame) << what;
-        h.stepFrames(at - 1 - frame);
-        EXPECT_FALSE(happened()) << what << " already one frame before " << seconds << " s";
-        h.stepFrames(1);
-        EXPECT_TRUE(happened()) << what << " at " << seconds << " s (frame " << at << ")";
-        frame = at;
-    }
 
     // Picks dress `i` of the grid and carries it onto girl 1 (the finger stays down).
     void pickAndDrop(int i) {
@@ -177,15 +132,6 @@ TEST_F(DressUpTest, FirstVisitRunsThePopupIntroToTheDressPhase) {
     expectAt(
         frame, 14.8332, [&] { return node("Donebtn")->isVisible(); }, "the dress phase opens");
     EXPECT_EQ(stops(), 0);
-}
-
-struct SkipCase {
-    const char* name;
-    double at; // seconds after the entry
-};
-
-void PrintTo(const SkipCase& c, std::ostream* os) {
-    *os << c.name;
 }
 
 class DressUpSkipTest : public DressUpTest, public ::testing::WithParamInterface<SkipCase> {};
@@ -529,11 +475,6 @@ TEST_F(DressUpTest, AnItemLandsWithItsOwnCategorysFollowUp) {
 }
 
 // --- leaving
-
-template <class T> T* runningLayer() {
-    Scene* scene = Director::instance().getRunningScene();
-    return scene && !scene->getChildren().empty() ? dynamic_cast<T*>(scene->getChildren().front()) : nullptr;
-}
 
 // The scene a button leads to keeps the listeners it registers while it is being built.
 TEST_F(DressUpTest, HomeLeadsToAMapThatOpensTheHouseAgain) {

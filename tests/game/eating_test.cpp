@@ -14,7 +14,7 @@
 #include "levels/stage/GamePlaySceneStage.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "scenes/MainMenu.h"
-#include "tests/game/GameHarness.h"
+#include "tests/game/LevelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,8 @@ struct Heard {
     std::string line;
 };
 
-struct EatingTest : ::testing::Test {
-    GameHarness h;
+struct EatingTest : LevelTest {
+    EatingTest() : LevelTest("") {}
     GamePlaySceneEating* level = nullptr;
     Node* root = nullptr;
 
@@ -71,24 +71,12 @@ struct EatingTest : ::testing::Test {
         return node->convertToWorldSpace({size.width / 2, size.height / 2});
     }
     Vec2 mouth() const { return onScreen(part("dummyitem")); }
-    ParticleSystem* effect(const std::string& file) const {
-        for (Node* child : level->getChildren())
-            if (auto* p = dynamic_cast<ParticleSystem*>(child); p && p->getFile() == file) return p;
-        return nullptr;
-    }
+    ParticleSystem* effect(const std::string& file) const { return effectOf(level, file); }
     bool shows(const std::string& path, const std::string& picture) const {
         auto* sprite = dynamic_cast<Sprite*>(part(path));
         return sprite && sprite->getTexture() == TextureCache::instance().getTextureForKey(picture);
     }
 
-    // Steps frames until pred holds (at most seconds); the frames it took, or -1.
-    template <class Pred> int stepUntil(Pred pred, double seconds = 30) {
-        for (int f = 0; f <= Harness::framesFor(seconds); ++f) {
-            if (pred()) return f;
-            h.stepFrames(1);
-        }
-        return -1;
-    }
     // Steps frames, noting each new sound with the frame it came in (counted from 1).
     std::vector<Heard> listen(int frames) {
         std::vector<Heard> heard;

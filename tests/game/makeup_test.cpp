@@ -8,7 +8,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "levels/makeup/GamePlayScenceMakeUp.h"
 #include "levels/photoshoot/GamePlayScenePhotoShot.h"
-#include "tests/game/GameHarness.h"
+#include "tests/game/LevelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +41,8 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-struct MakeUpTest : ::testing::Test {
-    GameHarness h;
-    SettingsStore& store = SettingsStore::instance();
+struct MakeUpTest : LevelTest {
+    MakeUpTest() : LevelTest(kRoot, "GamePlayScenceMakeUp") {}
     GamePlayScenceMakeUp* level = nullptr;
 
     // Enters the level; a later visit unless firstVisit.
@@ -60,18 +59,6 @@ struct MakeUpTest : ::testing::Test {
         ASSERT_TRUE(level->isCategoryEnabled(0));
     }
 
-    Node* node(const std::string& path) const {
-        Node* n = h.find(path.rfind("GamePlayScenceMakeUp", 0) == 0 ? path : kRoot + path);
-        EXPECT_NE(n, nullptr) << path;
-        return n;
-    }
-    std::string picture(const std::string& path) const {
-        auto* s = dynamic_cast<Sprite*>(node(path));
-        return s && s->getTexture() ? s->getTexture()->getPath() : "";
-    }
-    void tap(const std::string& path) {
-        h.tap(h.centreOf(path.rfind("GamePlayScenceMakeUp", 0) == 0 ? path : kRoot + path));
-    }
     void openCategory(int c) {
         tap(numbered("ButtonBg/btn", c, ""));
         h.stepSeconds(0.6);
@@ -100,12 +87,6 @@ struct MakeUpTest : ::testing::Test {
         return out;
     }
 
-    int sounds(const std::string& file) const {
-        const auto& log = h.soundLog();
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
-            return line.rfind("playEffect " + file + " ", 0) == 0;
-        }));
-    }
     // Plays of any of the numbered files prefix + 0..count-1 + ".mp3".
     int soundsOf(const std::string& prefix, int count) const {
         int total = 0;
@@ -113,38 +94,14 @@ struct MakeUpTest : ::testing::Test {
             total += sounds(numbered(prefix, r, ".mp3"));
         return total;
     }
-    int stops() const {
-        const auto& log = h.soundLog();
-        return static_cast<int>(std::count(log.begin(), log.end(), "stopAllEffects"));
-    }
-    bool gateOpen() const { return store.getBool(keys::touchState, true); }
+
     float gridX() const { return node(kGrid)->getPositionX(); }
-
-    // Whether the timeline's last play is the named animation of its file.
-    static bool playing(const Timeline& t, const std::string& animation) {
-        const AnimationInfo* info = t.getAnimationInfo(animation);
-        return info && t.getStartFrame() == info->startIndex && t.getEndFrame() == info->endIndex;
-    }
-
-    // Steps to one frame before `seconds` after the start of `frame` (the frames stepped so far)
-    // and checks that `happened` does not hold yet, then one frame on and checks that it does.
-    void expectAt(int& frame, double seconds, const std::function<bool()>& happened,
-                  const std::string& what) {
-        const int at = Harness::framesFor(seconds);
-        ASSERT_GT(at, frame) << what;
-        h.stepFrames(at - 1 - frame);
-        EXPECT_FALSE(happened()) << what << " already one frame before " << seconds << " s";
-        h.stepFrames(1);
-        EXPECT_TRUE(happened()) << what << " at " << seconds << " s (frame " << at << ")";
-        frame = at;
-    }
 
     // The layer's effect made from file.
     ParticleSystem* effect(const std::string& file) const {
-        for (Node* child : level->getChildren())
-            if (auto* p = dynamic_cast<ParticleSystem*>(child); p && p->getFile() == file) return p;
-        ADD_FAILURE() << "no effect " << file;
-        return nullptr;
+        ParticleSystem* p = effectOf(level, file);
+        EXPECT_NE(p, nullptr) << "no effect " << file;
+        return p;
     }
 };
 
@@ -179,15 +136,6 @@ TEST_F(MakeUpTest, FirstVisitRunsThePopupIntroToTheCategories) {
         frame, 18.3332, [&] { return level->isCategoryEnabled(4); }, "the categories open");
     EXPECT_TRUE(playing(level->buttonTimeline(), "ButtonAni"));
     EXPECT_EQ(stops(), 0);
-}
-
-struct SkipCase {
-    const char* name;
-    double at; // seconds after the entry
-};
-
-void PrintTo(const SkipCase& c, std::ostream* os) {
-    *os << c.name;
 }
 
 class MakeUpSkipTest : public MakeUpTest, public ::testing::WithParamInterface<SkipCase> {};

@@ -11,7 +11,7 @@
 #include "levels/eating/GamePlaySceneEating.h"
 #include "levels/photoshoot/GamePlayScenePhotoShot.h"
 #include "scenes/LevelUp.h"
-#include "tests/game/GameHarness.h"
+#include "tests/game/LevelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,8 @@ constexpr double kDesignsReady = 3.5, kShutterReady = 2.5, kPhotoDone = 3.0, kCh
 // The captured frame is drawn in the frame after the tap; the completion comes two frames later.
 constexpr int kCaptureFrames = 3;
 
-struct PhotoShootTest : ::testing::Test {
-    GameHarness h;
-    SettingsStore& store = SettingsStore::instance();
+struct PhotoShootTest : LevelTest {
+    PhotoShootTest() : LevelTest(kRoot, kLayer) {}
     GamePlayScenePhotoShot* level = nullptr;
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createHeadless(960, 640);
 
@@ -53,36 +52,12 @@ struct PhotoShootTest : ::testing::Test {
         level = dynamic_cast<GamePlayScenePhotoShot*>(h.find(kLayer));
         ASSERT_NE(level, nullptr);
     }
-    Node* node(const std::string& below) const {
-        Node* n = h.find(below.rfind(kLayer, 0) == 0 ? below : kRoot + below);
-        EXPECT_NE(n, nullptr) << below;
-        return n;
-    }
-    Sprite* sprite(const std::string& below) const { return dynamic_cast<Sprite*>(node(below)); }
-    void tap(const std::string& below) {
-        h.tap(h.centreOf(below.rfind(kLayer, 0) == 0 ? below : kRoot + below));
-    }
     void tapButton(Node* button) { h.tap(button->getParent()->convertToWorldSpace(button->getPosition())); }
 
-    int sounds(const std::string& file) const {
-        const auto& log = h.soundLog();
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
-            return line.rfind("playEffect " + file + " ", 0) == 0;
-        }));
-    }
-    int stops() const {
-        const auto& log = h.soundLog();
-        return static_cast<int>(std::count(log.begin(), log.end(), "stopAllEffects"));
-    }
     // Taps design 0: true once it has taken the pick.
     bool designsAnswer() {
         tap("DesignBg/pagedesign0");
         return sounds("sounds/decorationapply.mp3") == 1;
-    }
-    bool gateOpen() const { return store.getBool(keys::touchState, true); }
-    static bool playing(const Timeline& t, const std::string& animation) {
-        const AnimationInfo* info = t.getAnimationInfo(animation);
-        return info && t.getStartFrame() == info->startIndex && t.getEndFrame() == info->endIndex;
     }
     // The first node called name below from (depth first), or nullptr.
     static Node* named(Node* from, const std::string& name) {
@@ -91,19 +66,6 @@ struct PhotoShootTest : ::testing::Test {
             if (Node* below = named(child, name)) return below;
         }
         return nullptr;
-    }
-
-    // Steps to one frame before `seconds` (counted from `frame`, the frames stepped so far) and
-    // checks that `happened` does not hold yet, then one frame on and checks that it does.
-    void expectAt(int& frame, double seconds, const std::function<bool()>& happened,
-                  const std::string& what) {
-        const int at = Harness::framesFor(seconds);
-        ASSERT_GT(at, frame) << what;
-        h.stepFrames(at - 1 - frame);
-        EXPECT_FALSE(happened()) << what << " already one frame before " << seconds << " s";
-        h.stepFrames(1);
-        EXPECT_TRUE(happened()) << what << " at " << seconds << " s";
-        frame = at;
     }
 
     // --- the road through the level
@@ -211,15 +173,6 @@ TEST_F(PhotoShootTest, FirstVisitTutorialLeadsToTheBackdropChoice) {
     EXPECT_EQ(sounds("sounds/decorationapply.mp3"), 1);
     EXPECT_EQ(stops(), 0) << "a tutorial that ran to its end takes no skip afterwards";
     EXPECT_TRUE(level->tutorialSeen());
-}
-
-struct SkipCase {
-    const char* name;
-    double at; // seconds after the entry
-};
-
-void PrintTo(const SkipCase& c, std::ostream* os) {
-    *os << c.name;
 }
 
 class PhotoShootSkipTest : public PhotoShootTest, public ::testing::WithParamInterface<SkipCase> {};

@@ -12,7 +12,7 @@
 #include "levels/spa/GamePlaySceneSpa.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "scenes/LevelUp.h"
-#include "tests/game/GameHarness.h"
+#include "tests/game/LevelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ const Vec2 kStripHome{120.19f, 95.06f};
 const Vec2 kToolHome[] = {
     {126.01f, 71.98f}, {303.87f, 79.41f}, {491.66f, 125.15f}, {657.57f, 99.29f}, {815.95f, 92.5f}};
 
-struct SpaTest : ::testing::Test {
-    GameHarness h;
+struct SpaTest : LevelTest {
+    SpaTest() : LevelTest("") {}
     GamePlaySceneSpa* spa = nullptr;
     Node* root = nullptr;
 
@@ -59,25 +59,11 @@ struct SpaTest : ::testing::Test {
         const Size s = n->getContentSize();
         return n->convertToWorldSpace({s.width / 2, s.height / 2});
     }
-    int sounds(const std::string& file) const {
-        const auto& log = h.soundLog();
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
-            return line.rfind("playEffect " + file + " ", 0) == 0;
-        }));
-    }
     // Picks the item at path and gives `events` move events around point; the finger stays down.
     void rub(const std::string& path, Vec2 point, int events) {
         h.touchDown(at(path));
         for (int i = 0; i < events; ++i)
             h.touchMove({point.x + (i % 2 ? 3.0f : -3.0f), point.y});
-    }
-    // Steps until pred holds (at most seconds); false when it never did.
-    template <class Pred> bool stepUntil(Pred pred, double seconds = 20) {
-        for (int f = 0; f < Harness::framesFor(seconds); ++f) {
-            if (pred()) return true;
-            h.stepFrames(1);
-        }
-        return pred();
     }
 
     Vec2 lips() const { return at("dummyitem0"); }
@@ -85,32 +71,32 @@ struct SpaTest : ::testing::Test {
 
     // --- the chain, step by step through real touches
     void lipMask() {
-        ASSERT_TRUE(stepUntil([&] { return spa->isToolEnabled(0); }));
+        ASSERT_TRUE(reaches([&] { return spa->isToolEnabled(0); }));
         rub("ButtonBg/btn0", lips(), 241);
         h.touchUp(lips());
     }
     void strip() {
-        ASSERT_TRUE(stepUntil([&] { return spa->isStripEnabled(); }));
+        ASSERT_TRUE(reaches([&] { return spa->isStripEnabled(); }));
         h.touchDown(at("ButtonBg/strip"));
         h.touchMove(lips());
         h.touchUp(lips());
     }
     void faceMask() {
-        ASSERT_TRUE(stepUntil([&] { return spa->isToolEnabled(1); }));
+        ASSERT_TRUE(reaches([&] { return spa->isToolEnabled(1); }));
         rub("ButtonBg/btn1", face(), 241);
         h.touchUp(face());
     }
     void shower() {
-        ASSERT_TRUE(stepUntil([&] { return spa->isToolEnabled(2); }));
+        ASSERT_TRUE(reaches([&] { return spa->isToolEnabled(2); }));
         h.tap(at("ButtonBg/btn2"));
     }
     void towel() {
-        ASSERT_TRUE(stepUntil([&] { return spa->isToolEnabled(3); }));
+        ASSERT_TRUE(reaches([&] { return spa->isToolEnabled(3); }));
         rub("ButtonBg/btn3", face(), 236);
         h.touchUp(face());
     }
     void tweezers() {
-        ASSERT_TRUE(stepUntil([&] { return spa->isToolEnabled(4); }));
+        ASSERT_TRUE(reaches([&] { return spa->isToolEnabled(4); }));
         h.tap(at("ButtonBg/btn4"));
     }
     void faceTreatment() {
@@ -122,22 +108,22 @@ struct SpaTest : ::testing::Test {
         tweezers();
     }
     void hairTowel() {
-        ASSERT_TRUE(stepUntil([&] { return spa->isHairButtonEnabled(0); }));
+        ASSERT_TRUE(reaches([&] { return spa->isHairButtonEnabled(0); }));
         rub("btn0", face(), 236);
         h.touchUp(face());
     }
     void style(int k) {
-        ASSERT_TRUE(stepUntil([&] { return spa->isHairButtonEnabled(1); }));
+        ASSERT_TRUE(reaches([&] { return spa->isHairButtonEnabled(1); }));
         h.tap(at("btn1"));
-        ASSERT_TRUE(stepUntil([&] { return spa->isStyleEnabled(k); }));
+        ASSERT_TRUE(reaches([&] { return spa->isStyleEnabled(k); }));
         h.tap(at("styleGrid/" + std::to_string(k)));
     }
     void tapColour(int m) {
-        ASSERT_TRUE(stepUntil([&] { return spa->isColourItemEnabled(m); }));
+        ASSERT_TRUE(reaches([&] { return spa->isColourItemEnabled(m); }));
         h.tap(at("HairColourBg/item" + std::to_string(m)));
     }
     void brush(int events) {
-        ASSERT_TRUE(stepUntil([&] { return spa->isColourItemEnabled(2) && spa->pasteCounter() != 0; }));
+        ASSERT_TRUE(reaches([&] { return spa->isColourItemEnabled(2) && spa->pasteCounter() != 0; }));
         rub("HairColourBg/item2", face(), events);
         h.touchUp(face());
     }
@@ -187,7 +173,7 @@ TEST_F(SpaTest, TheEntryScriptBringsTheToolBarAndEnablesTheLipMaskAfter4_33s) {
 }
 
 TEST_F(SpaTest, TheRubbingRuleAppliesUpTo240ThenSetsTheOverlayTo255) {
-    ASSERT_TRUE(stepUntil([&] { return spa->isToolEnabled(0); }));
+    ASSERT_TRUE(reaches([&] { return spa->isToolEnabled(0); }));
     const std::string lipMask = kFace + "lipBone/lipMask";
     h.touchDown(at("ButtonBg/btn0"));
     EXPECT_EQ(part("ButtonBg/btn0")->getScaleX(), 1.0f) << "picked up";
@@ -217,7 +203,7 @@ TEST_F(SpaTest, TheRubbingRuleAppliesUpTo240ThenSetsTheOverlayTo255) {
 }
 
 TEST_F(SpaTest, ReleasingEarlyKeepsTheProgressAndTheHintComesBackAfterHalfASecond) {
-    ASSERT_TRUE(stepUntil([&] { return spa->isToolEnabled(0); }));
+    ASSERT_TRUE(reaches([&] { return spa->isToolEnabled(0); }));
     rub("ButtonBg/btn0", lips(), 100);
     h.touchCancel(lips()); // cancel is release
     Node* tool = part("ButtonBg/btn0");
@@ -239,7 +225,7 @@ TEST_F(SpaTest, ReleasingEarlyKeepsTheProgressAndTheHintComesBackAfterHalfASecon
 }
 
 TEST_F(SpaTest, AToolPickedUpAgainWithinHalfASecondGetsNoHintUnderTheFinger) {
-    ASSERT_TRUE(stepUntil([&] { return spa->isToolEnabled(0); }));
+    ASSERT_TRUE(reaches([&] { return spa->isToolEnabled(0); }));
     rub("ButtonBg/btn0", lips(), 10);
     h.touchUp(lips());
     h.stepFrames(5);
@@ -251,7 +237,7 @@ TEST_F(SpaTest, AToolPickedUpAgainWithinHalfASecondGetsNoHintUnderTheFinger) {
 
 TEST_F(SpaTest, TheStripSticksWhenTheFingerItselfReachesTheLips) {
     lipMask();
-    ASSERT_TRUE(stepUntil([&] { return spa->isStripEnabled(); }));
+    ASSERT_TRUE(reaches([&] { return spa->isStripEnabled(); }));
     EXPECT_EQ(spa->toolBarTimeline()->getStartFrame(),
               spa->toolBarTimeline()->getAnimationInfo("stripAni")->startIndex);
     h.touchDown(at("ButtonBg/strip"));
@@ -294,7 +280,7 @@ TEST_F(SpaTest, TheShowerWashesTheMaskOffAndATapToolAnswersOnce) {
     const auto stop = std::find(log.rbegin(), log.rend(), "stopAllEffects");
     ASSERT_NE(stop, log.rend());
     EXPECT_EQ((stop - 1)->rfind("playEffect sounds/maskstart2.mp3", 0), 0u) << "right after the effects stop";
-    ASSERT_TRUE(stepUntil([&] { return spa->isToolEnabled(2); }));
+    ASSERT_TRUE(reaches([&] { return spa->isToolEnabled(2); }));
     h.tap(at("ButtonBg/btn2"));
     EXPECT_EQ(spa->toolBarTimeline()->getStartFrame(), 510);
     const int taps = sounds("sounds/selection.mp3");
@@ -306,7 +292,7 @@ TEST_F(SpaTest, TheShowerWashesTheMaskOffAndATapToolAnswersOnce) {
     h.stepSeconds(1.5);
     EXPECT_EQ(opacity(kFace + "mask"), 0);
     EXPECT_EQ(opacity(kFace + "waterDrop"), 255);
-    EXPECT_TRUE(stepUntil([&] { return spa->isToolEnabled(3); }, 2.1));
+    EXPECT_TRUE(reaches([&] { return spa->isToolEnabled(3); }, 2.1));
     EXPECT_EQ(sounds("sounds/towelstr.mp3"), 1);
 }
 
@@ -315,7 +301,7 @@ TEST_F(SpaTest, TheTowelRemovesDownTo21ThenClearsTheDrops) {
     strip();
     faceMask();
     shower();
-    ASSERT_TRUE(stepUntil([&] { return spa->isToolEnabled(3); }));
+    ASSERT_TRUE(reaches([&] { return spa->isToolEnabled(3); }));
     h.touchDown(at("ButtonBg/btn3"));
     EXPECT_EQ(spa->toolBarTimeline()->getCurrentFrame(), 740);
     for (int i = 0; i < 235; ++i)
@@ -334,7 +320,7 @@ TEST_F(SpaTest, TheTweezersPluckFourHairsAndTheHairButtonsCome) {
     faceMask();
     shower();
     towel();
-    ASSERT_TRUE(stepUntil([&] { return spa->isToolEnabled(4); }));
+    ASSERT_TRUE(reaches([&] { return spa->isToolEnabled(4); }));
     h.tap(at("ButtonBg/btn4"));
     EXPECT_EQ(spa->toolBarTimeline()->getStartFrame(),
               spa->toolBarTimeline()->getAnimationInfo("TuzerWorking")->startIndex);
@@ -372,13 +358,13 @@ TEST_F(SpaTest, StyleItemsAnswerInTheGridsOwnSpaceAndFixTheNewHair) {
     faceTreatment();
     hairTowel();
     EXPECT_EQ(opacity(kHair + "HairFull_0"), 0);
-    ASSERT_TRUE(stepUntil([&] { return spa->isHairButtonEnabled(1); }));
+    ASSERT_TRUE(reaches([&] { return spa->isHairButtonEnabled(1); }));
     h.tap(at("btn1"));
     EXPECT_EQ(spa->rootTimeline()->getStartFrame(), 220);
     EXPECT_FALSE(spa->isStyleEnabled(0));
     h.stepSeconds(1.0);
     EXPECT_TRUE(spa->isStyleEnabled(0));
-    ASSERT_TRUE(stepUntil([&] { return !spa->rootTimeline()->isPlaying(); }, 3));
+    ASSERT_TRUE(reaches([&] { return !spa->rootTimeline()->isPlaying(); }, 3));
     // The grid is wherever "styleGridCome" left it: the items answer where they are drawn.
     h.tap(at("styleGrid/3"));
     EXPECT_EQ(spa->chosenStyle(), 3);
@@ -389,7 +375,7 @@ TEST_F(SpaTest, StyleItemsAnswerInTheGridsOwnSpaceAndFixTheNewHair) {
     };
     EXPECT_NE(picture(kHair + "colour1").find("spa/Hairs/Hair4.png"), std::string::npos);
     EXPECT_NE(picture(kTail + "colourTail").find("spa/Hairs/Tail4.png"), std::string::npos);
-    EXPECT_TRUE(stepUntil([&] { return spa->isColourItemEnabled(0); }, 4.1));
+    EXPECT_TRUE(reaches([&] { return spa->isColourItemEnabled(0); }, 4.1));
 }
 
 TEST_F(SpaTest, MixingThenBrushingWithThePasteCounterStartingAt1) {
@@ -399,7 +385,7 @@ TEST_F(SpaTest, MixingThenBrushingWithThePasteCounterStartingAt1) {
     tapColour(0);
     EXPECT_EQ(spa->colourPanelTimeline()->getStartFrame(), 900);
     tapColour(1);
-    ASSERT_TRUE(stepUntil([&] { return spa->isColourItemEnabled(2); }));
+    ASSERT_TRUE(reaches([&] { return spa->isColourItemEnabled(2); }));
     h.tap(at("HairColourBg/item2")); // the first tap only mixes
     EXPECT_EQ(spa->pasteCounter(), 1);
     EXPECT_FALSE(spa->isColourItemEnabled(2));
@@ -407,7 +393,7 @@ TEST_F(SpaTest, MixingThenBrushingWithThePasteCounterStartingAt1) {
     h.touchMove(face());
     h.touchUp(face());
     EXPECT_EQ(opacity(kHair + "colour1"), 0) << "no brush before BrushAni";
-    ASSERT_TRUE(stepUntil([&] { return spa->isColourItemEnabled(2); }, 6.6));
+    ASSERT_TRUE(reaches([&] { return spa->isColourItemEnabled(2); }, 6.6));
     h.touchDown(at("HairColourBg/item2"));
     EXPECT_EQ(spa->colourPanelTimeline()->getStartFrame(), 780);
     const int towelRubs = sounds("sounds/towelrub.mp3"); // the towels' so far
@@ -429,7 +415,7 @@ TEST_F(SpaTest, MixingThenBrushingWithThePasteCounterStartingAt1) {
     EXPECT_FALSE(part(kTail + "Hairlut2")->isVisible());
     EXPECT_FALSE(part(kHair + "Hairlut3")->isVisible());
     EXPECT_EQ(sounds("sounds/towelrub.mp3"), towelRubs + 6); // events 39, 79, ..., 239
-    EXPECT_TRUE(stepUntil([&] { return spa->isColourItemEnabled(3); }, 2.6));
+    EXPECT_TRUE(reaches([&] { return spa->isColourItemEnabled(3); }, 2.6));
 }
 
 TEST_F(SpaTest, TheDryerEndsTheLevelWithTheLevelUpPopup) {

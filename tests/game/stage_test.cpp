@@ -13,7 +13,7 @@
 #include "levels/stage/GamePlaySceneStage.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "scenes/LevelUp.h"
-#include "tests/game/GameHarness.h"
+#include "tests/game/LevelTest.h"
 #include "tests/game/Lookups.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +36,8 @@ std::string n(const std::string& prefix, int i) {
     return prefix + std::to_string(i);
 }
 
-struct StageTest : ::testing::Test {
-    GameHarness h;
-    SettingsStore& store = SettingsStore::instance();
+struct StageTest : LevelTest {
+    StageTest() : LevelTest("/dance/") {}
     GamePlaySceneStage* level = nullptr;
 
     void SetUp() override { store.setBool(keys::soundState, true); } // so the music plays and is logged
@@ -80,12 +79,6 @@ struct StageTest : ::testing::Test {
         h.stepSeconds(0.35);
     }
 
-    Node* node(const std::string& below) const {
-        Node* found = h.find("/dance/" + below);
-        EXPECT_NE(found, nullptr) << below;
-        return found;
-    }
-    void tap(const std::string& below) { h.tap(h.centreOf("/dance/" + below)); }
     // The picture a sprite shows, as the game names it (the texture keeps the full path).
     std::string picture(const std::string& below) const { return pictureOf(node(below)); }
     static std::string pictureOf(const Node* n) {
@@ -101,7 +94,6 @@ struct StageTest : ::testing::Test {
         return moves;
     }
 
-    int sounds(const std::string& file) const { return countEqual(playedFiles(), file); }
     std::vector<std::string> playedFiles() const {
         std::vector<std::string> files;
         for (const std::string& line : h.soundLog())
@@ -111,29 +103,10 @@ struct StageTest : ::testing::Test {
     int music(const std::string& file) const {
         return countContaining(h.soundLog(), "playBackgroundMusic " + file);
     }
-    int stops() const { return countEqual(h.soundLog(), "stopAllEffects"); }
-
-    // Whether the timeline's last play is the named animation of its file.
-    static bool playing(const Timeline& t, const std::string& animation) {
-        const AnimationInfo* info = t.getAnimationInfo(animation);
-        return info && t.getStartFrame() == info->startIndex && t.getEndFrame() == info->endIndex;
-    }
     bool dancing(const std::string& move) const {
         return playing(level->danceTimeline(0), move) && playing(level->danceTimeline(1), move);
     }
 
-    // Steps to just before `seconds` after the start of `frame` (frames stepped so far) and checks
-    // that `happened` does not hold yet, then one frame on and checks that it does.
-    void expectAt(int& frame, double seconds, const std::function<bool()>& happened,
-                  const std::string& what) {
-        const int at = Harness::framesFor(seconds);
-        ASSERT_GT(at, frame) << what;
-        h.stepFrames(at - 1 - frame);
-        EXPECT_FALSE(happened()) << what << " already one frame before " << seconds << " s";
-        h.stepFrames(1);
-        EXPECT_TRUE(happened()) << what << " at " << seconds << " s (frame " << at << ")";
-        frame = at;
-    }
 };
 
 // --- building and entry

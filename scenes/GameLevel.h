@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tg {
 class ParticleSystem;
@@ -26,6 +27,15 @@ class Sprite;
 class Texture;
 class Timeline;
 } // namespace tg
+
+// The name of member n of a numbered family of nodes or files: ("btn", 2) -> "btn2",
+// ("danceGirl", 1, ".csb") -> "danceGirl1.csb".
+inline std::string numbered(std::string_view prefix, int n, std::string_view suffix = "") {
+    std::string name(prefix);
+    name += std::to_string(n);
+    name += suffix;
+    return name;
+}
 
 // The per-level values of the fixed controls (design units).
 struct LevelControls {

@@ -71,10 +71,6 @@ constexpr int kItemPages = 4, kItemSlots = 3;
 // The slots' places in the item grid's space, top to bottom.
 constexpr Vec2 kSlotPositions[kItemSlots] = {{72.35f, 340}, {72.35f, 209}, {72.35f, 78}};
 
-std::string numbered(const std::string& prefix, int n, const char* suffix = "") {
-    return prefix + std::to_string(n) + suffix;
-}
-
 } // namespace
 
 GamePlayScenceDressUp::GamePlayScenceDressUp() : GameLevel(controls()) {}

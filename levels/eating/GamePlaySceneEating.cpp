@@ -51,10 +51,6 @@ constexpr const char* kDaySounds[] = {"sounds/1st-day-diet.mp3", "sounds/2nd day
 constexpr double kHintDelay = 0.5; // seconds from a release to the hint coming back
 constexpr int kSleepFrame = 190;
 
-std::string numbered(const char* prefix, int n, const char* suffix = "") {
-    return prefix + std::to_string(n) + suffix;
-}
-
 // Days two and three: what goes on her plate and in her hand (day one's are the girl file's own).
 std::string dishPicture(int i) {
     return numbered("Eatingitem/", i - 2, ".png");

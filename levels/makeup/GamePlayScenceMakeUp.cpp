@@ -46,10 +46,6 @@ LevelControls controls() {
     return c;
 }
 
-std::string numbered(const std::string& prefix, int n, const char* suffix) {
-    return prefix + std::to_string(n) + suffix;
-}
-
 } // namespace
 
 GamePlayScenceMakeUp::GamePlayScenceMakeUp() : GameLevel(controls()) {}

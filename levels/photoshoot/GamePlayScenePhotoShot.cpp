@@ -50,10 +50,6 @@ LevelControls controls() {
     return c;
 }
 
-std::string numbered(const char* name, int n) {
-    return name + std::to_string(n);
-}
-
 } // namespace
 
 GamePlayScenePhotoShot::GamePlayScenePhotoShot() : GameLevel(controls()) {}

@@ -47,10 +47,6 @@ constexpr int kColourStartFrame[GamePlaySceneSpa::kColourItems] = {900, 0, 0, 0}
 constexpr int kLevel = 2;
 constexpr int kLevelUpZ = 20;
 
-std::string numbered(const char* name, int n) {
-    return name + std::to_string(n);
-}
-
 LevelControls controls() {
     LevelControls c;
     c.next = {180, 550};

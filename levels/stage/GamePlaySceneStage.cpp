@@ -54,10 +54,6 @@ constexpr Vec2 kSlotPositions[GamePlaySceneStage::kCategoryItems] = {
     {65.15f, 55.89f}, {157.05f, 55.89f}, {248.96f, 55.89f}, {340.87f, 55.89f}, {432.78f, 55.89f}};
 constexpr float kGridItemScale = 0.8f;
 
-std::string numbered(const std::string& prefix, int n, const char* suffix = "") {
-    return prefix + std::to_string(n) + suffix;
-}
-
 } // namespace
 
 GamePlaySceneStage::GamePlaySceneStage() : GameLevel(controls()) {}

@@ -33,10 +33,6 @@ constexpr int kEntryFrame = 1;
 constexpr double kCategoriesOpen = 3.5;
 constexpr double kFlight = 0.7;
 
-std::string numbered(const std::string& prefix, int n, const std::string& suffix) {
-    return prefix + std::to_string(n) + suffix;
-}
-
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }

@@ -100,6 +100,10 @@ JavaVm::Settings JavaVm::settingsFor(const Options& options) {
     const std::string mode = javaMode();
     if (mode == "silent" || (mode != "answer" && !options.script.empty()))
         settings.options.push_back("-Dtwirlgala.bridge.silent=true");
+    // A game that plays itself keeps its photos beside its settings, out of the player's gallery.
+    if (options.autoplay || !options.script.empty())
+        settings.options.push_back("-Dtwirlgala.pictures=" +
+                                   (std::filesystem::path(settings.writablePath) / "Pictures").string());
     return settings;
 }
 

@@ -26,7 +26,8 @@ class JavaVm {
     // What the host starts for its options: the writable folder of --data-dir or the default
     // one; a scripted run gets a silent Java side (scripts answer for it with `message`), so that
     // no answer arrives at a wall-clock moment. $TWIRLGALA_JAVA overrides: "off" (no VM),
-    // "silent", "answer".
+    // "silent", "answer". A scripted run or the autoplay saves its photos into "Pictures" of the
+    // writable folder instead of the player's pictures folder.
     static Settings settingsFor(const Options& options);
 
     // Starts the VM on the calling thread (the main thread). Logs one line either way; false

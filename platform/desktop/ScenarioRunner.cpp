@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -152,6 +153,16 @@ bool ScenarioRunner::resolve(const ScenarioTarget& target, Vec2& out, const Scen
         return false;
     }
     out = centreOf(node);
+    // A finger cannot touch what lies outside the screen (a node slid out or not yet in).
+    const Vec2 origin = director().getVisibleOrigin();
+    const Size size = director().getVisibleSize();
+    if (!(out.x >= origin.x && out.x <= origin.x + size.width && out.y >= origin.y &&
+          out.y <= origin.y + size.height)) {
+        char where[64];
+        std::snprintf(where, sizeof where, "(%.1f, %.1f)", out.x, out.y);
+        error(step, "node \"" + target.path + "\" is off the screen at " + where);
+        return false;
+    }
     return true;
 }
 

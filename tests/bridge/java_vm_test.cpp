@@ -55,6 +55,22 @@ TEST(JavaVm, ScriptedRunsGetASilentJavaSideUnlessTold) {
     unsetenv("TWIRLGALA_JAVA");
 }
 
+TEST(JavaVm, OnlyAPlayerSavesPhotosIntoTheirPicturesFolder) {
+    const auto pictures = [](const JavaVm::Settings& s) {
+        for (const std::string& o : s.options)
+            if (o.rfind("-Dtwirlgala.pictures=", 0) == 0) return o.substr(o.find('=') + 1);
+        return std::string();
+    };
+    Options options;
+    options.dataDir = "/data";
+    EXPECT_EQ(pictures(JavaVm::settingsFor(options)), "") << "a player's photos go to the gallery";
+    options.autoplay = true;
+    EXPECT_EQ(pictures(JavaVm::settingsFor(options)), "/data/Pictures");
+    options.autoplay = false;
+    options.script = "play.txt";
+    EXPECT_EQ(pictures(JavaVm::settingsFor(options)), "/data/Pictures");
+}
+
 TEST(JavaVm, WithoutAVmTheRunGoesOnAfterOneLine) {
     std::vector<std::string> lines;
     tg::setLogSink([&](tg::LogLevel, const std::string& line) { lines.push_back(line); });

@@ -1,6 +1,10 @@
 // A scenario played end to end on the demo scene, headless, as `twirlgala --headless --script`.
 
+#include "engine/events/EventDispatcher.h"
 #include "engine/render/Png.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/View.h"
 #include "platform/desktop/DemoApplication.h"
 #include "platform/desktop/Host.h"
 
@@ -32,23 +36,28 @@ class ScenarioRun : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir_); }
 
     Outcome play(const std::string& script) {
+        std::ostringstream report;
+        DemoApplication app(report);
+        Outcome run = play(script, app);
+        run.report = report.str();
+        return run;
+    }
+    Outcome play(const std::string& script, Application& app) {
         const fs::path file = dir_ / "script.txt";
         std::ofstream(file) << script;
         Options options;
         options.headless = true;
         options.script = file.string();
         options.dataDir = (dir_ / "data").string();
-        std::ostringstream out, report;
+        std::ostringstream out;
         Outcome run;
         {
-            DemoApplication app(report);
             Host host(options, out);
             run.exitCode = host.run(app);
         }
         std::istringstream lines(out.str());
         for (std::string line; std::getline(lines, line);)
             run.lines.push_back(nlohmann::json::parse(line));
-        run.report = report.str();
         return run;
     }
 
@@ -143,6 +152,44 @@ TEST_F(ScenarioRun, BackgroundStopsTheFrameLoopUntilForeground) {
     EXPECT_GT(run.lines[2]["rotation"].get<double>(), run.lines[1]["rotation"].get<double>());
     EXPECT_EQ(run.lines[3]["error"], "fullscreen: there is no window (usage: fullscreen)");
     EXPECT_NE(run.report.find("in the background"), std::string::npos) << run.report;
+}
+
+// Two 20-unit squares: "near" on the screen, "far" slid out to its right. Touches are counted.
+class TwoSquares : public Application {
+  public:
+    bool applicationDidFinishLaunching() override {
+        Director& director = Director::instance();
+        if (!director.getView()) director.setView(View::create("thisGame"));
+        director.setAnimationInterval(1.0 / 30);
+        director.getView()->setDesignResolutionSize(960, 640, ResolutionPolicy::ExactFit);
+        Scene* scene = Scene::create();
+        for (const auto& [name, x] : {std::pair{"near", 900.0f}, std::pair{"far", 1000.0f}}) {
+            Node* square = Node::create();
+            square->setName(name);
+            square->setContentSize({20, 20});
+            square->setAnchorPoint({0.5f, 0.5f});
+            square->setPosition(x, 320);
+            scene->addChild(square);
+        }
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](Touch*, Event*) { return ++touches, true; };
+        director.getEventDispatcher().addEventListenerWithFixedPriority(listener, 1);
+        director.runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+    int touches = 0;
+};
+
+TEST_F(ScenarioRun, NodesOffTheScreenCannotBeTouched) {
+    TwoSquares app;
+    const Outcome run = play("wait 1 frame\ntap near\ntap far\ndrag near to far\npress far\n", app);
+    EXPECT_EQ(run.exitCode, kExitFailed);
+    ASSERT_EQ(run.lines.size(), 4u);
+    for (int i : {0, 1, 2}) EXPECT_EQ(run.lines[i]["error"], "node \"far\" is off the screen at (1000.0, 320.0)");
+    EXPECT_EQ(run.lines[3]["failures"], 3);
+    EXPECT_EQ(app.touches, 1) << "only the tap on the square on the screen lands";
 }
 
 TEST_F(ScenarioRun, BadScriptRunsNothing) {

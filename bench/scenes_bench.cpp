@@ -8,7 +8,8 @@
 // Each run builds the scene through its createScene(), steps it (untimed) to the moment given
 // below, draws one untimed frame so every picture on screen is uploaded, then times the next 30
 // frames: one second of the game from that moment. "max_ms" is the longest of those frames,
-// "texture_MB" the pixels of the pictures in the scene's tree, "cached" the texture cache's count.
+// "texture_MB" the pixels of the pictures in the scene's tree, "cached" the texture cache's count;
+// "batches", "fills" and "hidden" are the renderer's counts of the last frame.
 #include "bench/LevelBench.h"
 
 #include "engine/render/sdl/SdlRenderer.h"
@@ -89,6 +90,8 @@ void runFrames(benchmark::State& state, tg::Scene* (*make)(), double busySeconds
     state.counters["texture_MB"] = textureMegabytes(director.getRunningScene());
     state.counters["cached"] = static_cast<double>(tg::TextureCache::instance().count());
     state.counters["batches"] = draw ? renderer->batchesLastFrame() : 0;
+    state.counters["fills"] = draw ? renderer->fillsLastFrame() : 0;
+    state.counters["hidden"] = draw ? renderer->hiddenLastFrame() : 0;
     director.setRenderer(nullptr);
     director.reset();
 }

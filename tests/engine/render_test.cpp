@@ -12,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 using namespace tg;
 
@@ -169,8 +171,9 @@ TEST_F(RenderTest, DesignAreaStretchesToAnyOutputInXAndYIndependently) {
 
 TEST_F(RenderTest, LaterPicturesCoverEarlierOnesAndSameTextureRunsShareOneBatch) {
     useOutput(960, 640);
-    files.write("a.png", 50, 50, kRed);
-    files.write("b.png", 50, 50, kGreen);
+    // Not quite flat: a flat picture is filled, not batched.
+    writeHalves(files, "a.png", 50, 50, kRed, {253, 0, 0, 255});
+    writeHalves(files, "b.png", 50, 50, kGreen, {0, 253, 0, 255});
     Scene* scene = Scene::create();
     auto add = [&](const char* file, float x, int z) {
         Sprite* s = Sprite::create(file);
@@ -281,4 +284,165 @@ TEST_F(RenderTest, AdditiveQuadsAddTheirColourAndFramesStartNormal) {
     renderer->drawQuad(t.get(), square({200, 0, 0, 255}));
     renderer->endFrame();
     EXPECT_PRED2(near, at(50, 50), (Color4B{200, 0, 0, 255}));
+}
+
+namespace {
+
+// Output pixels of a small frame, for comparing two ways of drawing it.
+std::vector<Color4B> framePixels(const SdlRenderer& r) {
+    SDL_Surface* s = r.surface();
+    std::vector<Color4B> out;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 value;
+            std::memcpy(&value, static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4, 4);
+            Color4B c;
+            SDL_GetRGBA(value, s->format, &c.r, &c.g, &c.b, &c.a);
+            out.push_back(c);
+        }
+    return out;
+}
+
+RefPtr<Texture> pictureOf(int w, int h, auto texel) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Color4B c = texel(x, y);
+            std::uint8_t* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    return RefPtr<Texture>(Texture::createWithRGBA(px.data(), w, h, "mem"));
+}
+
+// Corners in design units (y up); uv (0, 0) at the picture's top-left.
+Quad rectQuad(float x0, float y0, float x1, float y1, Color4B c, bool mirrorX = false, bool mirrorY = false) {
+    const float u0 = mirrorX ? 1 : 0, u1 = 1 - u0, vTop = mirrorY ? 1 : 0, vBottom = 1 - vTop;
+    Quad q;
+    q.v[0] = {{x0, y0}, {u0, vBottom}, c};
+    q.v[1] = {{x1, y0}, {u1, vBottom}, c};
+    q.v[2] = {{x0, y1}, {u0, vTop}, c};
+    q.v[3] = {{x1, y1}, {u1, vTop}, c};
+    return q;
+}
+
+Quad turned(Quad q, float degrees) {
+    const Vec2 centre = (q.v[0].position + q.v[3].position) * 0.5f;
+    const float a = degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
+    for (QuadVertex& v : q.v) {
+        const Vec2 d = v.position - centre;
+        v.position = centre + Vec2{c * d.x + s * d.y, -s * d.x + c * d.y};
+    }
+    return q;
+}
+
+} // namespace
+
+// Each case draws over an opaque backdrop with the shortcuts on and off (every quad as blended
+// triangles, nothing skipped); the two frames must match to a rounding step, and the counters
+// show which way the quads went.
+TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
+    constexpr int kW = 160, kH = 120;
+    Harness h;
+    auto r = SdlRenderer::createHeadless(kW, kH);
+    ASSERT_NE(r, nullptr);
+    r->setDesignSize({kW, kH});
+    const auto shade = [](int x, int y) {
+        return Color4B{static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 8),
+                       static_cast<std::uint8_t>(200 - x * y % 150),
+                       static_cast<std::uint8_t>(x * 9 + y * 3)};
+    };
+    const RefPtr<Texture> picture = pictureOf(32, 24, shade); // every alpha from 0 to 255
+    const RefPtr<Texture> solid = pictureOf(32, 24, [&](int x, int y) {
+        Color4B c = shade(x, y);
+        c.a = 255;
+        return c;
+    });
+    const RefPtr<Texture> flat = pictureOf(8, 8, [](int, int) { return Color4B{250, 200, 100, 200}; });
+    const RefPtr<Texture> flatSolid = pictureOf(8, 8, [](int, int) { return Color4B{30, 60, 90, 255}; });
+    constexpr Color4B kOpaque{255, 255, 255, 255}, kHalf{255, 255, 255, 128};
+    constexpr Color4B kTint{200, 120, 255, 255}, kTintedHalf{90, 255, 160, 100};
+
+    struct Draw {
+        const Texture* texture;
+        Quad quad;
+        bool additive = false;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Draw> draws; // over the backdrop
+        int fills, hidden;
+    } cases[] = {
+        {"plain", {{picture.get(), rectQuad(20, 30, 52, 54, kOpaque)}}, 0, 0},
+        {"scaled, between pixels", {{picture.get(), rectQuad(10.3f, 20.6f, 95.1f, 87.4f, kOpaque)}}, 0, 0},
+        {"mirrored", {{picture.get(), rectQuad(15.5f, 10, 90, 70.25f, kOpaque, true, true)}}, 0, 0},
+        {"tinted", {{picture.get(), rectQuad(20, 30, 84, 78, kTint)}}, 0, 0},
+        {"semi-transparent", {{picture.get(), rectQuad(20, 30, 84, 78, kTintedHalf)}}, 0, 0},
+        {"additive", {{picture.get(), rectQuad(20, 30, 84, 78, kTint), true}}, 0, 0},
+        {"opaque picture, copied", {{solid.get(), rectQuad(40.5f, 20, 150, 100.7f, kTint)}}, 0, 0},
+        {"opaque picture, turned", {{solid.get(), turned(rectQuad(40, 20, 120, 100, kOpaque), 30)}}, 0, 0},
+        {"opaque picture, half opacity", {{solid.get(), rectQuad(40, 20, 120, 100, kHalf)}}, 0, 0},
+        {"untextured", {{nullptr, rectQuad(12.2f, 8.7f, 140.4f, 60.5f, kTintedHalf)}}, 1, 0},
+        {"flat picture, stretched",
+         {{flat.get(), rectQuad(-5.5f, 10.4f, 130.7f, 111.1f, kTintedHalf)}},
+         1,
+         0},
+        {"flat picture, additive", {{flat.get(), rectQuad(0, 0, 100, 100, kHalf), true}}, 1, 0},
+        {"turned", {{picture.get(), turned(rectQuad(30, 20, 110, 90, kTintedHalf), 20)}}, 0, 0},
+        {"flat picture, turned", {{flat.get(), turned(rectQuad(30, 20, 110, 90, kOpaque), 45)}}, 0, 0},
+        {"colour per corner",
+         {{flat.get(),
+           [&] {
+               Quad q = rectQuad(10, 10, 90, 90, kOpaque);
+               q.v[3].color = {0, 0, 255, 60};
+               return q;
+           }()}},
+         0,
+         0},
+        {"hidden by a flat cover",
+         {{flatSolid.get(), rectQuad(0, 0, kW, kH, kOpaque)},
+          {picture.get(), rectQuad(20, 30, 52, 54, kOpaque)}},
+         1,
+         1},
+        {"hidden by an opaque picture beyond the edges",
+         {{picture.get(), rectQuad(20, 30, 52, 54, kOpaque)},
+          {solid.get(), rectQuad(-10, -3, kW + 4, kH + 0.5f, kTint)}},
+         0,
+         2},
+        {"cover one pixel short on the left", {{solid.get(), rectQuad(1, 0, kW, kH, kOpaque)}}, 0, 0},
+        {"cover one pixel short on the right", {{solid.get(), rectQuad(0, 0, kW - 1, kH, kOpaque)}}, 0, 0},
+        {"cover one pixel short at the top", {{solid.get(), rectQuad(0, 0, kW, kH - 1, kOpaque)}}, 0, 0},
+        {"cover one pixel short at the bottom", {{solid.get(), rectQuad(0, 1, kW, kH, kOpaque)}}, 0, 0},
+        {"cover of a picture with clear texels", {{picture.get(), rectQuad(0, 0, kW, kH, kOpaque)}}, 0, 0},
+        {"cover at opacity 254", {{solid.get(), rectQuad(0, 0, kW, kH, {255, 255, 255, 254})}}, 0, 0},
+        {"cover added", {{flatSolid.get(), rectQuad(0, 0, kW, kH, kOpaque), true}}, 1, 0},
+        {"cover turned",
+         {{solid.get(), turned(rectQuad(-200, -200, kW + 200, kH + 200, kOpaque), 10)}},
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        std::vector<Color4B> frames[2];
+        for (bool shortcuts : {false, true}) {
+            r->setShortcuts(shortcuts);
+            r->beginFrame();
+            r->drawQuad(solid.get(), rectQuad(0, 0, kW, kH, kOpaque)); // the backdrop
+            for (const Draw& d : c.draws) {
+                r->setBlendMode(d.additive ? BlendMode::Additive : BlendMode::Normal);
+                r->drawQuad(d.texture, d.quad);
+            }
+            r->endFrame();
+            frames[shortcuts] = framePixels(*r);
+            if (!shortcuts) {
+                EXPECT_EQ(r->fillsLastFrame() + r->hiddenLastFrame(), 0) << c.what;
+            }
+        }
+        EXPECT_EQ(r->fillsLastFrame(), c.fills) << c.what;
+        EXPECT_EQ(r->hiddenLastFrame(), c.hidden) << c.what;
+        int differing = 0;
+        for (std::size_t i = 0; i < frames[0].size(); ++i) {
+            const Color4B a = frames[0][i], b = frames[1][i];
+            differing += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+        }
+        EXPECT_EQ(differing, 0) << c.what;
+    }
 }

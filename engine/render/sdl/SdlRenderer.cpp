@@ -4,13 +4,14 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <unordered_set>
 
 namespace tg {
 
-namespace {
-struct SdlUpload;
-} // namespace
+using SdlUpload = SdlRenderer::Upload;
 
 // What the uploads of one renderer share: they must not touch the SDL renderer once it is gone.
 struct SdlRenderer::Device {
@@ -19,18 +20,66 @@ struct SdlRenderer::Device {
     std::unordered_set<SdlUpload*> uploads;
 };
 
-namespace {
-
-struct SdlUpload : Texture::Upload {
-    explicit SdlUpload(std::shared_ptr<SdlRenderer::Device> d) : device(std::move(d)) { device->uploads.insert(this); }
-    ~SdlUpload() override {
+struct SdlRenderer::Upload : Texture::Upload {
+    explicit Upload(std::shared_ptr<SdlRenderer::Device> d) : device(std::move(d)) {
+        device->uploads.insert(this);
+    }
+    ~Upload() override {
         if (device->alive && texture) SDL_DestroyTexture(texture);
         device->uploads.erase(this);
     }
     std::shared_ptr<SdlRenderer::Device> device;
     SDL_Texture* texture = nullptr;
-    bool failed = false; // the device refused it: not retried every frame
+    bool failed = false;  // the device refused it: not retried every frame
+    bool opaque = false;  // every texel's alpha is 255
+    bool uniform = false; // every texel is `texel`
+    SDL_Color texel{};
 };
+
+namespace {
+
+// Whether every texel is opaque, and whether all are one colour: read once, at upload.
+void survey(const Texture& texture, SdlUpload& upload) {
+    const std::vector<std::uint8_t>& rgba = texture.getPixels();
+    const std::uint8_t* first = rgba.data();
+    bool opaque = true, uniform = true;
+    for (std::size_t i = 0; i + 3 < rgba.size() && (opaque || uniform); i += 4) {
+        opaque = opaque && rgba[i + 3] == 255;
+        uniform = uniform && std::memcmp(&rgba[i], first, 4) == 0;
+    }
+    upload.opaque = opaque;
+    upload.uniform = uniform && !rgba.empty();
+    if (!rgba.empty()) upload.texel = {first[0], first[1], first[2], first[3]};
+}
+
+bool sameColour(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// a × b / 255, rounded.
+Uint8 modulate(Uint8 a, Uint8 b) {
+    return static_cast<Uint8>((a * b + 127) / 255);
+}
+
+// An unrotated, unskewed rectangle in output pixels (lower-left, lower-right, upper-left,
+// upper-right); mirrored ones count.
+bool axisAligned(const SDL_Vertex (&v)[4]) {
+    return v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+           v[0].position.x == v[2].position.x && v[1].position.x == v[3].position.x;
+}
+
+bool oneColour(const SDL_Vertex (&v)[4]) {
+    return sameColour(v[0].color, v[1].color) && sameColour(v[0].color, v[2].color) &&
+           sameColour(v[0].color, v[3].color);
+}
+
+SDL_FRect bounds(const SDL_Vertex (&v)[4]) {
+    const float x0 = std::min(v[0].position.x, v[1].position.x),
+                x1 = std::max(v[0].position.x, v[1].position.x);
+    const float y0 = std::min(v[0].position.y, v[2].position.y),
+                y1 = std::max(v[0].position.y, v[2].position.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 } // namespace
 
@@ -78,7 +127,7 @@ int SdlRenderer::watchEvents(void* self, SDL_Event* event) {
 }
 
 void SdlRenderer::invalidateTextures() {
-    flush();
+    drawPending(); // the pending quads name the textures about to go
     for (SdlUpload* upload : device_->uploads) {
         if (upload->texture) SDL_DestroyTexture(upload->texture);
         upload->texture = nullptr;
@@ -94,69 +143,132 @@ void SdlRenderer::beginFrame() {
     sy_ = design.height > 0 ? static_cast<float>(outH_) / design.height : 1;
     designH_ = design.height;
     SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-    SDL_RenderClear(renderer_);
+    pending_.clear();
+    hidingIndex_ = 0;
+    cleared_ = false;
+    blend_ = BlendMode::Normal;
     batchBlend_ = SDL_BLENDMODE_BLEND;
-    batches_ = 0;
+    batches_ = fills_ = hidden_ = 0;
 }
 
-SDL_Texture* SdlRenderer::resolve(const Texture* texture) {
+SdlUpload* SdlRenderer::resolve(const Texture* texture) {
     auto* upload = static_cast<SdlUpload*>(texture->getUpload(this));
     // An upload under our address from a renderer that lived here before us does not count.
     if (upload && upload->device != device_) upload = nullptr;
-    if (upload && (upload->texture || upload->failed)) return upload->texture;
+    if (upload && (upload->texture || upload->failed)) return upload;
     if (!upload) {
         auto fresh = std::make_unique<SdlUpload>(device_);
         upload = fresh.get();
         texture->setUpload(this, std::move(fresh));
     }
     const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
+    survey(*texture, *upload);
+    // RGBA32 even though the software renderer blits its own ARGB8888 a little faster: its ARGB
+    // blender rounds differently, a few levels per stacked layer.
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t || SDL_UpdateTexture(t, nullptr, texture->getPixels().data(), w * 4) != 0) {
-        TG_LOG_ERROR("cannot upload picture \"%s\" (%dx%d): %s", texture->getPath().c_str(), w, h, SDL_GetError());
+        TG_LOG_ERROR("cannot upload picture \"%s\" (%dx%d): %s", texture->getPath().c_str(), w, h,
+                     SDL_GetError());
         if (t) SDL_DestroyTexture(t);
         upload->failed = true;
-        return nullptr;
+        return upload;
     }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     upload->texture = t;
     ++uploads_;
-    return t;
+    return upload;
 }
 
 void SdlRenderer::drawQuad(const Texture* texture, const Quad& quad) {
-    SDL_Texture* t = nullptr;
+    Pending p{nullptr, {}, blend_ == BlendMode::Additive, true, true, {255, 255, 255, 255}};
     if (texture) {
-        t = resolve(texture);
-        if (!t) return;
+        const SdlUpload* upload = resolve(texture);
+        if (!upload->texture) return;
+        p.texture = upload->texture;
+        p.opaque = upload->opaque;
+        p.uniform = upload->uniform;
+        p.texel = upload->texel;
     }
-    if (t != batchTexture_) {
+    for (int i = 0; i < 4; ++i) {
+        const QuadVertex& v = quad.v[i];
+        p.v[i] = {{v.position.x * sx_, (designH_ - v.position.y) * sy_},
+                  {v.color.r, v.color.g, v.color.b, v.color.a},
+                  {v.uv.x, v.uv.y}};
+    }
+    pending_.push_back(p);
+    if (shortcuts_ && hidesOutput(p)) hidingIndex_ = pending_.size() - 1;
+}
+
+bool SdlRenderer::hidesOutput(const Pending& p) const {
+    if (p.additive || !p.opaque || !axisAligned(p.v) || !oneColour(p.v) || p.v[0].color.a != 255)
+        return false;
+    const SDL_FRect r = bounds(p.v);
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(outW_) &&
+           r.y + r.h >= static_cast<float>(outH_);
+}
+
+void SdlRenderer::drawPending() {
+    if (!cleared_) {
+        // A quad that hides the whole output makes the clear as useless as what came before it.
+        if (pending_.empty() || !hidesOutput(pending_[hidingIndex_]) || !shortcuts_) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+            SDL_RenderClear(renderer_);
+        }
+        cleared_ = true;
+    }
+    for (std::size_t i = hidingIndex_; i < pending_.size(); ++i)
+        draw(pending_[i]);
+    flush();
+    hidden_ += static_cast<int>(hidingIndex_);
+    pending_.clear();
+    hidingIndex_ = 0;
+}
+
+void SdlRenderer::draw(const Pending& p) {
+    const SDL_BlendMode blended = p.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (shortcuts_ && p.uniform && oneColour(p.v) && axisAligned(p.v)) {
+        // One colour over a rectangle: the picture's texel times the quad's colour, filled.
+        const SDL_FRect r = bounds(p.v);
+        if (r.w <= 0 || r.h <= 0) return;
         flush();
-        batchTexture_ = t;
+        const SDL_Color c = p.v[0].color;
+        SDL_SetRenderDrawBlendMode(renderer_, blended);
+        SDL_SetRenderDrawColor(renderer_, modulate(p.texel.r, c.r), modulate(p.texel.g, c.g),
+                               modulate(p.texel.b, c.b), modulate(p.texel.a, c.a));
+        SDL_RenderFillRectF(renderer_, &r);
+        ++fills_;
+        return;
+    }
+    // Unrotated textured quads stay on triangles: SDL's software renderer already copies such a
+    // pair as a rectangle (the same pixels and time as SDL_RenderCopyF). Blending an opaque texel
+    // at full opacity gives the texel: copying it unblended is the same, faster.
+    const bool copies = shortcuts_ && p.texture && !p.additive && p.opaque && p.v[0].color.a == 255 &&
+                        p.v[1].color.a == 255 && p.v[2].color.a == 255 && p.v[3].color.a == 255;
+    const SDL_BlendMode blend = copies ? SDL_BLENDMODE_NONE : blended;
+    if (p.texture != batchTexture_ || blend != batchBlend_) {
+        flush();
+        batchTexture_ = p.texture;
+        batchBlend_ = blend;
     }
     const int base = static_cast<int>(vertices_.size());
-    for (const QuadVertex& v : quad.v) {
-        vertices_.push_back({{v.position.x * sx_, (designH_ - v.position.y) * sy_},
-                             {v.color.r, v.color.g, v.color.b, v.color.a},
-                             {v.uv.x, v.uv.y}});
-    }
+    vertices_.insert(vertices_.end(), std::begin(p.v), std::end(p.v));
     // lower-left, lower-right, upper-left | upper-left, lower-right, upper-right
-    for (int i : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + i);
+    for (int i : {0, 1, 2, 2, 1, 3})
+        indices_.push_back(base + i);
 }
 
 void SdlRenderer::setBlendMode(BlendMode mode) {
-    const SDL_BlendMode blend = mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (blend == batchBlend_) return;
-    flush();
-    batchBlend_ = blend;
+    blend_ = mode;
 }
 
 void SdlRenderer::flush() {
     if (vertices_.empty()) return;
     // A texture's blend mode is read when its batch is queued, so one texture can serve both modes.
-    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
-    else SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
+    if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
     if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size())) != 0) {
         TG_LOG_ERROR("drawing failed: %s", SDL_GetError());
@@ -167,9 +279,11 @@ void SdlRenderer::flush() {
 }
 
 void SdlRenderer::endFrame() {
-    flush();
+    drawPending();
     batchTexture_ = nullptr;
     batchesLast_ = batches_;
+    fillsLast_ = fills_;
+    hiddenLast_ = hidden_;
     if (keepNext_) {
         // Read before presenting: a shown back buffer's contents are undefined.
         keepNext_ = false;
@@ -178,7 +292,8 @@ void SdlRenderer::endFrame() {
         image.height = outH_;
         image.rgba.resize(static_cast<std::size_t>(outW_) * static_cast<std::size_t>(outH_) * 4);
         if (outW_ > 0 && outH_ > 0 &&
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), outW_ * 4) == 0) {
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), outW_ * 4) ==
+                0) {
             kept_ = std::move(image);
         } else {
             TG_LOG_ERROR("cannot read the frame back: %s", SDL_GetError());

@@ -1,8 +1,13 @@
 #pragma once
-// The drawing back end on SDL2's renderer. Every quad becomes two triangles of one
-// SDL_RenderGeometry batch, which runs on while the texture stays the same. Textures are
-// uploaded from their CPU pixels the first time they are drawn, and again after the device lost
-// them (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET). The design area is stretched over
+// The drawing back end on SDL2's renderer. The quads of a frame are kept until endFrame and
+// drawn from the last one that hides the whole output (a Normal, fully opaque picture or colour
+// over every pixel): nothing drawn before it could show. Each quad then becomes
+//   - a filled rectangle when it is an unrotated rectangle of one colour (untextured, or a
+//     picture whose texels are all one colour),
+//   - otherwise two triangles of an SDL_RenderGeometry batch, which runs on while the texture
+//     and blending stay the same; a fully opaque picture at full opacity is copied unblended.
+// Textures are uploaded the first time they are drawn, and again after the device lost them
+// (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET). The design area is stretched over
 // the whole output, x and y independently.
 //
 // Two forms share all of the drawing code: a windowed one drawing through an SDL_Renderer that
@@ -31,8 +36,9 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void beginFrame() override;
+    // Kept until endFrame: texture must live until then.
     void drawQuad(const Texture* texture, const Quad& quad) override;
-    // Draws what is batched and shows the frame.
+    // Draws the frame's quads and shows the frame.
     void endFrame() override;
     void setBlendMode(BlendMode mode) override;
     void keepNextFrame() override { keepNext_ = true; }
@@ -50,15 +56,36 @@ public:
     // Output pixels.
     int outputWidth() const { return outW_; }
     int outputHeight() const { return outH_; }
-    // SDL_RenderGeometry calls of the last frame, and texture uploads since creation.
+    // Of the last frame: SDL_RenderGeometry calls, filled rectangles, and quads not drawn because
+    // a later one hid the whole output.
     int batchesLastFrame() const { return batchesLast_; }
+    int fillsLastFrame() const { return fillsLast_; }
+    int hiddenLastFrame() const { return hiddenLast_; }
+    // Texture uploads since creation.
     long uploadCount() const { return uploads_; }
+    // Off: every quad of every frame drawn as triangles, blended, none skipped (the reference the
+    // shortcuts are measured against). On by default.
+    void setShortcuts(bool on) { shortcuts_ = on; }
 
     struct Device;
+    struct Upload;
 
 private:
+    // A quad of the frame in output pixels, with what its texture is known to hold.
+    struct Pending {
+        SDL_Texture* texture; // nullptr: untextured
+        SDL_Vertex v[4];      // lower-left, lower-right, upper-left, upper-right
+        bool additive;
+        bool opaque;  // every texel fully opaque (always for untextured)
+        bool uniform; // every texel is `texel` (always for untextured: white)
+        SDL_Color texel;
+    };
+
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* owned);
-    SDL_Texture* resolve(const Texture* texture);
+    Upload* resolve(const Texture* texture);
+    bool hidesOutput(const Pending& p) const;
+    void drawPending();
+    void draw(const Pending& p);
     void flush();
     static int watchEvents(void* self, SDL_Event* event);
 
@@ -71,11 +98,17 @@ private:
     int outW_ = 0, outH_ = 0;
     float sx_ = 1, sy_ = 1, designH_ = 640;
 
+    bool shortcuts_ = true;
+    BlendMode blend_ = BlendMode::Normal;
+    std::vector<Pending> pending_;
+    std::size_t hidingIndex_ = 0; // the last pending quad that hides the output, else 0
+    bool cleared_ = false;        // this frame's output cleared (or wholly hidden)
+
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    int batches_ = 0, batchesLast_ = 0;
+    int batches_ = 0, batchesLast_ = 0, fills_ = 0, fillsLast_ = 0, hidden_ = 0, hiddenLast_ = 0;
     long uploads_ = 0;
 
     bool keepNext_ = false;

@@ -36,6 +36,9 @@ std::string usageText() {
            "                     (the format is described in docs/scenario-format.md)\n"
            "  --frame-times FILE write the wall-clock milliseconds of every frame and the start-up time\n"
            "                     to FILE at the end (a measurement; the game itself never reads the clock)\n"
+           "  --picture-sizes FILE\n"
+           "                     write every picture drawn, its pixels against the largest size it was\n"
+           "                     shown at, to FILE at the end (the most wasted pixels first)\n"
            "  --autoplay         play the game by itself through the real touch path (headless: to its end)\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n"
@@ -88,12 +91,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--record-every") {
             if (!takeValue() || !toInt(value, o.recordEvery) || o.recordEvery < 1)
                 return fail("--record-every needs a whole number, 1 or more");
-        } else if (name == "--record" || name == "--data-dir" || name == "--script" || name == "--frame-times") {
+        } else if (name == "--record" || name == "--data-dir" || name == "--script" ||
+                   name == "--frame-times" || name == "--picture-sizes") {
             if (!takeValue() || value.empty()) return fail(name + " needs a value");
-            (name == "--record"     ? o.recordDir
-             : name == "--data-dir" ? o.dataDir
-             : name == "--script"   ? o.script
-                                    : o.frameTimes) = value;
+            (name == "--record"        ? o.recordDir
+             : name == "--data-dir"    ? o.dataDir
+             : name == "--script"      ? o.script
+             : name == "--frame-times" ? o.frameTimes
+                                       : o.pictureSizes) = value;
         } else {
             return fail("unknown option \"" + args[i] + "\" (try --help)");
         }

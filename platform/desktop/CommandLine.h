@@ -12,13 +12,14 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool autoplay = false;
-    int frames = -1;       // stop after this many frames; -1: no limit
-    double seconds = -1;   // stop after this much game time; -1: no limit
-    std::string recordDir; // write frames as PNG here; empty: no recording
-    int recordEvery = 1;   // every Nth frame
-    std::string dataDir;   // the writable folder; empty: the default
-    std::string script;    // a scenario script to play; empty: none
-    std::string frameTimes; // write each frame's wall-clock cost here at the end; empty: none
+    int frames = -1;          // stop after this many frames; -1: no limit
+    double seconds = -1;      // stop after this much game time; -1: no limit
+    std::string recordDir;    // write frames as PNG here; empty: no recording
+    int recordEvery = 1;      // every Nth frame
+    std::string dataDir;      // the writable folder; empty: the default
+    std::string script;       // a scenario script to play; empty: none
+    std::string frameTimes;   // write each frame's wall-clock cost here at the end; empty: none
+    std::string pictureSizes; // write each picture's pixels against its largest showing here; empty: none
 };
 
 struct ParsedCommandLine {

@@ -11,6 +11,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "platform/desktop/PictureSizeRenderer.h"
 #include "platform/desktop/ScenarioRunner.h"
 #include "platform/desktop/SdlView.h"
 
@@ -65,6 +66,7 @@ bool hasDisplay() {
 // The renderer back end the frames are drawn with.
 struct Host::Drawing {
     std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<PictureSizeRenderer> measuring; // --picture-sizes: in front of renderer
 };
 
 const char* versionText() {
@@ -265,7 +267,12 @@ bool Host::attachDrawing() {
             SdlRenderer::createHeadless(static_cast<int>(frame.width), static_cast<int>(frame.height));
     }
     if (!drawing_->renderer) return false;
-    director().setRenderer(drawing_->renderer.get());
+    if (!options_.pictureSizes.empty()) {
+        drawing_->measuring = std::make_unique<PictureSizeRenderer>(drawing_->renderer.get());
+        director().setRenderer(drawing_->measuring.get());
+    } else {
+        director().setRenderer(drawing_->renderer.get());
+    }
     return true;
 }
 
@@ -423,8 +430,19 @@ void Host::writeFrameTimes() const {
              << frameTimes_[i].scene << '\n';
 }
 
+void Host::writePictureSizes() const {
+    if (!drawing_ || !drawing_->measuring) return;
+    std::ofstream file(options_.pictureSizes);
+    if (!file) {
+        TG_LOG_ERROR("cannot write the picture sizes to %s", options_.pictureSizes.c_str());
+        return;
+    }
+    drawing_->measuring->writeTable(file, FileUtils::instance().getDefaultRoot());
+}
+
 void Host::quit() {
     writeFrameTimes();
+    writePictureSizes();
     if (app_ || sdlStarted_) {
         director().reset();
         director().setRenderer(nullptr);

@@ -75,6 +75,7 @@ class Host {
     bool attachDrawing();
     void record();
     void writeFrameTimes() const;
+    void writePictureSizes() const;
     bool readFrame(Image& out);
     SdlView* window() const;
     std::int64_t frameLimit() const;

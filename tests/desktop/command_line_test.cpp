@@ -21,6 +21,7 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_DOUBLE_EQ(parseCommandLine({"--seconds=2.5"}).options.seconds, 2.5);
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(parseCommandLine({"--autoplay"}).options.autoplay);
+    EXPECT_EQ(parseCommandLine({"--picture-sizes", "p.txt"}).options.pictureSizes, "p.txt");
     EXPECT_EQ(parseCommandLine({}).error, "");
 }
 
@@ -33,6 +34,7 @@ TEST(CommandLine, BadArgumentsSayWhy) {
         {"--record-every", "0"},
         {"--record"},
         {"--script="},
+        {"--picture-sizes"},
         {"--headless=yes"},
         {"--frames", "3", "--seconds", "1"},
         {"--script", "a", "--autoplay"},

@@ -17,8 +17,8 @@ W, H = 960, 640
 PLUM = U.PLUM
 
 
-def save(tree, canvas, name):
-    canvas.save(tree, "scenes/PhotoShoot/%s.png" % name)
+def save(tree, canvas, name, shown=1.0):
+    canvas.save(tree, "scenes/PhotoShoot/%s.png" % name, shown)
     return "PhotoShoot/%s.png" % name
 
 
@@ -352,16 +352,20 @@ def flat_picture(tree, name, color, w=96, h=64):
     return save(tree, c, name)
 
 
-def photo_blank(tree):
-    """What a photo place shows before its capture: plain photo paper, 960 x 640."""
+def photo_blank(tree, shown):
+    """What a photo place shows before its capture: plain photo paper in a 960 x 640 box (a
+    capture's size), kept at the largest share of it the places are shown at."""
     c = P.Canvas(W, H)
     S.vertical(c.ctx, 0, 0, W, H, [(0, "#f3eef9"), (1, "#e2d9f0")])
-    return save(tree, c, "photoBlank")
+    return save(tree, c, "photoBlank", shown)
 
 
-def polaroid(tree):
-    """The white card round a photo (as big as a 960 x 640 photo plus its margins)."""
-    c = P.Canvas(1020, 790)
+POLAROID_BOX = (1020, 790)      # the card round a 960 x 640 photo, in the photo's own space
+
+
+def polaroid(tree, shown):
+    """The white card round a photo, kept at the largest share of its box it is shown at."""
+    c = P.Canvas(*POLAROID_BOX)
     ctx = c.ctx
     card = P.rounded_rect(20, 14, 980, 750, 18)
     P.drop_shadow(ctx, card, dy=10, blur=14, alpha=0.4)
@@ -369,7 +373,7 @@ def polaroid(tree):
     P.flat(ctx, P.rounded_rect(28, 22, 964, 644, 4), "#e8e0f0")
     for i, col in enumerate(("#ff6fae", "#ffc940", "#9b6bff")):
         P.shape(ctx, P.heart(860 + i * 44, 720, 15), col, lw=2, shade=0.1, highlight=0.3)
-    save(tree, c, "polaroid")
+    save(tree, c, "polaroid", shown)
     tape = P.Canvas(200, 60)
     ctx = tape.ctx
     ctx.translate(100, 30)

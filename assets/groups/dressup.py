@@ -524,8 +524,11 @@ def vase_scene(tree):
                                            (12, 52), (26, 24)])
     vase(FOLDER + "vase2.png", "#ffb8d9", [(22, 30), (48, 30), (62, 50), (56, 74), (14, 74), (8, 50)])
 
-    def bouquet(rel, colors, stems):
-        c = P.Canvas(110, 120)
+    # Each bouquet picture is kept at the scale its sprite shows it (Canvas.save).
+    bouquet_box, shown1, shown2 = (110, 120), 0.8, 0.7
+
+    def bouquet(rel, colors, stems, shown):
+        c = P.Canvas(*bouquet_box)
         ctx = c.ctx
         for (x, y), col in zip(stems, colors):
             P.stroke(ctx, lambda cc, x=x, y=y: (cc.move_to(55, 118), cc.curve_to(55, 90, x, y + 30, x, y)),
@@ -538,10 +541,10 @@ def vase_scene(tree):
                 P.shape(ctx, P.ellipse(x + math.cos(a) * 7, y + math.sin(a) * 7, 7, 5, a), col, lw=1.4,
                         shade=0.08, highlight=0.2)
             P.flat(ctx, P.circle(x, y, 4.5), "#ffd447")
-        c.save(tree, rel)
+        c.save(tree, rel, shown)
     bouquet(FOLDER + "flowers1.png", ["#ff6fae", "#ffffff", "#ffd447", "#c7a4ff"],
-            [(30, 40), (55, 18), (80, 38), (58, 60)])
-    bouquet(FOLDER + "flowers2.png", ["#ff9f43", "#ff5a8a", "#ffffff"], [(36, 48), (64, 30), (82, 58)])
+            [(30, 40), (55, 18), (80, 38), (58, 60)], shown1)
+    bouquet(FOLDER + "flowers2.png", ["#ff9f43", "#ff5a8a", "#ffffff"], [(36, 48), (64, 30), (82, 58)], shown2)
 
     bf = P.Canvas(40, 34)
     for sx in (-1, 1):
@@ -553,9 +556,11 @@ def vase_scene(tree):
 
     root = node("VeseBg", size=(220, 130))
     root.add(sprite("shelf", "DressUp/shelf.png", pos=(110, 15)))
-    root.add(sprite("flowers1", "DressUp/flowers1.png", pos=(58, 80), anchor=(0.5, 0), scale=0.8, z=1))
+    root.add(sprite("flowers1", "DressUp/flowers1.png", pos=(58, 80), anchor=(0.5, 0), scale=shown1,
+                    size=bouquet_box, z=1))
     root.add(sprite("vase1", "DressUp/vase1.png", pos=(58, 60), z=2))
-    root.add(sprite("flowers2", "DressUp/flowers2.png", pos=(158, 62), anchor=(0.5, 0), scale=0.7, z=1))
+    root.add(sprite("flowers2", "DressUp/flowers2.png", pos=(158, 62), anchor=(0.5, 0), scale=shown2,
+                    size=bouquet_box, z=1))
     root.add(sprite("vase2", "DressUp/vase2.png", pos=(158, 52), z=2))
     root.add(sprite("butterfly", "DressUp/butterfly.png", pos=(110, 130), scale=0.8, z=3))
     s = Scene(root)

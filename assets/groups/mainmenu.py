@@ -166,8 +166,8 @@ def title(tree):
 
 def star_fallen(tree):
     colors = [("#fff3a0", "#ffe27a"), ("#ffc2e6", "#ff7ec8"), ("#c9e6ff", "#8fc8ff")]
-    for i, (col, glow) in enumerate(colors):
-        S.star_sprite(tree, "scenes/mainMenu/fallStar%d.png" % i, 58, col, glow)
+    star = 58
+    shown = [0.0] * len(colors)     # the largest scale each star picture is shown at
     rnd = random.Random(7)
     root = node("starFallenBg", size=(960, 640))
     s = Scene(root)
@@ -181,14 +181,17 @@ def star_fallen(tree):
         start = min(start, length - fall)
         drift = rnd.uniform(180, 320)
         scale = rnd.uniform(0.45, 1.0)
+        shown[i % 3] = max(shown[i % 3], scale)
         root.add(sprite(name, "mainMenu/fallStar%d.png" % (i % 3), pos=(x0, 690), scale=scale,
-                        z=i % 3))
+                        size=(star, star), z=i % 3))
         a.keys(name, "pos", (0, (x0, 690)), (start, (x0, 690)), (start + fall, (x0 - drift, -50)),
                (length, (x0 - drift, -50)))
         spin = rnd.choice((-1, 1)) * rnd.uniform(180, 420)
         a.keys(name, "rot", (0, 0), (start, 0), (start + fall, spin), (length, spin))
         a.keys(name, "opacity", (0, 0), (start, 0), (start + 12, 255), (start + fall - 30, 255),
                (start + fall, 0), (length, 0))
+    for i, (col, glow) in enumerate(colors):
+        S.star_sprite(tree, "scenes/mainMenu/fallStar%d.png" % i, star, col, glow, shown[i])
     s.write(tree, "scenes/mainMenuStarFallen.csb")
 
 

@@ -11,7 +11,7 @@ from kit import paint as P
 from kit.particles import effect
 
 
-def _white_shape(tree, rel, size, path_fn, blur):
+def _white_shape(tree, rel, size, path_fn, blur, shown):
     c = P.Canvas(size, size)
     ctx = c.ctx
     # A soft rim: the shape drawn a few times, widening and fading.
@@ -26,7 +26,7 @@ def _white_shape(tree, rel, size, path_fn, blur):
     path_fn(ctx)
     ctx.set_source_rgb(1, 1, 1)
     ctx.fill()
-    c.save(tree, rel)
+    c.save(tree, rel, shown)
 
 
 def _glow(tree, rel, size):
@@ -42,7 +42,7 @@ def _glow(tree, rel, size):
     c.save(tree, rel)
 
 
-def _sparkle(tree, rel, size):
+def _sparkle(tree, rel, size, shown):
     c = P.Canvas(size, size)
     ctx = c.ctx
     r = size / 2
@@ -53,7 +53,7 @@ def _sparkle(tree, rel, size):
         rad = r * 0.98 if i % 2 == 0 else r * 0.16
         pts.append((r + rad * math.cos(a), r + rad * math.sin(a)))
     P.flat(ctx, P.poly(pts), (1, 1, 1))
-    c.save(tree, rel)
+    c.save(tree, rel, shown)
 
 
 STAR = "particles/star.png"
@@ -62,11 +62,18 @@ SPARKLE = "particles/sparkle.png"
 HEART = "particles/heart.png"
 
 
+# A particle is drawn at its own size (design units), whatever its picture's: no effect draws a
+# star, heart or sparkle larger than this (startSize and endSize with their variances), so their
+# pictures are kept at it.
+LARGEST_PARTICLE = 48
+
+
 def build(tree):
-    _white_shape(tree, "starsPop/" + STAR, 64, P.rounded_star(32, 34, 28, 12, round_=0.45), 3)
-    _white_shape(tree, "starsPop/" + HEART, 64, P.heart(32, 34, 24), 3)
+    shown = LARGEST_PARTICLE / 64
+    _white_shape(tree, "starsPop/" + STAR, 64, P.rounded_star(32, 34, 28, 12, round_=0.45), 3, shown)
+    _white_shape(tree, "starsPop/" + HEART, 64, P.heart(32, 34, 24), 3, shown)
     _glow(tree, "starsPop/" + GLOW, 64)
-    _sparkle(tree, "starsPop/" + SPARKLE, 64)
+    _sparkle(tree, "starsPop/" + SPARKLE, 64, shown)
 
     # The celebration when an item lands or a phase ends: a burst of falling stars.
     effect(tree, "starsPop/particles/DressUpEnd.plist", maxParticles=90, emissionRate=260,

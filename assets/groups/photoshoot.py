@@ -27,7 +27,7 @@ from groups import _photoshoot_items as I
 from groups.speech import HOST, LILY, MAYA
 from kit import audio as AU, girl as G
 from kit.buttons import COLORS, pill_button
-from kit.scene import Scene, node, ref, sprite
+from kit.scene import BACK_OUT_PEAK, Scene, node, ref, sprite
 
 W, H = 960, 640
 
@@ -136,17 +136,22 @@ BOARD_AT = (110, 215)
 SLOTS = [(110, 349), (110, 224), (110, 99)]
 SLOT_TILT = [-4, 3, -2]
 CARD_AT = (480, 269)     # the polaroid card in a photo's own space (the photo is 960 x 640)
+# The largest a photo place is drawn: a shot's photo overshooting into the middle (its card with
+# it; a chosen photo is 0.4), or the cover's photo.
+CARD_SHOWN = PHOTO_BIG * BACK_OUT_PEAK
+PHOTO_SHOWN = max(CARD_SHOWN, A.PHOTO_SCALE)
 
 
 def _photo(name, picture, pos, scale, z=0, **p):
-    ph = sprite(name, picture, pos=pos, scale=scale, z=z, **p)
-    ph.add(sprite("border", "PhotoShoot/polaroid.png", pos=CARD_AT, z=-1))
+    # The blank photo and its card keep fewer pixels than their boxes: sized, they look the same.
+    ph = sprite(name, picture, pos=pos, scale=scale, z=z, size=(A.W, A.H), **p)
+    ph.add(sprite("border", "PhotoShoot/polaroid.png", pos=CARD_AT, size=A.POLAROID_BOX, z=-1))
     return ph
 
 
 def shoot_panel(tree):
     A.board(tree)
-    A.polaroid(tree)
+    A.polaroid(tree, CARD_SHOWN)
     A.flat_picture(tree, "white", "#ffffff")
     root = _panel_root("shootBg")
     root.add(sprite("grid", "PhotoShoot/board.png", pos=BOARD_AT))
@@ -266,7 +271,7 @@ def cover_panel(tree):
     root.add(sprite("coverBack", "PhotoShoot/coverBack.png", pos=COVER_AT))
     for i in range(3):
         root.add(sprite("pic%d" % i, "PhotoShoot/photoBlank.png", pos=photo, scale=A.PHOTO_SCALE, z=1,
-                        visible=False))
+                        size=(A.W, A.H), visible=False))
     root.add(sprite("coverFront", "PhotoShoot/coverFront.png", pos=COVER_AT, z=2))
     # Where each category's item lands: badges upper right, stickers lower left, frames round the photo.
     root.add(sprite("item2", pos=photo, z=3, visible=False))
@@ -384,7 +389,7 @@ def sounds(tree):
 
 
 def build(tree):
-    A.photo_blank(tree)
+    A.photo_blank(tree, PHOTO_SHOWN)
     A.pointer_hand(tree)
     A.backdrops(tree)
     model(tree)

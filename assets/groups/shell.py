@@ -44,11 +44,13 @@ def _photo_frame(tree):
 
 
 def _placeholder_photo(tree):
-    # What the frame shows until a capture replaces it: a soft studio backdrop.
+    # What the frame shows until a capture replaces it: a soft studio backdrop in a capture's box,
+    # kept at the size the frame shows it.
     c = P.Canvas(960, 640)
     S.vertical(c.ctx, 0, 0, 960, 640, [(0, "#ffd1ea"), (1, "#c9b6ff")])
     S.bokeh(c.ctx, 960, 640, 24, ["#ffffff", "#fff0a8"], seed=4, rmin=20, rmax=70, alpha=0.35)
-    c.save(tree, "scenes/snapShot/photo.png")
+    c.save(tree, "scenes/snapShot/photo.png", PIC_SCALE)
+    return c.box
 
 
 def _close_button(tree, rel, diameter=58):
@@ -61,7 +63,7 @@ def _close_button(tree, rel, diameter=58):
 
 def snapshot(tree):
     window = _photo_frame(tree)
-    _placeholder_photo(tree)
+    photo_box = _placeholder_photo(tree)
     _close_button(tree, "scenes/snapShot/cross.png")
     dim = P.Canvas(96, 64)
     dim.ctx.set_source_rgb(0.12, 0.04, 0.16)
@@ -72,7 +74,7 @@ def snapshot(tree):
     root.add(sprite("dim", "snapShot/dim.png", pos=(480, 320), scale=10, opacity=0))
     frame = root.add(sprite("frame", "snapShot/frame.png", pos=OFF_SCREEN))
     fw, fh = FRAME_W + 20, FRAME_H + 24
-    frame.add(sprite("pic", "snapShot/photo.png", pos=window, scale=PIC_SCALE))
+    frame.add(sprite("pic", "snapShot/photo.png", pos=window, scale=PIC_SCALE, size=photo_box))
     frame.add(sprite("save", "save.png", pos=(fw - 62, 48), z=2))
     frame.add(sprite("cross", "snapShot/cross.png", pos=(fw - 22, fh - 18), z=2))
 

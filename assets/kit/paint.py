@@ -65,9 +65,31 @@ class Canvas:
         self.ctx.scale(scale, -scale)
         self.ctx.translate(-x0, -y0)
 
-    def save(self, tree, rel):
+    def save(self, tree, rel, shown=1.0):
+        """Writes the picture. shown < 1: the game never draws it larger than that share of its
+        w x h, so only those pixels are kept (the finished picture, filtered down); the scene
+        file then gives its sprite size=canvas.box, the box it is drawn in, to look the same."""
         self.surface.flush()
-        self.surface.write_to_png(tree.path(rel))
+        if shown >= 1:
+            self.surface.write_to_png(tree.path(rel))
+            return
+        w, h = self.shown_size(shown)
+        small = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+        ctx = cairo.Context(small)
+        ctx.scale(w / self.w, h / self.h)
+        ctx.set_source_surface(self.surface, 0, 0)
+        ctx.get_source().set_filter(cairo.FILTER_GOOD)
+        ctx.paint()
+        small.flush()
+        small.write_to_png(tree.path(rel))
+
+    @property
+    def box(self):
+        return (self.w, self.h)
+
+    def shown_size(self, shown):
+        """The pixels of the picture when it is kept at the share shown of its size."""
+        return (max(1, int(math.ceil(self.w * shown - 1e-6))), max(1, int(math.ceil(self.h * shown - 1e-6))))
 
 
 def px(ctx, n):

@@ -36,6 +36,9 @@ EASES = {
     "elasticInOut",
 }
 
+# The most a "backOut" key overshoots its change by (it peaks at 1.1 of the way).
+BACK_OUT_PEAK = 1.1
+
 
 def _num(v):
     if isinstance(v, bool):

@@ -265,12 +265,13 @@ def rays(tree, rel, size, n, color, alpha=0.5):
     c.save(tree, rel)
 
 
-def star_sprite(tree, rel, size, color, glow_color=None):
-    """A glossy star picture with a soft glow (falling stars, twinkles)."""
+def star_sprite(tree, rel, size, color, glow_color=None, shown=1.0):
+    """A glossy star picture with a soft glow (falling stars, twinkles), size pixels across, kept
+    at the share shown of that (Canvas.save)."""
     c = P.Canvas(size, size)
     ctx = c.ctx
     r = size / 2
     P.soft_glow(ctx, r, r, r, glow_color or color, 0.55)
     P.shape(ctx, P.rounded_star(r, r * 1.04, r * 0.62, r * 0.28, round_=0.45), color, lw=1.8,
             shade=0.1, highlight=0.4)
-    c.save(tree, rel)
+    c.save(tree, rel, shown)

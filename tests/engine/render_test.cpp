@@ -370,7 +370,8 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
     struct Case {
         const char* what;
         std::vector<Draw> draws; // over the backdrop
-        int fills, hidden;
+        int fills, hidden, staged = 0;
+        int levels = 2; // the blenders round apart by up to two levels a layer
     } cases[] = {
         {"plain", {{picture.get(), rectQuad(20, 30, 52, 54, kOpaque)}}, 0, 0},
         {"scaled, between pixels", {{picture.get(), rectQuad(10.3f, 20.6f, 95.1f, 87.4f, kOpaque)}}, 0, 0},
@@ -388,6 +389,17 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
          0},
         {"flat picture, additive", {{flat.get(), rectQuad(0, 0, 100, 100, kHalf), true}}, 1, 0},
         {"turned", {{picture.get(), turned(rectQuad(30, 20, 110, 90, kTintedHalf), 20)}}, 0, 0},
+        {"turned, large", {{picture.get(), turned(rectQuad(10, 5, 150, 115, kOpaque), 25)}}, 0, 0, 1},
+        {"turned, large, tinted", {{picture.get(), turned(rectQuad(10, 5, 150, 115, kTintedHalf), 25)}}, 0, 0, 1},
+        {"turned, large, beyond the edges", {{picture.get(), turned(rectQuad(-40, -30, 170, 150, kTint), 150)}}, 0, 0, 1},
+        {"turned, large, additive", {{picture.get(), turned(rectQuad(10, 5, 150, 115, kTint), 300), true}}, 0, 0, 1},
+        {"turned, large, twice",
+         {{picture.get(), turned(rectQuad(10, 5, 150, 115, kTintedHalf), 25)},
+          {picture.get(), turned(rectQuad(0, 0, 130, 100, kTint), 40)}},
+         0,
+         0,
+         2,
+         4},
         {"flat picture, turned", {{flat.get(), turned(rectQuad(30, 20, 110, 90, kOpaque), 45)}}, 0, 0},
         {"colour per corner",
          {{flat.get(),
@@ -418,7 +430,8 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
         {"cover turned",
          {{solid.get(), turned(rectQuad(-200, -200, kW + 200, kH + 200, kOpaque), 10)}},
          0,
-         0},
+         0,
+         1},
     };
     for (const Case& c : cases) {
         std::vector<Color4B> frames[2];
@@ -433,15 +446,17 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
             r->endFrame();
             frames[shortcuts] = framePixels(*r);
             if (!shortcuts) {
-                EXPECT_EQ(r->fillsLastFrame() + r->hiddenLastFrame(), 0) << c.what;
+                EXPECT_EQ(r->fillsLastFrame() + r->hiddenLastFrame() + r->stagedLastFrame(), 0) << c.what;
             }
         }
         EXPECT_EQ(r->fillsLastFrame(), c.fills) << c.what;
         EXPECT_EQ(r->hiddenLastFrame(), c.hidden) << c.what;
+        EXPECT_EQ(r->stagedLastFrame(), c.staged) << c.what;
         int differing = 0;
         for (std::size_t i = 0; i < frames[0].size(); ++i) {
             const Color4B a = frames[0][i], b = frames[1][i];
-            differing += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+            differing += std::abs(a.r - b.r) > c.levels || std::abs(a.g - b.g) > c.levels ||
+                         std::abs(a.b - b.b) > c.levels;
         }
         EXPECT_EQ(differing, 0) << c.what;
     }

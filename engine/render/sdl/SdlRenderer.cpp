@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <unordered_set>
@@ -25,8 +26,13 @@ struct SdlRenderer::Upload : Texture::Upload {
         device->uploads.insert(this);
     }
     ~Upload() override {
-        if (device->alive && texture) SDL_DestroyTexture(texture);
+        if (device->alive) drop();
         device->uploads.erase(this);
+    }
+    void drop() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (tinted) SDL_DestroyTexture(tinted);
+        texture = tinted = nullptr;
     }
     std::shared_ptr<SdlRenderer::Device> device;
     SDL_Texture* texture = nullptr;
@@ -34,6 +40,8 @@ struct SdlRenderer::Upload : Texture::Upload {
     bool opaque = false;  // every texel's alpha is 255
     bool uniform = false; // every texel is `texel`
     SDL_Color texel{};
+    SDL_Texture* tinted = nullptr; // ARGB8888 copy, multiplied by `tint`
+    SDL_Color tint{};
 };
 
 namespace {
@@ -88,6 +96,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : SdlRenderer(renderer, nullptr
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* owned)
     : renderer_(renderer), surface_(owned), device_(std::make_shared<Device>()) {
     device_->renderer = renderer;
+    SDL_RendererInfo info;
+    canTarget_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     SDL_AddEventWatch(&SdlRenderer::watchEvents, this);
 }
 
@@ -108,10 +118,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int width, int height) 
 
 SdlRenderer::~SdlRenderer() {
     SDL_DelEventWatch(&SdlRenderer::watchEvents, this);
-    for (SdlUpload* upload : device_->uploads) {
-        if (upload->texture) SDL_DestroyTexture(upload->texture);
-        upload->texture = nullptr;
-    }
+    for (SdlUpload* upload : device_->uploads)
+        upload->drop();
+    if (scratch_) SDL_DestroyTexture(scratch_);
     device_->alive = false;
     if (surface_) {
         SDL_DestroyRenderer(renderer_);
@@ -129,10 +138,11 @@ int SdlRenderer::watchEvents(void* self, SDL_Event* event) {
 void SdlRenderer::invalidateTextures() {
     drawPending(); // the pending quads name the textures about to go
     for (SdlUpload* upload : device_->uploads) {
-        if (upload->texture) SDL_DestroyTexture(upload->texture);
-        upload->texture = nullptr;
+        upload->drop();
         upload->failed = false;
     }
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_ = nullptr;
 }
 
 void SdlRenderer::beginFrame() {
@@ -148,7 +158,7 @@ void SdlRenderer::beginFrame() {
     cleared_ = false;
     blend_ = BlendMode::Normal;
     batchBlend_ = SDL_BLENDMODE_BLEND;
-    batches_ = fills_ = hidden_ = 0;
+    batches_ = fills_ = hidden_ = staged_ = 0;
 }
 
 SdlUpload* SdlRenderer::resolve(const Texture* texture) {
@@ -180,10 +190,12 @@ SdlUpload* SdlRenderer::resolve(const Texture* texture) {
 }
 
 void SdlRenderer::drawQuad(const Texture* texture, const Quad& quad) {
-    Pending p{nullptr, {}, blend_ == BlendMode::Additive, true, true, {255, 255, 255, 255}};
+    Pending p{nullptr, nullptr, nullptr, {}, blend_ == BlendMode::Additive, true, true, {255, 255, 255, 255}};
     if (texture) {
-        const SdlUpload* upload = resolve(texture);
+        SdlUpload* upload = resolve(texture);
         if (!upload->texture) return;
+        p.source = texture;
+        p.upload = upload;
         p.texture = upload->texture;
         p.opaque = upload->opaque;
         p.uniform = upload->uniform;
@@ -240,6 +252,7 @@ void SdlRenderer::draw(const Pending& p) {
         ++fills_;
         return;
     }
+    if (shortcuts_ && p.texture && oneColour(p.v) && !axisAligned(p.v) && drawTurned(p)) return;
     // Unrotated textured quads stay on triangles: SDL's software renderer already copies such a
     // pair as a rectangle (the same pixels and time as SDL_RenderCopyF). Blending an opaque texel
     // at full opacity gives the texel: copying it unblended is the same, faster.
@@ -256,6 +269,87 @@ void SdlRenderer::draw(const Pending& p) {
     // lower-left, lower-right, upper-left | upper-left, lower-right, upper-right
     for (int i : {0, 1, 2, 2, 1, 3})
         indices_.push_back(base + i);
+}
+
+SDL_Texture* SdlRenderer::tinted(const Pending& p) {
+    SdlUpload& upload = *p.upload;
+    const SDL_Color c = p.v[0].color;
+    const int w = p.source->getPixelsWide(), h = p.source->getPixelsHigh();
+    if (!upload.tinted) {
+        upload.tinted =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!upload.tinted) return nullptr;
+        SDL_SetTextureBlendMode(upload.tinted, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(upload.tinted, SDL_ScaleModeLinear);
+    } else if (sameColour(upload.tint, c)) {
+        return upload.tinted;
+    }
+    const std::vector<std::uint8_t>& rgba = p.source->getPixels();
+    tintBuffer_.resize(rgba.size() / 4);
+    for (std::size_t i = 0; i < tintBuffer_.size(); ++i) {
+        const std::uint8_t* t = &rgba[i * 4];
+        tintBuffer_[i] = Uint32{modulate(t[3], c.a)} << 24 | Uint32{modulate(t[0], c.r)} << 16 |
+                         Uint32{modulate(t[1], c.g)} << 8 | Uint32{modulate(t[2], c.b)};
+    }
+    if (SDL_UpdateTexture(upload.tinted, nullptr, tintBuffer_.data(), w * 4) != 0) return nullptr;
+    upload.tint = c;
+    return upload.tinted;
+}
+
+bool SdlRenderer::drawTurned(const Pending& p) {
+    // SDL's software triangles are three times faster unblended, unmodulated and in its own pixel
+    // layout; blending a rectangle is faster still. So a large turned picture is drawn that way
+    // into a clear scratch target, with its colour multiplied into a copy of its texels, and the
+    // scratch rectangle is then blended onto the output. Small ones are not worth the switches.
+    constexpr float kWorthArea = 128 * 128;
+    float x0 = p.v[0].position.x, x1 = x0, y0 = p.v[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : p.v) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    SDL_Rect box;
+    box.x = std::max(0, static_cast<int>(std::floor(x0)));
+    box.y = std::max(0, static_cast<int>(std::floor(y0)));
+    box.w = std::min(outW_, static_cast<int>(std::ceil(x1)) + 1) - box.x;
+    box.h = std::min(outH_, static_cast<int>(std::ceil(y1)) + 1) - box.y;
+    if (box.w <= 0 || box.h <= 0) return true; // wholly outside
+    if (static_cast<float>(box.w) * static_cast<float>(box.h) < kWorthArea || !canTarget_) return false;
+    if (scratch_ && (scratchW_ != outW_ || scratchH_ != outH_)) {
+        SDL_DestroyTexture(scratch_);
+        scratch_ = nullptr;
+    }
+    if (!scratch_) {
+        scratch_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+        if (!scratch_) {
+            canTarget_ = false;
+            return false;
+        }
+        SDL_SetTextureScaleMode(scratch_, SDL_ScaleModeNearest);
+        scratchW_ = outW_, scratchH_ = outH_;
+    }
+    SDL_Texture* texels = tinted(p);
+    if (!texels) return false;
+    flush();
+    if (SDL_SetRenderTarget(renderer_, scratch_) != 0) {
+        canTarget_ = false;
+        return false;
+    }
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &box);
+    SDL_Vertex white[4];
+    for (int i = 0; i < 4; ++i)
+        white[i] = {p.v[i].position, {255, 255, 255, 255}, p.v[i].tex_coord};
+    static constexpr int kCorners[6] = {0, 1, 2, 2, 1, 3};
+    SDL_RenderGeometry(renderer_, texels, white, 4, kCorners, 6);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetTextureBlendMode(scratch_, p.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, scratch_, &box, &box);
+    ++staged_;
+    return true;
 }
 
 void SdlRenderer::setBlendMode(BlendMode mode) {
@@ -283,6 +377,7 @@ void SdlRenderer::endFrame() {
     batchTexture_ = nullptr;
     batchesLast_ = batches_;
     fillsLast_ = fills_;
+    stagedLast_ = staged_;
     hiddenLast_ = hidden_;
     if (keepNext_) {
         // Read before presenting: a shown back buffer's contents are undefined.

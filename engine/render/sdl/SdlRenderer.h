@@ -4,6 +4,9 @@
 // over every pixel): nothing drawn before it could show. Each quad then becomes
 //   - a filled rectangle when it is an unrotated rectangle of one colour (untextured, or a
 //     picture whose texels are all one colour),
+//   - a large turned picture of one colour: its triangles drawn unblended into a cleared scratch
+//     target from a copy of its texels with the colour multiplied in, then that rectangle of
+//     the target blended onto the output (SDL's software triangles are far slower blended),
 //   - otherwise two triangles of an SDL_RenderGeometry batch, which runs on while the texture
 //     and blending stay the same; a fully opaque picture at full opacity is copied unblended.
 // Textures are uploaded the first time they are drawn, and again after the device lost them
@@ -61,6 +64,8 @@ public:
     int batchesLastFrame() const { return batchesLast_; }
     int fillsLastFrame() const { return fillsLast_; }
     int hiddenLastFrame() const { return hiddenLast_; }
+    // Of the last frame: turned pictures drawn through the scratch target.
+    int stagedLastFrame() const { return stagedLast_; }
     // Texture uploads since creation.
     long uploadCount() const { return uploads_; }
     // Off: every quad of every frame drawn as triangles, blended, none skipped (the reference the
@@ -73,8 +78,10 @@ public:
 private:
     // A quad of the frame in output pixels, with what its texture is known to hold.
     struct Pending {
-        SDL_Texture* texture; // nullptr: untextured
-        SDL_Vertex v[4];      // lower-left, lower-right, upper-left, upper-right
+        const Texture* source; // nullptr: untextured
+        Upload* upload;
+        SDL_Texture* texture;
+        SDL_Vertex v[4]; // lower-left, lower-right, upper-left, upper-right
         bool additive;
         bool opaque;  // every texel fully opaque (always for untextured)
         bool uniform; // every texel is `texel` (always for untextured: white)
@@ -86,6 +93,8 @@ private:
     bool hidesOutput(const Pending& p) const;
     void drawPending();
     void draw(const Pending& p);
+    bool drawTurned(const Pending& p);
+    SDL_Texture* tinted(const Pending& p);
     void flush();
     static int watchEvents(void* self, SDL_Event* event);
 
@@ -109,6 +118,11 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int batches_ = 0, batchesLast_ = 0, fills_ = 0, fillsLast_ = 0, hidden_ = 0, hiddenLast_ = 0;
+    int staged_ = 0, stagedLast_ = 0;
+    bool canTarget_ = false;
+    SDL_Texture* scratch_ = nullptr; // output-sized target for turned pictures
+    int scratchW_ = 0, scratchH_ = 0;
+    std::vector<Uint32> tintBuffer_;
     long uploads_ = 0;
 
     bool keepNext_ = false;

@@ -337,9 +337,9 @@ Quad turned(Quad q, float degrees) {
 
 } // namespace
 
-// Each case draws over an opaque backdrop with the shortcuts on and off (every quad as blended
-// triangles, nothing skipped); the two frames must match to a rounding step, and the counters
-// show which way the quads went.
+// Each case draws over an opaque backdrop with the shortcuts on and off (every
+// quad as blended triangles, nothing skipped); the two frames must match to a
+// rounding step, and the counters show which way the quads went.
 TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
     constexpr int kW = 160, kH = 120;
     Harness h;
@@ -388,11 +388,30 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
          1,
          0},
         {"flat picture, additive", {{flat.get(), rectQuad(0, 0, 100, 100, kHalf), true}}, 1, 0},
+        {"veil over the whole output", {{flat.get(), rectQuad(0, 0, kW, kH, kHalf)}}, 1, 0},
+        {"veil of another colour", {{flat.get(), rectQuad(0, 0, kW, kH, kTintedHalf)}}, 1, 0},
+        {"untextured veil beyond the edges",
+         {{nullptr, rectQuad(-3, -2, kW + 5, kH + 1, kTintedHalf)}},
+         1,
+         0},
+        {"veil added", {{flat.get(), rectQuad(0, 0, kW, kH, kTint), true}}, 1, 0},
         {"turned", {{picture.get(), turned(rectQuad(30, 20, 110, 90, kTintedHalf), 20)}}, 0, 0},
         {"turned, large", {{picture.get(), turned(rectQuad(10, 5, 150, 115, kOpaque), 25)}}, 0, 0, 1},
-        {"turned, large, tinted", {{picture.get(), turned(rectQuad(10, 5, 150, 115, kTintedHalf), 25)}}, 0, 0, 1},
-        {"turned, large, beyond the edges", {{picture.get(), turned(rectQuad(-40, -30, 170, 150, kTint), 150)}}, 0, 0, 1},
-        {"turned, large, additive", {{picture.get(), turned(rectQuad(10, 5, 150, 115, kTint), 300), true}}, 0, 0, 1},
+        {"turned, large, tinted",
+         {{picture.get(), turned(rectQuad(10, 5, 150, 115, kTintedHalf), 25)}},
+         0,
+         0,
+         1},
+        {"turned, large, beyond the edges",
+         {{picture.get(), turned(rectQuad(-40, -30, 170, 150, kTint), 150)}},
+         0,
+         0,
+         1},
+        {"turned, large, additive",
+         {{picture.get(), turned(rectQuad(10, 5, 150, 115, kTint), 300), true}},
+         0,
+         0,
+         1},
         {"turned, large, twice",
          {{picture.get(), turned(rectQuad(10, 5, 150, 115, kTintedHalf), 25)},
           {picture.get(), turned(rectQuad(0, 0, 130, 100, kTint), 40)}},

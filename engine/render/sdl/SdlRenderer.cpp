@@ -120,7 +120,8 @@ SdlRenderer::~SdlRenderer() {
     SDL_DelEventWatch(&SdlRenderer::watchEvents, this);
     for (SdlUpload* upload : device_->uploads)
         upload->drop();
-    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_.drop();
+    flat_.drop();
     device_->alive = false;
     if (surface_) {
         SDL_DestroyRenderer(renderer_);
@@ -141,8 +142,25 @@ void SdlRenderer::invalidateTextures() {
         upload->drop();
         upload->failed = false;
     }
-    if (scratch_) SDL_DestroyTexture(scratch_);
-    scratch_ = nullptr;
+    scratch_.drop();
+    flat_.drop();
+}
+
+SDL_Texture* SdlRenderer::OutputTexture::get(SDL_Renderer* renderer, int access, int w, int h) {
+    if (texture && (width != w || height != h)) drop();
+    if (!texture) {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+        if (!texture) return nullptr;
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        width = w, height = h;
+        fresh = true;
+    }
+    return texture;
+}
+
+void SdlRenderer::OutputTexture::drop() {
+    if (texture) SDL_DestroyTexture(texture);
+    texture = nullptr;
 }
 
 void SdlRenderer::beginFrame() {
@@ -245,11 +263,15 @@ void SdlRenderer::draw(const Pending& p) {
         if (r.w <= 0 || r.h <= 0) return;
         flush();
         const SDL_Color c = p.v[0].color;
-        SDL_SetRenderDrawBlendMode(renderer_, blended);
-        SDL_SetRenderDrawColor(renderer_, modulate(p.texel.r, c.r), modulate(p.texel.g, c.g),
-                               modulate(p.texel.b, c.b), modulate(p.texel.a, c.a));
-        SDL_RenderFillRectF(renderer_, &r);
+        const SDL_Color fill{modulate(p.texel.r, c.r), modulate(p.texel.g, c.g), modulate(p.texel.b, c.b),
+                             modulate(p.texel.a, c.a)};
         ++fills_;
+        if (r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(outW_) &&
+            r.y + r.h >= static_cast<float>(outH_) && fill.a < 255 && copyFlat(fill, blended))
+            return;
+        SDL_SetRenderDrawBlendMode(renderer_, blended);
+        SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+        SDL_RenderFillRectF(renderer_, &r);
         return;
     }
     if (shortcuts_ && p.texture && oneColour(p.v) && !axisAligned(p.v) && drawTurned(p)) return;
@@ -269,6 +291,25 @@ void SdlRenderer::draw(const Pending& p) {
     // lower-left, lower-right, upper-left | upper-left, lower-right, upper-right
     for (int i : {0, 1, 2, 2, 1, 3})
         indices_.push_back(base + i);
+}
+
+bool SdlRenderer::copyFlat(SDL_Color colour, SDL_BlendMode blend) {
+    // SDL's software renderer blends a whole-output rectangle of one colour about 1.7 times faster
+    // copied from a picture of that colour than filled (a full-screen dimming veil: 1.7 against
+    // 3 ms). The picture is remade only when the colour changes.
+    SDL_Texture* const flat = flat_.get(renderer_, SDL_TEXTUREACCESS_STATIC, outW_, outH_);
+    if (!flat) return false;
+    if (flat_.fresh || !sameColour(flatColour_, colour)) {
+        const Uint32 argb =
+            Uint32{colour.a} << 24 | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | Uint32{colour.b};
+        tintBuffer_.assign(static_cast<std::size_t>(outW_) * static_cast<std::size_t>(outH_), argb);
+        if (SDL_UpdateTexture(flat, nullptr, tintBuffer_.data(), outW_ * 4) != 0) return false;
+        flat_.fresh = false;
+        flatColour_ = colour;
+    }
+    SDL_SetTextureBlendMode(flat, blend);
+    SDL_RenderCopy(renderer_, flat, nullptr, nullptr);
+    return true;
 }
 
 SDL_Texture* SdlRenderer::tinted(const Pending& p) {
@@ -314,24 +355,16 @@ bool SdlRenderer::drawTurned(const Pending& p) {
     box.h = std::min(outH_, static_cast<int>(std::ceil(y1)) + 1) - box.y;
     if (box.w <= 0 || box.h <= 0) return true; // wholly outside
     if (static_cast<float>(box.w) * static_cast<float>(box.h) < kWorthArea || !canTarget_) return false;
-    if (scratch_ && (scratchW_ != outW_ || scratchH_ != outH_)) {
-        SDL_DestroyTexture(scratch_);
-        scratch_ = nullptr;
-    }
-    if (!scratch_) {
-        scratch_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
-        if (!scratch_) {
-            canTarget_ = false;
-            return false;
-        }
-        SDL_SetTextureScaleMode(scratch_, SDL_ScaleModeNearest);
-        scratchW_ = outW_, scratchH_ = outH_;
+    SDL_Texture* const scratch = scratch_.get(renderer_, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+    if (!scratch) {
+        canTarget_ = false;
+        return false;
     }
     SDL_Texture* texels = tinted(p);
     if (!texels) return false;
     flush();
-    if (SDL_SetRenderTarget(renderer_, scratch_) != 0) {
+    SDL_Texture* const previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, scratch) != 0) {
         canTarget_ = false;
         return false;
     }
@@ -344,10 +377,10 @@ bool SdlRenderer::drawTurned(const Pending& p) {
         white[i] = {p.v[i].position, {255, 255, 255, 255}, p.v[i].tex_coord};
     static constexpr int kCorners[6] = {0, 1, 2, 2, 1, 3};
     SDL_RenderGeometry(renderer_, texels, white, 4, kCorners, 6);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, previous);
     SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetTextureBlendMode(scratch_, p.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, scratch_, &box, &box);
+    SDL_SetTextureBlendMode(scratch, p.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, scratch, &box, &box);
     ++staged_;
     return true;
 }

@@ -3,7 +3,8 @@
 // drawn from the last one that hides the whole output (a Normal, fully opaque picture or colour
 // over every pixel): nothing drawn before it could show. Each quad then becomes
 //   - a filled rectangle when it is an unrotated rectangle of one colour (untextured, or a
-//     picture whose texels are all one colour),
+//     picture whose texels are all one colour); over the whole output, a copy from a picture of
+//     that colour,
 //   - a large turned picture of one colour: its triangles drawn unblended into a cleared scratch
 //     target from a copy of its texels with the colour multiplied in, then that rectangle of
 //     the target blended onto the output (SDL's software triangles are far slower blended),
@@ -95,6 +96,7 @@ private:
     void draw(const Pending& p);
     bool drawTurned(const Pending& p);
     SDL_Texture* tinted(const Pending& p);
+    bool copyFlat(SDL_Color colour, SDL_BlendMode blend);
     void flush();
     static int watchEvents(void* self, SDL_Event* event);
 
@@ -120,8 +122,17 @@ private:
     int batches_ = 0, batchesLast_ = 0, fills_ = 0, fillsLast_ = 0, hidden_ = 0, hiddenLast_ = 0;
     int staged_ = 0, stagedLast_ = 0;
     bool canTarget_ = false;
-    SDL_Texture* scratch_ = nullptr; // output-sized target for turned pictures
-    int scratchW_ = 0, scratchH_ = 0;
+    // An ARGB8888 texture of the output's size, made again when the output's size changes.
+    struct OutputTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool fresh = false; // made since its pixels were last set
+        SDL_Texture* get(SDL_Renderer* renderer, int access, int w, int h);
+        void drop();
+    };
+    OutputTexture scratch_; // target for turned pictures
+    OutputTexture flat_;    // one colour over the whole output
+    SDL_Color flatColour_{};
     std::vector<Uint32> tintBuffer_;
     long uploads_ = 0;
 

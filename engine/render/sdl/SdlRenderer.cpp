@@ -339,10 +339,11 @@ SDL_Texture* SdlRenderer::tinted(const Pending& p) {
 
 bool SdlRenderer::drawTurned(const Pending& p) {
     // SDL's software triangles are three times faster unblended, unmodulated and in its own pixel
-    // layout; blending a rectangle is faster still. So a large turned picture is drawn that way
+    // layout; blending a rectangle is faster still. So a turned picture is drawn that way
     // into a clear scratch target, with its colour multiplied into a copy of its texels, and the
-    // scratch rectangle is then blended onto the output. Small ones are not worth the switches.
-    constexpr float kWorthArea = 128 * 128;
+    // scratch rectangle is then blended onto the output. Tiny ones (sparkles, tinted
+    // differently quad by quad) are not worth the switches and the tinting.
+    constexpr float kWorthArea = 32 * 32;
     float x0 = p.v[0].position.x, x1 = x0, y0 = p.v[0].position.y, y1 = y0;
     for (const SDL_Vertex& v : p.v) {
         x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);

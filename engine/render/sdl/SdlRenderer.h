@@ -5,9 +5,10 @@
 //   - a filled rectangle when it is an unrotated rectangle of one colour (untextured, or a
 //     picture whose texels are all one colour); over the whole output, a copy from a picture of
 //     that colour,
-//   - a large turned picture of one colour: its triangles drawn unblended into a cleared scratch
-//     target from a copy of its texels with the colour multiplied in, then that rectangle of
-//     the target blended onto the output (SDL's software triangles are far slower blended),
+//   - a turned picture of one colour over more than 32 × 32 pixels: its triangles drawn
+//     unblended into a cleared scratch target from a copy of its texels with the colour
+//     multiplied in, then that rectangle of the target blended onto the output (SDL's software
+//     triangles are far slower blended),
 //   - otherwise two triangles of an SDL_RenderGeometry batch, which runs on while the texture
 //     and blending stay the same; a fully opaque picture at full opacity is copied unblended.
 // Textures are uploaded the first time they are drawn, and again after the device lost them

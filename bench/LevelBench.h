@@ -1,13 +1,17 @@
 #pragma once
 // What every level's benchmark measures: building the level's scene from a purged texture cache
 // (scene files stay parsed, as they do in the game: files, nodes, timelines, pictures), against
-// reading and decoding every PNG file that build loads; goal: build ≤ 1.3 × decode.
+// reading and decoding every PNG file that build loads; goal: build ≤ 1.3 × decode. The build
+// decodes its scene files' pictures on the worker pool; the serial build is the same with the pool
+// set to run everything on the calling thread.
 //
 //   void BM_SpaBuildScene(benchmark::State& state) { benchBuildScene<GamePlaySceneSpa>(state); }
+//   void BM_SpaBuildSceneSerial(benchmark::State& state) { benchBuildSceneSerial<GamePlaySceneSpa>(state); }
 //   void BM_SpaDecodePngs(benchmark::State& state) { benchDecodePictures<GamePlaySceneSpa>(state); }
 
 #include "app/Design.h"
 #include "engine/base/Ref.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/files/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Image.h"
@@ -76,6 +80,12 @@ template <class Level> void benchBuildScene(benchmark::State& state) {
         tg::AutoreleasePool::instance().drain();
     }
     state.counters["pictures"] = static_cast<double>(tg::TextureCache::instance().count());
+}
+
+template <class Level> void benchBuildSceneSerial(benchmark::State& state) {
+    tg::WorkerPool::instance().setSerial(true);
+    benchBuildScene<Level>(state);
+    tg::WorkerPool::instance().setSerial(false);
 }
 
 template <class Level> void benchDecodePictures(benchmark::State& state) {

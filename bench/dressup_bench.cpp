@@ -4,6 +4,7 @@
 //   BM_DressUpBuildScene   GamePlayScenceDressUp::createScene() after the texture cache is emptied:
 //                          the room, both girls, the dress grid, 48 accessory pictures, the controls
 //   BM_DressUpDecodePngs   reading and decoding every picture that build loads; goal: build ≤ 1.3 × this
+//   BM_DressUpBuildSceneSerial the same build with every picture decoded on the main thread
 #include "bench/LevelBench.h"
 #include "levels/dressup/GamePlayScenceDressUp.h"
 
@@ -13,6 +14,11 @@ void BM_DressUpBuildScene(benchmark::State& state) {
     benchBuildScene<GamePlayScenceDressUp>(state);
 }
 BENCHMARK(BM_DressUpBuildScene)->Unit(benchmark::kMillisecond);
+
+void BM_DressUpBuildSceneSerial(benchmark::State& state) {
+    benchBuildSceneSerial<GamePlayScenceDressUp>(state);
+}
+BENCHMARK(BM_DressUpBuildSceneSerial)->Unit(benchmark::kMillisecond);
 
 void BM_DressUpDecodePngs(benchmark::State& state) {
     benchDecodePictures<GamePlayScenceDressUp>(state);

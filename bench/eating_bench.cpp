@@ -3,6 +3,7 @@
 //
 //   BM_EatingBuildScene   GamePlaySceneEating::createScene() after the texture cache is emptied
 //   BM_EatingDecodePngs   reading and decoding every picture that build loads; goal: build ≤ 1.3 × this
+//   BM_EatingBuildSceneSerial the same build with every picture decoded on the main thread
 #include "bench/LevelBench.h"
 #include "levels/eating/GamePlaySceneEating.h"
 
@@ -12,6 +13,11 @@ void BM_EatingBuildScene(benchmark::State& state) {
     benchBuildScene<GamePlaySceneEating>(state);
 }
 BENCHMARK(BM_EatingBuildScene)->Unit(benchmark::kMillisecond);
+
+void BM_EatingBuildSceneSerial(benchmark::State& state) {
+    benchBuildSceneSerial<GamePlaySceneEating>(state);
+}
+BENCHMARK(BM_EatingBuildSceneSerial)->Unit(benchmark::kMillisecond);
 
 void BM_EatingDecodePngs(benchmark::State& state) {
     benchDecodePictures<GamePlaySceneEating>(state);

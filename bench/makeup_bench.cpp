@@ -4,6 +4,7 @@
 //   BM_MakeUpBuildScene   GamePlayScenceMakeUp::createScene() after the texture cache is emptied:
 //                         the salon, the close-up girl, sixty grid pictures, the fixed controls
 //   BM_MakeUpDecodePngs   reading and decoding every picture that build loads; goal: build ≤ 1.3 × this
+//   BM_MakeUpBuildSceneSerial the same build with every picture decoded on the main thread
 #include "bench/LevelBench.h"
 #include "levels/makeup/GamePlayScenceMakeUp.h"
 
@@ -13,6 +14,11 @@ void BM_MakeUpBuildScene(benchmark::State& state) {
     benchBuildScene<GamePlayScenceMakeUp>(state);
 }
 BENCHMARK(BM_MakeUpBuildScene)->Unit(benchmark::kMillisecond);
+
+void BM_MakeUpBuildSceneSerial(benchmark::State& state) {
+    benchBuildSceneSerial<GamePlayScenceMakeUp>(state);
+}
+BENCHMARK(BM_MakeUpBuildSceneSerial)->Unit(benchmark::kMillisecond);
 
 void BM_MakeUpDecodePngs(benchmark::State& state) {
     benchDecodePictures<GamePlayScenceMakeUp>(state);

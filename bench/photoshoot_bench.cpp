@@ -5,6 +5,7 @@
 //                            emptied: the studio, the model, the tutorial girls, the five panels,
 //                            eighteen grid pictures, the fixed controls
 //   BM_PhotoShootDecodePngs  reading and decoding every picture that build loads; goal: build ≤ 1.3 × this
+//   BM_PhotoShootBuildSceneSerial the same build with every picture decoded on the main thread
 #include "bench/LevelBench.h"
 #include "levels/photoshoot/GamePlayScenePhotoShot.h"
 
@@ -14,6 +15,11 @@ void BM_PhotoShootBuildScene(benchmark::State& state) {
     benchBuildScene<GamePlayScenePhotoShot>(state);
 }
 BENCHMARK(BM_PhotoShootBuildScene)->Unit(benchmark::kMillisecond);
+
+void BM_PhotoShootBuildSceneSerial(benchmark::State& state) {
+    benchBuildSceneSerial<GamePlayScenePhotoShot>(state);
+}
+BENCHMARK(BM_PhotoShootBuildSceneSerial)->Unit(benchmark::kMillisecond);
 
 void BM_PhotoShootDecodePngs(benchmark::State& state) {
     benchDecodePictures<GamePlayScenePhotoShot>(state);

@@ -3,6 +3,7 @@
 //
 //   BM_SpaBuildScene   GamePlaySceneSpa::createScene() after the texture cache is emptied
 //   BM_SpaDecodePngs   reading and decoding every picture that build loads; goal: build ≤ 1.3 × this
+//   BM_SpaBuildSceneSerial the same build with every picture decoded on the main thread
 #include "bench/LevelBench.h"
 #include "levels/spa/GamePlaySceneSpa.h"
 
@@ -12,6 +13,11 @@ void BM_SpaBuildScene(benchmark::State& state) {
     benchBuildScene<GamePlaySceneSpa>(state);
 }
 BENCHMARK(BM_SpaBuildScene)->Unit(benchmark::kMillisecond);
+
+void BM_SpaBuildSceneSerial(benchmark::State& state) {
+    benchBuildSceneSerial<GamePlaySceneSpa>(state);
+}
+BENCHMARK(BM_SpaBuildSceneSerial)->Unit(benchmark::kMillisecond);
 
 void BM_SpaDecodePngs(benchmark::State& state) {
     benchDecodePictures<GamePlaySceneSpa>(state);

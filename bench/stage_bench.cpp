@@ -6,6 +6,7 @@
 //                        emptied: the theatre, the panels, both dancers, the tutorial's girls, the
 //                        fifteen grid pictures, the fixed controls and the effects
 //   BM_StageDecodePngs   reading and decoding every picture that build loads; goal: build ≤ 1.3 × this
+//   BM_StageBuildSceneSerial the same build with every picture decoded on the main thread
 #include "bench/LevelBench.h"
 #include "levels/stage/GamePlaySceneStage.h"
 
@@ -24,6 +25,11 @@ void BM_StageBuildScene(benchmark::State& state) {
     benchBuildScene<GamePlaySceneStage>(state);
 }
 BENCHMARK(BM_StageBuildScene)->Unit(benchmark::kMillisecond);
+
+void BM_StageBuildSceneSerial(benchmark::State& state) {
+    benchBuildSceneSerial<GamePlaySceneStage>(state);
+}
+BENCHMARK(BM_StageBuildSceneSerial)->Unit(benchmark::kMillisecond);
 
 void BM_StageDecodePngs(benchmark::State& state) {
     benchDecodePictures<GamePlaySceneStage>(state);

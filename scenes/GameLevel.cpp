@@ -127,6 +127,24 @@ void GameLevel::addEffects() {
     flightTrail_ = addEffect("particles/moveParticle.plist", controls_.trailPosition, 6);
 }
 
+void GameLevel::addItemPictures(const std::function<std::string(int, int, int)>& picture,
+                                const std::function<void(Sprite*, int, int, int)>& place) {
+    std::vector<std::string> files;
+    for (int c = 0; c < categoryCount_; ++c)
+        for (int j = 0; j < pageCount_; ++j)
+            for (int k = 0; k < slotCount_; ++k)
+                files.push_back(picture(c, j, k));
+    TextureCache::instance().preload(files);
+    std::size_t next = 0;
+    for (int c = 0; c < categoryCount_; ++c)
+        for (int j = 0; j < pageCount_; ++j)
+            for (int k = 0; k < slotCount_; ++k) {
+                Sprite* sprite = Sprite::create(files[next++]);
+                item(c, j, k) = sprite;
+                place(sprite, c, j, k);
+            }
+}
+
 Node* GameLevel::addLevelRoot(const std::string& file) {
     Node* root = SceneLoader::load(file);
     root->setAnchorPoint({0.5f, 0.5f});

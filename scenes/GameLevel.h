@@ -153,6 +153,11 @@ protected:
     void leaveTo(const std::function<tg::Scene*()>& make);
     // Shows or hides home, camera and next and the sound button together (a level may hide more).
     virtual void showButtons(bool shown);
+    // The item table's pictures for categoryCount_ × pageCount_ × slotCount_ (categories, pages,
+    // slots in that order): every file named by picture is decoded first (together, on the worker
+    // pool), then each sprite is made, entered in the table and handed to place to be put on the grid.
+    void addItemPictures(const std::function<std::string(int category, int page, int slot)>& picture,
+                         const std::function<void(tg::Sprite*, int category, int page, int slot)>& place);
     // Hides every picture of the item table.
     void hideItems();
     // The level's particle effects, made by LoadButton: the celebration, the second effect and the

@@ -2,10 +2,12 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scenefile/SceneFileCache.h"
 #include "engine/ui/ProgressBar.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace tg {
 
@@ -101,6 +103,19 @@ Node* buildFile(const std::string& name, Build& build) {
     return root;
 }
 
+// The pictures of spec's subtree and of the files it references, each file walked once (which
+// also ends reference loops). Faulty files are skipped here; the build reports them.
+void collectPictures(const NodeSpec& spec, std::unordered_set<std::string>& walked,
+                     std::vector<std::string>& out) {
+    if (!spec.picture.empty()) out.push_back(spec.picture);
+    if (spec.kind == NodeKind::Ref) {
+        SceneFileCache::Result source = SceneFileCache::instance().get(spec.file);
+        if (source.file && walked.insert(source.fullPath).second) collectPictures(source.file->root, walked, out);
+    }
+    for (const NodeSpec& child : spec.children)
+        collectPictures(child, walked, out);
+}
+
 std::vector<RefPtr<Node>>& standIns() {
     static std::vector<RefPtr<Node>> nodes;
     return nodes;
@@ -109,12 +124,23 @@ std::vector<RefPtr<Node>>& standIns() {
 } // namespace
 
 Node* SceneLoader::load(const std::string& file) {
+    // Decoded together before the nodes are made: the build then finds every picture cached.
+    TextureCache::instance().preload(picturesOf(file));
     Build build;
     Node* root = buildFile(file, build);
     if (root) return root;
     // Whatever was built before the fault is auto-released and goes with the next drain.
     TG_LOG_ERROR("scene file '%s': %s; loading an empty node", file.c_str(), build.fault.c_str());
     return Node::create();
+}
+
+std::vector<std::string> SceneLoader::picturesOf(const std::string& file) {
+    std::vector<std::string> pictures;
+    SceneFileCache::Result source = SceneFileCache::instance().get(file);
+    if (!source.file) return pictures;
+    std::unordered_set<std::string> walked{source.fullPath};
+    collectPictures(source.file->root, walked, pictures);
+    return pictures;
 }
 
 Node* SceneLoader::resolvePath(Node* from, const std::string& path) {

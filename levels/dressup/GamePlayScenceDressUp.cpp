@@ -160,19 +160,16 @@ void GamePlayScenceDressUp::buildItemGrid() {
     categoryCount_ = kAccessoryCategories;
     pageCount_ = kItemPages;
     slotCount_ = kItemSlots;
-    for (int c = 0; c < kAccessoryCategories; ++c) {
+    for (int c = 0; c < kAccessoryCategories; ++c)
         categoryFolders_[c] = kAccessories[c].folder;
-        for (int j = 0; j < kItemPages; ++j)
-            for (int k = 0; k < kItemSlots; ++k) {
-                const int n = 3 * j + k;
-                Sprite* picture = Sprite::create(numbered(categoryFolders_[c] + "Small/", n + 1, ".png"));
-                item(c, j, k) = picture;
-                picture->setName(numbered("item", c * 100 + j * 10 + k)); // its place in the item table
-                picture->setPosition(kSlotPositions[k]);
-                picture->setVisible(false); // the grid is out: its pictures wait hidden
-                gridNode_->addChild(picture, 2);
-            }
-    }
+    addItemPictures(
+        [this](int c, int j, int k) { return numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"); },
+        [this](Sprite* picture, int c, int j, int k) {
+            picture->setName(numbered("item", c * 100 + j * 10 + k)); // its place in the item table
+            picture->setPosition(kSlotPositions[k]);
+            picture->setVisible(false); // the grid is out: its pictures wait hidden
+            gridNode_->addChild(picture, 2);
+        });
 }
 
 // --- intro

@@ -114,18 +114,15 @@ void GamePlayScenceMakeUp::buildItemGrid() {
     categoryCount_ = kCategoryCount;
     pageCount_ = kPageCount;
     slotCount_ = kSlotCount;
-    for (int c = 0; c < kCategoryCount; ++c) {
+    for (int c = 0; c < kCategoryCount; ++c)
         categoryFolders_[c] = numbered("makeUp/Appleditem", c + 1, "/");
-        for (int j = 0; j < kPageCount; ++j)
-            for (int k = 0; k < kSlotCount; ++k) {
-                Sprite* picture =
-                    Sprite::create(numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"));
-                picture->setName(numbered("Item", c * 100 + j * 10 + k, "")); // as in the item table
-                picture->setPosition(kSlotPositions[k]);
-                gridNode_->addChild(picture, 2);
-                item(c, j, k) = picture;
-            }
-    }
+    addItemPictures(
+        [this](int c, int j, int k) { return numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"); },
+        [this](Sprite* picture, int c, int j, int k) {
+            picture->setName(numbered("Item", c * 100 + j * 10 + k, "")); // as in the item table
+            picture->setPosition(kSlotPositions[k]);
+            gridNode_->addChild(picture, 2);
+        });
 }
 
 // --- intro

@@ -123,20 +123,17 @@ bool GamePlayScenePhotoShot::buildLevel() {
     gridNode_ = SceneLoader::find(coverPanel_, "grid", kCover);
     nextArrow_ = SceneLoader::find(gridNode_, "gridbtn1", kCover);
     prevArrow_ = SceneLoader::find(gridNode_, "gridbtn2", kCover);
-    for (int c = 0; c < kCoverCategories; ++c) {
+    for (int c = 0; c < kCoverCategories; ++c)
         categoryFolders_[c] = kCategoryFolders[c];
-        for (int p = 0; p < kCoverPages; ++p)
-            for (int s = 0; s < kCoverSlots; ++s) {
-                const int n = p * kCoverSlots + s;
-                Sprite* picture =
-                    Sprite::create(categoryFolders_[c] + "Small/" + std::to_string(n + 1) + ".png");
-                picture->setPosition(kSlotPositions[s]);
-                picture->setName("item" +
-                                 std::to_string(c * 100 + p * 10 + s)); // its place in the item table
-                gridNode_->addChild(picture, 2, n);
-                item(c, p, s) = picture;
-            }
-    }
+    addItemPictures(
+        [this](int c, int p, int s) {
+            return categoryFolders_[c] + "Small/" + std::to_string(p * kCoverSlots + s + 1) + ".png";
+        },
+        [this](Sprite* picture, int c, int p, int s) {
+            picture->setPosition(kSlotPositions[s]);
+            picture->setName("item" + std::to_string(c * 100 + p * 10 + s)); // its place in the item table
+            gridNode_->addChild(picture, 2, p * kCoverSlots + s);
+        });
     hideItems();
     return true;
 }

@@ -162,15 +162,13 @@ bool GamePlaySceneStage::buildLevel() {
     for (int i = 0; i < 3; ++i)
         SceneLoader::find<ParticleSystem>(root_, numbered("partFall_", i), kRootFile)->stop();
 
-    for (int c = 0; c < kCategories; ++c)
-        for (int n = 0; n < kCategoryItems; ++n) {
-            Sprite* picture = Sprite::create(numbered(categoryFolders_[c] + "Small/", n, ".png"));
-            picture->setPosition(slotPositions_[n]);
-            gridNode_->addChild(picture, 3, n);
-            picture->setName(numbered("item", n)); // for the autoplay: one name per slot
-            picture->setScale(kGridItemScale);
-            item(c, 0, n) = picture;
-        }
+    addItemPictures([this](int c, int, int n) { return numbered(categoryFolders_[c] + "Small/", n, ".png"); },
+                    [this](Sprite* picture, int, int, int n) {
+                        picture->setPosition(slotPositions_[n]);
+                        gridNode_->addChild(picture, 3, n);
+                        picture->setName(numbered("item", n)); // for the autoplay: one name per slot
+                        picture->setScale(kGridItemScale);
+                    });
 
     setSceneScale(this);
     return true;

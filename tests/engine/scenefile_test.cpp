@@ -207,6 +207,41 @@ TEST_F(SceneFileTest, NestedReferencesPlaceOtherFilesWithTheirOwnFieldsOnTop) {
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
+TEST_F(SceneFileTest, LoadingDecodesEveryPictureOfTheTreeFirstAndTheBuildFindsThemCached) {
+    write("dressed.csb", sceneText(R"({"kind": "node", "children": [
+        {"kind": "sprite", "picture": "ring.png"},
+        {"kind": "ref", "file": "girl.csb"},
+        {"kind": "ref", "file": "dressed.csb"}]})"));
+    write("level.csb", sceneText(R"({"kind": "node", "children": [
+        {"kind": "progressBar", "name": "bar", "picture": "bar.png"},
+        {"kind": "ref", "name": "Girl1", "file": "dressed.csb"},
+        {"kind": "ref", "name": "Girl2", "file": "dressed.csb"},
+        {"kind": "ref", "file": "gone.csb"},
+        {"kind": "sprite", "name": "lost", "picture": "lost.png"},
+        {"kind": "sprite", "name": "bad", "picture": "bad.png"}]})"));
+    write("bad.png", "not a picture");
+    // Tree order, each referenced file walked once, a loop and a missing file passed over.
+    EXPECT_EQ(SceneLoader::picturesOf("level.csb"),
+              (std::vector<std::string>{"bar.png", "ring.png", "hand.png", "lost.png", "bad.png"}));
+    EXPECT_TRUE(SceneLoader::picturesOf("gone.csb").empty());
+
+    Node* level = SceneLoader::load("level.csb");
+    EXPECT_EQ(TextureCache::instance().count(), 3u);
+    Node* hands[] = {level->getChildByPath("Girl1/girl/MainBone/Arm/Hand"),
+                     level->getChildByPath("Girl2/girl/MainBone/Arm/Hand")};
+    for (Node* hand : hands) {
+        ASSERT_NE(hand, nullptr);
+        EXPECT_EQ(static_cast<Sprite*>(hand)->getTexture(), TextureCache::instance().getTextureForKey("hand.png"));
+    }
+    for (const char* name : {"lost", "bad"})
+        EXPECT_TRUE(static_cast<Sprite*>(level->getChildByName(name))->getTexture()->isPlaceholder()) << name;
+    EXPECT_EQ(logged({"lost.png", "placeholder"}), 1);
+    EXPECT_EQ(logged({"bad.png", "placeholder"}), 1);
+    EXPECT_EQ(logged({"dressed.csb", "reference loop"}), 2) << "one per girl";
+    EXPECT_EQ(logged({"gone.csb", "file not found"}), 1);
+    EXPECT_EQ(lines.size(), 5u);
+}
+
 TEST_F(SceneFileTest, FaultyFilesLogTheFileAndTheFaultAndLoadAsAnEmptyNode) {
     const std::string ok = R"({"kind": "node"})";
     struct Case {

@@ -2,6 +2,7 @@
 #include "tests/engine/PictureFiles.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -154,6 +155,75 @@ TEST_F(CacheTest, MissingOrBrokenPicturesGiveAPlaceholderAndOneLogLine) {
     // The file appears later: it is read at the next request.
     files.write("missing.png", 5, 5, {1, 2, 3, 255});
     EXPECT_FALSE(TextureCache::instance().addImage("missing.png")->isPlaceholder());
+}
+
+TEST_F(CacheTest, PreloadCachesWhatAddImageWouldAndReadsEachFileOnce) {
+    // Pictures of different sizes with pixels that differ everywhere, so a mix-up between two
+    // decodes or a torn row shows.
+    std::vector<std::string> good;
+    for (int i = 0; i < 40; ++i) {
+        const int w = 3 + i % 7, high = 2 + i % 5;
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w * high * 4));
+        for (std::size_t b = 0; b < rgba.size(); ++b)
+            rgba[b] = static_cast<std::uint8_t>(i * 31 + b * 7);
+        good.push_back("p" + std::to_string(i) + ".png");
+        files.writeRgba(good.back(), rgba.data(), w, high);
+    }
+    files.writeBytes("broken.png", "not a png at all");
+    std::vector<std::vector<std::uint8_t>> serial;
+    for (const std::string& name : good)
+        serial.push_back(TextureCache::instance().addImage(name)->getPixels());
+    TextureCache::instance().removeAllTextures();
+
+    Texture* before = TextureCache::instance().addImage("p0.png");
+    std::vector<std::string> names = good;
+    // The same files again, by another name, and the faulty ones twice.
+    names.insert(names.end(), {"p3.png", files.path("p5.png"), "broken.png", "gone.png", "broken.png", "gone.png"});
+    log.clear();
+    TextureCache::instance().preload(names);
+    EXPECT_EQ(TextureCache::instance().count(), good.size());
+    EXPECT_EQ(TextureCache::instance().getTextureForKey("p0.png"), before) << "a cached picture stays";
+    for (std::size_t i = 0; i < good.size(); ++i) {
+        const Texture* t = TextureCache::instance().getTextureForKey(good[i]);
+        ASSERT_NE(t, nullptr) << good[i];
+        EXPECT_EQ(t->getPixels(), serial[i]) << good[i];
+        EXPECT_EQ(t->getPath(), files.path(good[i]));
+    }
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("broken.png"), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("gone.png"), std::string::npos) << log[1];
+
+    // Rewritten files are not read again until a purge: the preloaded decode is what answers,
+    // the broken file included.
+    for (const std::string& name : good)
+        files.write(name, 1, 1, {0, 0, 0, 255});
+    files.write("broken.png", 2, 2, {1, 2, 3, 255});
+    for (std::size_t i = 0; i < good.size(); ++i)
+        EXPECT_EQ(Sprite::create(good[i])->getTexture()->getPixels(), serial[i]) << good[i];
+    for (const char* name : {"broken.png", "gone.png"})
+        EXPECT_TRUE(Sprite::create(name)->getTexture()->isPlaceholder()) << name;
+    EXPECT_EQ(log.size(), 2u) << "each fault is reported once";
+    TextureCache::instance().removeAllTextures();
+    EXPECT_FALSE(TextureCache::instance().addImage("broken.png")->isPlaceholder());
+}
+
+TEST_F(CacheTest, PreloadDecodesInParallelOrSeriallyToTheSameCache) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) {
+        names.push_back("q" + std::to_string(i) + ".png");
+        files.write(names.back(), 4 + i, 3, {static_cast<std::uint8_t>(i * 20), 7, 9, 255});
+    }
+    std::vector<std::vector<std::uint8_t>> pixels[2];
+    for (bool serial : {true, false}) {
+        TextureCache::instance().removeAllTextures();
+        WorkerPool::instance().setSerial(serial);
+        TextureCache::instance().preload(names);
+        WorkerPool::instance().setSerial(false);
+        for (const std::string& name : names)
+            pixels[serial].push_back(TextureCache::instance().getTextureForKey(name)->getPixels());
+    }
+    EXPECT_EQ(pixels[0], pixels[1]);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(CacheTest, SpriteDrawsOneQuadOfItsBoxWithOpacityAndColour) {

@@ -9,7 +9,7 @@
 // below, draws one untimed frame so every picture on screen is uploaded, then times the next 30
 // frames: one second of the game from that moment. "max_ms" is the longest of those frames,
 // "texture_MB" the pixels of the pictures in the scene's tree, "cached" the texture cache's count;
-// "batches", "fills", "hidden" and "staged" are the renderer's counts of the last frame.
+// "batches", "fills", "hidden", "staged" and "own" are the renderer's counts of the last frame.
 #include "bench/LevelBench.h"
 
 #include "engine/render/sdl/SdlRenderer.h"
@@ -93,6 +93,7 @@ void runFrames(benchmark::State& state, tg::Scene* (*make)(), double busySeconds
     state.counters["fills"] = draw ? renderer->fillsLastFrame() : 0;
     state.counters["hidden"] = draw ? renderer->hiddenLastFrame() : 0;
     state.counters["staged"] = draw ? renderer->stagedLastFrame() : 0;
+    state.counters["own"] = draw ? renderer->ownLastFrame() : 0;
     director.setRenderer(nullptr);
     director.reset();
 }

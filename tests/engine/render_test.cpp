@@ -54,9 +54,7 @@ struct RenderTest : ::testing::Test {
         Director::instance().setRenderer(renderer.get());
     }
     // Runs scene and draws one frame.
-    void show(Scene* scene) {
-        h.run(scene);
-    }
+    void show(Scene* scene) { h.run(scene); }
     // The output pixel at (x, y), counted from the top-left of the output.
     Color4B pixel(int x, int y) const {
         SDL_Surface* s = renderer->surface();
@@ -157,20 +155,21 @@ TEST_F(RenderTest, DesignAreaStretchesToAnyOutputInXAndYIndependently) {
     show(scene);
     // Output pixels: x = design x / 2, y from the top = (640 - design y) * 0.75.
     EXPECT_PRED2(near, pixel(240, 240), kWhite);
-    EXPECT_PRED2(near, pixel(216, 204), kWhite);  // just inside the lower-left... upper-left corner
-    EXPECT_PRED2(near, pixel(264, 276), kWhite);  // just inside the lower-right corner
-    EXPECT_PRED2(near, pixel(212, 240), kBlack);  // left of 215
-    EXPECT_PRED2(near, pixel(268, 240), kBlack);  // right of 265
-    EXPECT_PRED2(near, pixel(240, 199), kBlack);  // above 202.5
-    EXPECT_PRED2(near, pixel(240, 281), kBlack);  // below 277.5
-    EXPECT_PRED2(near, pixel(479, 0), kGreen);    // the corner picture reaches the output's corner
-    EXPECT_PRED2(near, pixel(432, 72), kGreen);   // and is 50 × 75 output pixels
+    EXPECT_PRED2(near, pixel(216, 204), kWhite); // just inside the lower-left... upper-left corner
+    EXPECT_PRED2(near, pixel(264, 276), kWhite); // just inside the lower-right corner
+    EXPECT_PRED2(near, pixel(212, 240), kBlack); // left of 215
+    EXPECT_PRED2(near, pixel(268, 240), kBlack); // right of 265
+    EXPECT_PRED2(near, pixel(240, 199), kBlack); // above 202.5
+    EXPECT_PRED2(near, pixel(240, 281), kBlack); // below 277.5
+    EXPECT_PRED2(near, pixel(479, 0), kGreen);   // the corner picture reaches the output's corner
+    EXPECT_PRED2(near, pixel(432, 72), kGreen);  // and is 50 × 75 output pixels
     EXPECT_PRED2(near, pixel(425, 30), kBlack);
     EXPECT_PRED2(near, pixel(450, 79), kBlack);
 }
 
 TEST_F(RenderTest, LaterPicturesCoverEarlierOnesAndSameTextureRunsShareOneBatch) {
     useOutput(960, 640);
+    renderer->setSurfaceBlending(false); // the batches SDL draws, as a window's renderer does
     // Not quite flat: a flat picture is filled, not batched.
     writeHalves(files, "a.png", 50, 50, kRed, {253, 0, 0, 255});
     writeHalves(files, "b.png", 50, 50, kGreen, {0, 253, 0, 255});
@@ -269,7 +268,8 @@ TEST_F(RenderTest, AdditiveQuadsAddTheirColourAndFramesStartNormal) {
         Quad q;
         const Vec2 corners[4] = {{0, 0}, {100, 0}, {0, 100}, {100, 100}};
         const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-        for (int i = 0; i < 4; ++i) q.v[i] = {corners[i], uv[i], c};
+        for (int i = 0; i < 4; ++i)
+            q.v[i] = {corners[i], uv[i], c};
         return q;
     };
     renderer->beginFrame();
@@ -322,6 +322,19 @@ Quad rectQuad(float x0, float y0, float x1, float y1, Color4B c, bool mirrorX = 
     q.v[1] = {{x1, y0}, {u1, vBottom}, c};
     q.v[2] = {{x0, y1}, {u0, vTop}, c};
     q.v[3] = {{x1, y1}, {u1, vTop}, c};
+    return q;
+}
+
+// rectQuad showing only the picture's texels from (u0, v0) to (u1, v1).
+Quad uvQuad(float x0, float y0, float x1, float y1, Color4B c, float u0, float v0, float u1, float v1) {
+    Quad q = rectQuad(x0, y0, x1, y1, c);
+    q.v[0].uv = {u0, v1}, q.v[1].uv = {u1, v1}, q.v[2].uv = {u0, v0}, q.v[3].uv = {u1, v0};
+    return q;
+}
+
+// The upper corners pushed sideways by dx: a parallelogram.
+Quad skewed(Quad q, float dx) {
+    q.v[2].position.x += dx, q.v[3].position.x += dx;
     return q;
 }
 
@@ -395,6 +408,17 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
          1,
          0},
         {"veil added", {{flat.get(), rectQuad(0, 0, kW, kH, kTint), true}}, 1, 0},
+        {"unscaled, semi-transparent", {{picture.get(), rectQuad(60, 40, 92, 64, kTintedHalf)}}, 0, 0},
+        {"unscaled, additive", {{picture.get(), rectQuad(60, 40, 92, 64, kTint), true}}, 0, 0},
+        {"unscaled, between pixels",
+         {{picture.get(), rectQuad(60.5f, 40.7f, 92.5f, 64.7f, kTintedHalf)}},
+         0,
+         0},
+        {"unscaled, partly off the output", {{picture.get(), rectQuad(-10, 100, 22, 124, kTint)}}, 0, 0},
+        {"unscaled, a uv sub-rectangle",
+         {{picture.get(), uvQuad(30, 30, 46, 42, kTintedHalf, 0.25f, 0.25f, 0.75f, 0.75f)}},
+         0,
+         0},
         {"turned, small", {{picture.get(), turned(rectQuad(30, 20, 50, 36, kTintedHalf), 20)}}, 0, 0},
         {"turned", {{picture.get(), turned(rectQuad(30, 20, 110, 90, kTintedHalf), 20)}}, 0, 0, 1},
         {"turned, large", {{picture.get(), turned(rectQuad(10, 5, 150, 115, kOpaque), 25)}}, 0, 0, 1},
@@ -420,6 +444,19 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
          0,
          2,
          4},
+        {"turned a little", {{picture.get(), turned(rectQuad(30, 20, 110, 90, kTint), 7)}}, 0, 0, 1},
+        {"turned a quarter", {{picture.get(), turned(rectQuad(30, 20, 110, 90, kTintedHalf), 90)}}, 0, 0, 1},
+        {"turned 135, additive",
+         {{picture.get(), turned(rectQuad(30, 20, 110, 90, kTintedHalf), 135), true}},
+         0,
+         0,
+         1},
+        {"turned 200, mirrored",
+         {{picture.get(), turned(rectQuad(30, 20, 110, 90, kTint, true), 200)}},
+         0,
+         0,
+         1},
+        {"skewed", {{picture.get(), skewed(rectQuad(30, 20, 110, 90, kTintedHalf), 25)}}, 0, 0, 1},
         {"flat picture, turned", {{flat.get(), turned(rectQuad(30, 20, 110, 90, kOpaque), 45)}}, 0, 0, 1},
         {"colour per corner",
          {{flat.get(),
@@ -453,10 +490,18 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
          0,
          1},
     };
+    // Channel by channel within `levels`.
+    const auto close = [](Color4B a, Color4B b, int levels) {
+        return std::abs(a.r - b.r) <= levels && std::abs(a.g - b.g) <= levels &&
+               std::abs(a.b - b.b) <= levels;
+    };
     for (const Case& c : cases) {
-        std::vector<Color4B> frames[2];
-        for (bool shortcuts : {false, true}) {
-            r->setShortcuts(shortcuts);
+        // The reference, the shortcuts through SDL alone, and our own blending on the surface.
+        std::vector<Color4B> frames[3];
+        int own = 0;
+        for (int pass : {0, 1, 2}) {
+            r->setShortcuts(pass > 0);
+            r->setSurfaceBlending(pass == 2);
             r->beginFrame();
             r->drawQuad(solid.get(), rectQuad(0, 0, kW, kH, kOpaque)); // the backdrop
             for (const Draw& d : c.draws) {
@@ -464,20 +509,76 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
                 r->drawQuad(d.texture, d.quad);
             }
             r->endFrame();
-            frames[shortcuts] = framePixels(*r);
-            if (!shortcuts) {
-                EXPECT_EQ(r->fillsLastFrame() + r->hiddenLastFrame() + r->stagedLastFrame(), 0) << c.what;
+            frames[pass] = framePixels(*r);
+            if (pass == 0) {
+                EXPECT_EQ(
+                    r->fillsLastFrame() + r->hiddenLastFrame() + r->stagedLastFrame() + r->ownLastFrame(), 0)
+                    << c.what;
+            } else {
+                EXPECT_EQ(r->fillsLastFrame(), c.fills) << c.what << ", pass " << pass;
+                EXPECT_EQ(r->hiddenLastFrame(), c.hidden) << c.what << ", pass " << pass;
+            }
+            if (pass == 1) {
+                EXPECT_EQ(r->stagedLastFrame(), c.staged) << c.what;
+                EXPECT_EQ(r->ownLastFrame(), 0) << c.what;
+            }
+            if (pass == 2) {
+                EXPECT_EQ(r->stagedLastFrame(), 0) << c.what;
+                own = r->ownLastFrame();
             }
         }
-        EXPECT_EQ(r->fillsLastFrame(), c.fills) << c.what;
-        EXPECT_EQ(r->hiddenLastFrame(), c.hidden) << c.what;
-        EXPECT_EQ(r->stagedLastFrame(), c.staged) << c.what;
-        int differing = 0;
-        for (std::size_t i = 0; i < frames[0].size(); ++i) {
-            const Color4B a = frames[0][i], b = frames[1][i];
-            differing += std::abs(a.r - b.r) > c.levels || std::abs(a.g - b.g) > c.levels ||
-                         std::abs(a.b - b.b) > c.levels;
+        bool turnedQuad = false, perCorner = false;
+        for (const Draw& d : c.draws) {
+            turnedQuad = turnedQuad || d.quad.v[0].position.y != d.quad.v[1].position.y;
+            perCorner = perCorner || !(d.quad.v[3].color == d.quad.v[0].color);
         }
+        // Ours: every turned picture that went through the scratch target, and every fill.
+        EXPECT_GE(own, c.staged + c.fills) << c.what;
+        if (perCorner) {
+            EXPECT_EQ(own, 0) << c.what;
+        }
+        int differing = 0;
+        for (std::size_t i = 0; i < frames[0].size(); ++i)
+            differing += !close(frames[0][i], frames[1][i], c.levels);
         EXPECT_EQ(differing, 0) << c.what;
+        // Ours: unrotated quads match to a rounding step. A turned one's edges and texel
+        // boundaries may lie a pixel apart (each rasteriser rounds its own way): over a flat
+        // backdrop each pixel must match the reference at its place or next to it, or show the
+        // backdrop (an edge pixel left out).
+        int notInPlace = 0;
+        for (std::size_t i = 0; i < frames[0].size(); ++i)
+            notInPlace += !close(frames[0][i], frames[2][i], c.levels);
+        EXPECT_LE(notInPlace, turnedQuad ? kW * kH / 8 : 0) << c.what;
+        if (!turnedQuad) continue;
+        std::vector<Color4B> flatFrames[2];
+        for (int pass : {0, 1}) {
+            r->setShortcuts(pass == 1);
+            r->setSurfaceBlending(true);
+            r->beginFrame();
+            r->drawQuad(flatSolid.get(), rectQuad(0, 0, kW, kH, kOpaque));
+            for (const Draw& d : c.draws) {
+                r->setBlendMode(d.additive ? BlendMode::Additive : BlendMode::Normal);
+                r->drawQuad(d.texture, d.quad);
+            }
+            r->endFrame();
+            flatFrames[pass] = framePixels(*r);
+        }
+        constexpr Color4B flatBackdrop{30, 60, 90, 255}; // flatSolid's
+        int unmatched = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const Color4B mine = flatFrames[1][static_cast<std::size_t>(y * kW + x)];
+                bool nearby = close(flatBackdrop, mine, c.levels + 2);
+                for (int dy = -1; dy <= 1 && !nearby; ++dy)
+                    for (int dx = -1; dx <= 1 && !nearby; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        nearby =
+                            nx >= 0 && ny >= 0 && nx < kW && ny < kH &&
+                            close(flatFrames[0][static_cast<std::size_t>(ny * kW + nx)], mine, c.levels + 2);
+                    }
+                unmatched += !nearby;
+            }
+        // A few where the two part by more than a pixel (at the output's edge, or stacked).
+        EXPECT_LE(unmatched, 8) << c.what;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/SurfaceBlend.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -89,6 +90,11 @@ SDL_FRect bounds(const SDL_Vertex (&v)[4]) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The pixels SDL covers for a rectangle given in floats.
+SDL_Rect pixelRect(const SDL_FRect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : SdlRenderer(renderer, nullptr) {}
@@ -98,6 +104,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* owned)
     device_->renderer = renderer;
     SDL_RendererInfo info;
     canTarget_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_AddEventWatch(&SdlRenderer::watchEvents, this);
 }
 
@@ -176,7 +183,7 @@ void SdlRenderer::beginFrame() {
     cleared_ = false;
     blend_ = BlendMode::Normal;
     batchBlend_ = SDL_BLENDMODE_BLEND;
-    batches_ = fills_ = hidden_ = staged_ = 0;
+    batches_ = fills_ = hidden_ = staged_ = own_ = 0;
 }
 
 SdlUpload* SdlRenderer::resolve(const Texture* texture) {
@@ -256,6 +263,7 @@ void SdlRenderer::drawPending() {
 }
 
 void SdlRenderer::draw(const Pending& p) {
+    if (shortcuts_ && drawOwn(p)) return;
     const SDL_BlendMode blended = p.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (shortcuts_ && p.uniform && oneColour(p.v) && axisAligned(p.v)) {
         // One colour over a rectangle: the picture's texel times the quad's colour, filled.
@@ -386,6 +394,68 @@ bool SdlRenderer::drawTurned(const Pending& p) {
     return true;
 }
 
+bool SdlRenderer::drawOwn(const Pending& p) {
+    // On our own ARGB8888 surface, drawn by SDL's software renderer, one-colour quads are blended
+    // by our loops: SDL blends at 20-30 instructions a pixel, ours skip clear texels, copy opaque
+    // ones and blend the rest in a few. SDL's queued work is drawn first to keep the order.
+    if (!surfaceBlending_ || !software_ || !surface_ ||
+        surface_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface_) || !oneColour(p.v))
+        return false;
+    const bool aligned = axisAligned(p.v);
+    const SDL_Color c = p.v[0].color;
+    const surfaceblend::Target target{surface_->pixels, surface_->pitch, surface_->w, surface_->h};
+    if (p.uniform && aligned) {
+        const SDL_FRect r = bounds(p.v);
+        flush();
+        SDL_RenderFlush(renderer_);
+        const SDL_Color fill{modulate(p.texel.r, c.r), modulate(p.texel.g, c.g), modulate(p.texel.b, c.b),
+                             modulate(p.texel.a, c.a)};
+        surfaceblend::fill(target, pixelRect(r), fill, p.additive);
+        ++fills_;
+        ++own_;
+        return true;
+    }
+    if (!p.source) return false;
+    const surfaceblend::Picture picture{p.source->getPixels().data(), p.source->getPixelsWide(),
+                                        p.source->getPixelsHigh()};
+    if (aligned) {
+        // SDL copies an opaque picture at full opacity as fast as we would.
+        if (!p.additive && p.opaque && c.a == 255) return false;
+        // Unscaled and unmirrored only: SDL filters a stretched copy (bilinear), which we leave to it.
+        const SDL_Rect dst = pixelRect(bounds(p.v));
+        const float w = static_cast<float>(picture.width), h = static_cast<float>(picture.height);
+        const SDL_FPoint uv0 = p.v[0].tex_coord, uv1 = p.v[1].tex_coord, uv2 = p.v[2].tex_coord;
+        const float su = (uv1.x - uv0.x) * w, sv = (uv0.y - uv2.y) * h; // texels across, down
+        const float ox = p.v[1].position.x - p.v[0].position.x, oy = p.v[0].position.y - p.v[2].position.y;
+        if (std::abs(su - ox) > 0.001f || std::abs(sv - oy) > 0.001f ||
+            static_cast<float>(dst.w) != std::round(su) || static_cast<float>(dst.h) != std::round(sv))
+            return false;
+        flush();
+        SDL_RenderFlush(renderer_);
+        surfaceblend::copy(target, picture, static_cast<int>(std::lround(uv0.x * w)),
+                           static_cast<int>(std::lround(uv2.y * h)), dst, c, p.additive);
+        ++own_;
+        return true;
+    }
+    const auto corner = [](const SDL_Vertex& v) {
+        return surfaceblend::Corner{v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+    };
+    // Only parallelograms (every node transform is affine), and not the tiny ones (sparkles): SDL's
+    // triangles pick texels of a shrunk picture their own way, and they cost little.
+    const SDL_FPoint o = p.v[0].position, s = p.v[1].position, t = p.v[2].position;
+    if (std::abs((s.x - o.x) * (t.y - o.y) - (s.y - o.y) * (t.x - o.x)) < 24 * 24) return false;
+    const float ex = p.v[1].position.x + p.v[2].position.x - p.v[0].position.x - p.v[3].position.x;
+    const float ey = p.v[1].position.y + p.v[2].position.y - p.v[0].position.y - p.v[3].position.y;
+    if (std::abs(ex) > 0.01f || std::abs(ey) > 0.01f) return false;
+    flush();
+    SDL_RenderFlush(renderer_);
+    if (!surfaceblend::parallelogram(target, picture, corner(p.v[0]), corner(p.v[1]), corner(p.v[2]), c,
+                                     p.additive))
+        return false;
+    ++own_;
+    return true;
+}
+
 void SdlRenderer::setBlendMode(BlendMode mode) {
     blend_ = mode;
 }
@@ -412,6 +482,7 @@ void SdlRenderer::endFrame() {
     batchesLast_ = batches_;
     fillsLast_ = fills_;
     stagedLast_ = staged_;
+    ownLast_ = own_;
     hiddenLast_ = hidden_;
     if (keepNext_) {
         // Read before presenting: a shown back buffer's contents are undefined.

@@ -11,6 +11,11 @@
 //     triangles are far slower blended),
 //   - otherwise two triangles of an SDL_RenderGeometry batch, which runs on while the texture
 //     and blending stay the same; a fully opaque picture at full opacity is copied unblended.
+// On the headless surface (ours, ARGB8888, SDL's software renderer) the blending is ours: SDL
+// blends at 20-30 instructions a pixel, so fills and veils, unscaled unrotated pictures and turned
+// ones of one colour are drawn by our loops (SurfaceBlend.h) straight into the pixels, after SDL's
+// queued work, replacing the scratch target there. Scaled unrotated pictures (which SDL filters),
+// opaque copies, quads coloured per corner and tiny turned ones stay with SDL.
 // Textures are uploaded the first time they are drawn, and again after the device lost them
 // (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET). The design area is stretched over
 // the whole output, x and y independently.
@@ -68,11 +73,16 @@ public:
     int hiddenLastFrame() const { return hiddenLast_; }
     // Of the last frame: turned pictures drawn through the scratch target.
     int stagedLastFrame() const { return stagedLast_; }
+    // Of the last frame: quads blended by our own loops straight into the surface.
+    int ownLastFrame() const { return ownLast_; }
     // Texture uploads since creation.
     long uploadCount() const { return uploads_; }
     // Off: every quad of every frame drawn as triangles, blended, none skipped (the reference the
     // shortcuts are measured against). On by default.
     void setShortcuts(bool on) { shortcuts_ = on; }
+    // Off: with the shortcuts on, a software surface is still drawn only through SDL, as a
+    // window's accelerated renderer is (for comparing the two). On by default.
+    void setSurfaceBlending(bool on) { surfaceBlending_ = on; }
 
     struct Device;
     struct Upload;
@@ -96,6 +106,7 @@ private:
     void drawPending();
     void draw(const Pending& p);
     bool drawTurned(const Pending& p);
+    bool drawOwn(const Pending& p);
     SDL_Texture* tinted(const Pending& p);
     bool copyFlat(SDL_Color colour, SDL_BlendMode blend);
     void flush();
@@ -121,8 +132,10 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int batches_ = 0, batchesLast_ = 0, fills_ = 0, fillsLast_ = 0, hidden_ = 0, hiddenLast_ = 0;
-    int staged_ = 0, stagedLast_ = 0;
+    int staged_ = 0, stagedLast_ = 0, own_ = 0, ownLast_ = 0;
     bool canTarget_ = false;
+    bool software_ = false; // SDL's software renderer
+    bool surfaceBlending_ = true;
     // An ARGB8888 texture of the output's size, made again when the output's size changes.
     struct OutputTexture {
         SDL_Texture* texture = nullptr;

@@ -1,0 +1,47 @@
+#pragma once
+// Our own pixel loops for drawing straight into an ARGB8888 surface: one-colour fills, unscaled
+// rectangle copies and turned parallelograms of an RGBA picture, each multiplied by one colour and blended
+// Normal (by its alpha) or Additive. SDL's software renderer blends at 20 to 30 instructions a
+// pixel; these skip clear texels, copy opaque ones and blend the rest in a few. Integer maths,
+// nearest sampling, one pass per row.
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace tg::surfaceblend {
+
+// The pixels drawn into: ARGB8888, pitch in bytes.
+struct Target {
+    void* pixels;
+    int pitch;
+    int width, height;
+};
+
+// An RGBA picture (four bytes a texel, rows of width texels, top row first); not owned.
+struct Picture {
+    const std::uint8_t* rgba;
+    int width, height;
+};
+
+// One colour over rect (output pixels, clipped to the target).
+void fill(const Target& target, SDL_Rect rect, SDL_Color colour, bool additive);
+
+// The picture's texels from (srcX, srcY) on, one for one onto dst (output pixels, clipped to the
+// target), multiplied by tint. Nothing when dst reaches beyond the picture. (Scaled copies are
+// left to SDL, which filters them.)
+void copy(const Target& target, const Picture& picture, int srcX, int srcY, SDL_Rect dst, SDL_Color tint,
+          bool additive);
+
+// A point in output pixels with its texture coordinate (0..1, (0, 0) at the top-left texel).
+struct Corner {
+    float x, y, u, v;
+};
+
+// The parallelogram origin, origin + (alongS - origin), origin + (alongT - origin) and the fourth
+// corner, texture mapped affinely, nearest texel, multiplied by tint; pixels whose centres lie
+// inside are drawn. false (nothing drawn) when the corners are in a line.
+bool parallelogram(const Target& target, const Picture& picture, const Corner& origin, const Corner& alongS,
+                   const Corner& alongT, SDL_Color tint, bool additive);
+
+} // namespace tg::surfaceblend

@@ -396,8 +396,8 @@ bool SdlRenderer::drawTurned(const Pending& p) {
 
 bool SdlRenderer::drawOwn(const Pending& p) {
     // On our own ARGB8888 surface, drawn by SDL's software renderer, one-colour quads are blended
-    // by our loops: SDL blends at 20-30 instructions a pixel, ours skip clear texels, copy opaque
-    // ones and blend the rest in a few. SDL's queued work is drawn first to keep the order.
+    // by our loops: SDL blends at 20-30 instructions a pixel, ours a row at a time, vectorised, in
+    // a few. SDL's queued work is drawn first to keep the order.
     if (!surfaceBlending_ || !software_ || !surface_ ||
         surface_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface_) || !oneColour(p.v))
         return false;

@@ -2,8 +2,8 @@
 // Our own pixel loops for drawing straight into an ARGB8888 surface: one-colour fills, unscaled
 // rectangle copies and turned parallelograms of an RGBA picture, each multiplied by one colour and blended
 // Normal (by its alpha) or Additive. SDL's software renderer blends at 20 to 30 instructions a
-// pixel; these skip clear texels, copy opaque ones and blend the rest in a few. Integer maths,
-// nearest sampling, one pass per row.
+// pixel; these lay a row's texels out and blend the row in one vectorised loop, a few instructions
+// a pixel. Integer maths, nearest sampling, rounding as SDL's blender (within a level or two).
 
 #include <SDL.h>
 

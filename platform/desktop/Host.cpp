@@ -16,6 +16,7 @@
 #include "platform/desktop/SdlView.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cmath>
@@ -30,6 +31,9 @@
 namespace tg::desktop {
 
 namespace {
+
+// Blocks from this size up are mapped on their own (a 128 × 64 picture's pixels and larger).
+constexpr int kLargeBlockBytes = 128 * 1024;
 
 // Taken while the program's statics are made, before main: the start of the start-up measurement.
 const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
@@ -73,7 +77,14 @@ const char* versionText() {
     return TG_VERSION;
 }
 
-Host::Host(Options options, std::ostream& out) : options_(std::move(options)), out_(out) {}
+Host::Host(Options options, std::ostream& out) : options_(std::move(options)), out_(out) {
+    // Pictures are decoded on the worker pool, so their pixels are allocated in the workers' heaps;
+    // glibc's moving mmap threshold would soon keep such large blocks there after a scene lets go
+    // of them. A fixed threshold maps every large block on its own and hands it back when freed, so
+    // a level's pictures leave the process with the level.
+    static const bool tuned = ::mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes) == 1;
+    (void)tuned;
+}
 
 Host::~Host() {
     quit();

@@ -731,11 +731,7 @@ def popup_scene(tree):
         come.keys("Girl%d" % (i + 1), "pos", (0, POPUP_GIRL_OUT[i], "backOut"), (44, POPUP_GIRL_IN[i]),
                   (60, POPUP_GIRL_IN[i]))
     come.keys("shade", "opacity", (0, 0), (30, 110), (60, 110))
-    for i in range(2):
-        a = s.anim("PopUpCome%d" % i, 24)
-        a.keys("bubble%d" % i, "scale", (0, 0, "backOut"), (20, 1.0), (24, 1.0))
-        b = s.anim("PopUpOut%d" % i, 18)
-        b.keys("bubble%d" % i, "scale", (0, 1.0, "backIn"), (16, 0), (18, 0))
+    s.speech_bubbles(2, "bubble%d")
     out = s.anim("GirlOut", 50)
     for i in range(2):
         out.keys("Girl%d" % (i + 1), "pos", (0, POPUP_GIRL_IN[i], "backIn"), (40, POPUP_GIRL_OUT[i]),

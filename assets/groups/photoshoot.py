@@ -328,11 +328,7 @@ def tutorial_popup(tree):
     for i in range(2):
         come.keys("Girl%d" % (i + 1), "pos", (0, TUTOR_OUT[i], "backOut"), (44, TUTOR_IN[i]), (60, TUTOR_IN[i]))
     come.keys("shade", "opacity", (0, 0), (30, 120))
-    for i in range(2):
-        a = s.anim("PopUpCome%d" % i, 24)
-        a.keys("PopUp%d" % i, "scale", (0, 0, "backOut"), (20, 1.0), (24, 1.0))
-        b = s.anim("PopUpOut%d" % i, 18)
-        b.keys("PopUp%d" % i, "scale", (0, 1.0, "backIn"), (16, 0), (18, 0))
+    s.speech_bubbles(2)
     out = s.anim("GirlOut", 50)
     for i in range(2):
         out.keys("Girl%d" % (i + 1), "pos", (0, TUTOR_IN[i], "backIn"), (40, TUTOR_OUT[i]), (50, TUTOR_OUT[i]))

@@ -307,11 +307,7 @@ def character_layer(tree):
         come.keys("Girl%d" % (i + 1), "pos", (0, GIRL_OUT[i], "backOut"), (44, GIRL_IN[i]),
                   (60, GIRL_IN[i]))
     come.keys("shade", "opacity", (0, 0), (30, 110))
-    for i in range(4):
-        a = s.anim("PopUpCome%d" % i, 24)
-        a.keys("PopUp%d" % i, "scale", (0, 0, "backOut"), (20, 1.0), (24, 1.0))
-        b = s.anim("PopUpOut%d" % i, 18)
-        b.keys("PopUp%d" % i, "scale", (0, 1.0, "backIn"), (16, 0), (18, 0))
+    s.speech_bubbles(4)
     out = s.anim("GirlOut", 50)
     for i in range(2):
         out.keys("Girl%d" % (i + 1), "pos", (0, GIRL_IN[i], "backIn"), (40, GIRL_OUT[i]),

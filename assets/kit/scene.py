@@ -198,6 +198,13 @@ class Scene:
     def get(self, name):
         return next(a for a in self.anims if a.name == name)
 
+    def speech_bubbles(self, count, node="PopUp%d"):
+        """"PopUpCome<i>" and "PopUpOut<i>" for the intro popups' speech bubbles 0..count-1: bubble i
+        (named node % i) pops up from nothing, and folds away again."""
+        for i in range(count):
+            self.anim("PopUpCome%d" % i, 24).keys(node % i, "scale", (0, 0, "backOut"), (20, 1.0), (24, 1.0))
+            self.anim("PopUpOut%d" % i, 18).keys(node % i, "scale", (0, 1.0, "backIn"), (16, 0), (18, 0))
+
     def exclusive_groups(self, *groups):
         self.exclusive.append([list(g) for g in groups])
 

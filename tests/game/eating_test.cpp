@@ -49,15 +49,10 @@ struct EatingTest : LevelTest {
     void SetUp() override { enter(); }
     void enter() {
         h.run(GamePlaySceneEating::createScene());
-        level = running<GamePlaySceneEating>();
+        level = runningLayer<GamePlaySceneEating>();
         ASSERT_NE(level, nullptr);
         root = level->getChildByName("Eating");
         ASSERT_NE(root, nullptr);
-    }
-    template <class T> static T* running() {
-        Scene* scene = Director::instance().getRunningScene();
-        return scene && !scene->getChildren().empty() ? dynamic_cast<T*>(scene->getChildren().front())
-                                                      : nullptr;
     }
     Node* part(const std::string& path) const {
         Node* n = SceneLoader::resolvePath(root, path);
@@ -66,10 +61,7 @@ struct EatingTest : LevelTest {
     }
     Node* food(int i) const { return part("ButtonBg/btn" + std::to_string(i)); }
     // Where a node is on the screen, in design units: what a finger touches.
-    Vec2 onScreen(const Node* node) const {
-        const Size size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
+    Vec2 onScreen(const Node* node) const { return worldCentre(node); }
     Vec2 mouth() const { return onScreen(part("dummyitem")); }
     ParticleSystem* effect(const std::string& file) const { return effectOf(level, file); }
     bool shows(const std::string& path, const std::string& picture) const {
@@ -323,7 +315,7 @@ TEST_F(EatingTest, TheNextButtonWaitsForRewardedVideo10) {
     EXPECT_EQ(leaving[1].rfind("playEffect sounds/selection.mp3", 0), 0u);
     EXPECT_EQ(level->getNumberOfRunningActions(), 0u) << "the scripts stop";
     h.stepSeconds(0.6);
-    EXPECT_NE(running<GamePlaySceneStage>(), nullptr);
+    EXPECT_NE(runningLayer<GamePlaySceneStage>(), nullptr);
 }
 
 // Home, at any moment: the scripts stop, and the map comes with its own touches working.
@@ -334,7 +326,7 @@ TEST_F(EatingTest, HomeLeavesForTheMapWhichTakesTouches) {
     h.tap({60, 550});
     EXPECT_EQ(level->getNumberOfRunningActions(), 0u) << "the meal script stops";
     h.stepSeconds(0.6);
-    auto* map = running<GamePlaySceneSelection>();
+    auto* map = runningLayer<GamePlaySceneSelection>();
     ASSERT_NE(map, nullptr);
     const auto& log = h.soundLog();
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
@@ -342,7 +334,7 @@ TEST_F(EatingTest, HomeLeavesForTheMapWhichTakesTouches) {
               0);
     h.tap(map->getHomeButton()->getPosition());
     h.stepSeconds(0.6);
-    EXPECT_NE(running<MainMenu>(), nullptr);
+    EXPECT_NE(runningLayer<MainMenu>(), nullptr);
 }
 
 struct EatingUnlockedTest : EatingTest {
@@ -359,7 +351,7 @@ TEST_F(EatingUnlockedTest, AWatchedVideoOpensTheNextButtonFromTheStart) {
     const auto names = h.bridgeMessageNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "callUnityAd10"), 0);
     h.stepSeconds(0.6);
-    EXPECT_NE(running<GamePlaySceneStage>(), nullptr);
+    EXPECT_NE(runningLayer<GamePlaySceneStage>(), nullptr);
 }
 
 } // namespace

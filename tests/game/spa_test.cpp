@@ -37,15 +37,10 @@ struct SpaTest : LevelTest {
 
     void SetUp() override {
         h.run(GamePlaySceneSpa::createScene());
-        spa = layer<GamePlaySceneSpa>();
+        spa = runningLayer<GamePlaySceneSpa>();
         ASSERT_NE(spa, nullptr);
         root = spa->getChildByName("Spa");
         ASSERT_NE(root, nullptr);
-    }
-    template <class T> static T* layer() {
-        Scene* scene = Director::instance().getRunningScene();
-        return scene && !scene->getChildren().empty() ? dynamic_cast<T*>(scene->getChildren().front())
-                                                      : nullptr;
     }
     Node* part(const std::string& path) const {
         Node* n = SceneLoader::resolvePath(root, path);
@@ -54,11 +49,7 @@ struct SpaTest : LevelTest {
     }
     int opacity(const std::string& path) const { return part(path)->getOpacity(); }
     // Where a node is drawn, in design units.
-    Vec2 at(const std::string& path) const {
-        Node* n = part(path);
-        const Size s = n->getContentSize();
-        return n->convertToWorldSpace({s.width / 2, s.height / 2});
-    }
+    Vec2 at(const std::string& path) const { return worldCentre(part(path)); }
     // Picks the item at path and gives `events` move events around point; the finger stays down.
     void rub(const std::string& path, Vec2 point, int events) {
         h.touchDown(at(path));
@@ -351,7 +342,7 @@ TEST_F(SpaTest, WhileAScriptWaitsTheToolBarIsDeadButHomeStillWorks) {
     EXPECT_EQ(sounds("sounds/selection.mp3"), taps + 1);
     EXPECT_EQ(spa->getNumberOfRunningActions(), 0u) << "home stopped the pending script";
     h.stepFrames(Harness::framesFor(0.6));
-    EXPECT_EQ(layer<GamePlaySceneSpa>(), nullptr);
+    EXPECT_EQ(runningLayer<GamePlaySceneSpa>(), nullptr);
 }
 
 TEST_F(SpaTest, StyleItemsAnswerInTheGridsOwnSpaceAndFixTheNewHair) {
@@ -450,7 +441,7 @@ TEST_F(SpaTest, TheDryerEndsTheLevelWithTheLevelUpPopup) {
     EXPECT_FALSE(spa->getSoundButton()->getParent()->isVisible()) << "the sound button hidden";
     h.tap({180, 550}); // next, scaled to nothing, no longer answers
     h.stepFrames(1);
-    EXPECT_NE(layer<GamePlaySceneSpa>(), nullptr);
+    EXPECT_NE(runningLayer<GamePlaySceneSpa>(), nullptr);
 }
 
 TEST_F(SpaTest, NextLeadsToMakeUpWithoutStoppingThePendingScripts) {
@@ -459,7 +450,7 @@ TEST_F(SpaTest, NextLeadsToMakeUpWithoutStoppingThePendingScripts) {
     EXPECT_EQ(sounds("sounds/selection.mp3"), 1);
     EXPECT_GT(spa->getNumberOfRunningActions(), 0u);
     h.stepFrames(Harness::framesFor(0.6));
-    EXPECT_NE(layer<GamePlayScenceMakeUp>(), nullptr);
+    EXPECT_NE(runningLayer<GamePlayScenceMakeUp>(), nullptr);
 }
 
 } // namespace

@@ -5,7 +5,8 @@ MakeUp.csb           the level: the room ("bg", the bulb mirror "mirror" with it
                      (MakeUpGirl.csb) behind the vanity "table", "ButtonBg" (MakeUpButtonBg.csb) and
                      "PopUp" (MakeUpPopUp.csb); "GirlCome" (she sits down at the vanity and the
                      mirror lights up), "CurtinAni" (looped: the curtains sway, the bulbs twinkle).
-VeseBg.csb           a vase of flowers on the vanity: "Ves2Ani" (looped sway, a butterfly).
+VeseBg.csb           the orchid vase on the vanity, the spa's own (groups/spa.py writes it; the
+                     eating level shows it too).
 MakeUpGirl.csb       the girl (Lily, hair tied up for the make-up) in close-up, with the make-up
                      skins "lipBone/MakeUplip" and "faceCheck" and her earrings showing: "Breathing"
                      and "Empty" (eyes closed) on the body timeline, "MakeupAni0".."MakeupAni4" on
@@ -239,61 +240,6 @@ def room(tree):
     s.write(tree, "scenes/MakeUp.csb")
 
 
-# --- the vase -------------------------------------------------------------------------------------
-
-def vase(tree):
-    c = P.Canvas(96, 96)
-    ctx = c.ctx
-    body = P.smooth([(30, 8), (66, 8), (70, 20), (84, 52), (76, 84), (48, 92), (20, 84), (12, 52), (26, 20)],
-                    tension=0.4)
-    P.shape(ctx, body, "#7fd6ff", lw=2.4, shade=0.16, light=0.2, highlight=0.35)
-    for k in range(3):
-        P.shape(ctx, P.heart(30 + k * 18, 56 + (k % 2) * 8, 6), "#ffffff", lw=1.4, shade=0.05)
-    P.shape(ctx, P.rounded_rect(26, 2, 44, 12, 5), "#5cc0ea", lw=2, shade=0.1)
-    c.save(tree, ROOM + "vase.png")
-    for i, (col, centre) in enumerate((("#ff6fae", "#ffd447"), ("#fff07a", "#ff9f3a"),
-                                       ("#b58cff", "#fff3b0"))):
-        f = P.Canvas(60, 130)
-        fx = f.ctx
-        P.stroke(fx, lambda cc: (cc.move_to(30, 130), cc.curve_to(28, 96, 34, 60, 30, 34)), "#3aa655", 4)
-        P.shape(fx, P.ellipse(40, 80, 11, 5, -0.6), "#56c26a", lw=1.6, shade=0.1)
-        P.shape(fx, P.ellipse(20, 100, 10, 4.5, 0.6), "#56c26a", lw=1.6, shade=0.1)
-        for k in range(6 if i != 2 else 8):
-            n = 6 if i != 2 else 8
-            a = k * 2 * math.pi / n
-            P.shape(fx, P.ellipse(30 + math.cos(a) * 13, 28 + math.sin(a) * 13, 11, 7, a), col, lw=1.8,
-                    shade=0.1, highlight=0.25)
-        P.shape(fx, P.circle(30, 28, 8), centre, lw=1.8, shade=0.12, highlight=0.3)
-        f.save(tree, ROOM + "flower%d.png" % i)
-    b = P.Canvas(44, 36)
-    for sx in (-1, 1):
-        P.shape(b.ctx, P.ellipse(22 + sx * 10, 13, 10, 9, sx * 0.4), "#ffb13d", lw=1.6, shade=0.1,
-                highlight=0.3)
-        P.shape(b.ctx, P.ellipse(22 + sx * 8, 26, 7, 6, -sx * 0.4), "#ff6fae", lw=1.6, shade=0.1)
-    P.shape(b.ctx, P.ellipse(22, 19, 2.5, 11), "#5b2a6e", lw=1.2, shade=0)
-    b.save(tree, ROOM + "butterfly.png")
-
-    root = node("VeseBg", size=(180, 240))
-    root.add(sprite("vase", "makeUp/room/vase.png", pos=(80, 44), z=2))
-    stems = [(62, 70, -14), (80, 76, 2), (98, 70, 16)]
-    for i, (x, y, rot) in enumerate(stems):
-        root.add(sprite("flower%d" % i, "makeUp/room/flower%d.png" % i, pos=(x, y), anchor=(0.5, 0),
-                        rot=rot, z=1))
-    root.add(sprite("butterfly", "makeUp/room/butterfly.png", pos=(150, 200), z=3))
-
-    s = Scene(root)
-    a = s.anim("Ves2Ani", 240)
-    for i, (x, y, rot) in enumerate(stems):
-        o = i * 30
-        a.keys("flower%d" % i, "rot", (0, rot, "sineInOut"), (60 + o, rot + 5, "sineInOut"),
-               (150 + o // 2, rot - 4, "sineInOut"), (240, rot))
-    path = [(150, 200), (120, 222), (96, 206), (130, 182), (160, 214), (150, 200)]
-    a.keys("butterfly", "pos", *[(k * 48, p, "sineInOut") for k, p in enumerate(path)])
-    flaps = [(k * 6, (1.0, 1.0) if k % 2 == 0 else (0.35, 1.0)) for k in range(41)]
-    a.keys("butterfly", "scale", *flaps)
-    s.write(tree, "scenes/VeseBg.csb")
-
-
 # --- the girl -------------------------------------------------------------------------------------
 
 EYES = G.FACE + "/EyelashesBone"
@@ -517,7 +463,6 @@ def sounds(tree):
 def build(tree):
     I.build_items(tree)
     room(tree)
-    vase(tree)
     girl(tree)
     buttons(tree)
     popup(tree)

@@ -3,7 +3,8 @@
 // The names come from the name tables (*.names) kept next to the code of each screen and level
 // (docs/assets.md describes them). Besides the tables, every scene file and particle file of the
 // tree must load without a logged fault, every picture, particle file and scene file they name
-// must resolve, every sound must be an MP3, and no name may find two files.
+// must resolve, every sound must be an MP3, no name may find two files and no two asset groups may
+// write the same file.
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
@@ -311,6 +312,25 @@ TEST_F(NameCheck, EveryParticleFileLoadsWithItsPicture) {
         EXPECT_EQ(takeLog(), "") << rel;
         effect->removeFromParent();
     }
+}
+
+// Every asset group lists the files it wrote (.stamps/<group>.files); a file two groups write holds
+// whichever ran last, so its content would depend on the build order.
+TEST_F(NameCheck, NoTwoGroupsWriteTheSameFile) {
+    std::map<std::string, std::string> writer;
+    int manifests = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(TG_ASSETS_DIR) / ".stamps")) {
+        if (entry.path().extension() != ".files") continue;
+        ++manifests;
+        const std::string group = entry.path().stem().string();
+        std::ifstream in(entry.path());
+        for (std::string rel; std::getline(in, rel);) {
+            if (rel.empty()) continue;
+            const auto [it, fresh] = writer.emplace(rel, group);
+            EXPECT_TRUE(fresh) << rel << " is written by both " << it->second << " and " << group;
+        }
+    }
+    EXPECT_GT(manifests, 1);
 }
 
 TEST_F(NameCheck, EverySoundIsAnMp3) {

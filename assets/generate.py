@@ -20,6 +20,11 @@ sys.path.insert(0, HERE)
 from kit.tree import Tree  # noqa: E402
 
 
+def read_manifest(path):
+    with open(path, encoding="utf-8") as f:
+        return {line.strip() for line in f if line.strip()}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("group")
@@ -39,9 +44,14 @@ def main():
 
     manifest = base + ".files"
     if os.path.exists(manifest):
-        with open(manifest, encoding="utf-8") as f:
-            before = {line.strip() for line in f if line.strip()}
-        for rel in sorted(before - set(tree.written)):
+        before = read_manifest(manifest)
+        # A file that moved to another group is that group's now: not removed.
+        others = set()
+        for name in os.listdir(os.path.dirname(stamp)):
+            other = os.path.join(os.path.dirname(stamp), name)
+            if name.endswith(".files") and other != manifest:
+                others |= read_manifest(other)
+        for rel in sorted(before - set(tree.written) - others):
             path = os.path.join(tree.root, rel)
             if os.path.exists(path):
                 os.remove(path)

@@ -376,4 +376,8 @@ ScenarioParse parseScenario(std::string_view text, const ScenarioCommandLookup& 
     return result;
 }
 
+std::int64_t framesForSeconds(double seconds, double interval) {
+    return static_cast<std::int64_t>(std::llround(seconds / interval));
+}
+
 } // namespace tg

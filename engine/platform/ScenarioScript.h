@@ -6,6 +6,7 @@
 #include "engine/base/Types.h"
 #include "engine/events/Events.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,10 @@ ScenarioParse parseScenario(std::string_view text, const ScenarioCommandLookup& 
 
 // The node properties a node dump knows, in the order they are written.
 const std::vector<std::string>& scenarioNodeProperties();
+
+// The frames a stretch of game time lasts: seconds / interval rounded to the nearest whole frame,
+// a half frame up (0.25 s at 1/30 s is 7.5 frames, so 8).
+std::int64_t framesForSeconds(double seconds, double interval);
 
 // Limits that keep a script from running for ever.
 constexpr int kScenarioMaxWaitFrames = 1000000;

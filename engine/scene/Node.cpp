@@ -304,62 +304,67 @@ void Node::setPhysicsBody(PhysicsBody* body) {
 
 void Node::draw(Renderer&, const AffineTransform&, std::uint8_t, Color3B) {}
 
-void Node::collectTreeOrder(Node* node, std::vector<Node*>& out, bool visibleOnly) {
+template <class State, class Derive, class Emit>
+void Node::walkTreeOrder(Node* node, const State& inherited, bool visibleOnly, const Derive& derive,
+                         const Emit& emit) {
     if (visibleOnly && !node->visible_) return;
     node->sortAllChildren();
-    std::size_t i = 0;
+    const State own = derive(*node, inherited);
     const auto& kids = node->children_;
-    for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) collectTreeOrder(kids[i], out, visibleOnly);
-    out.push_back(node);
-    for (; i < kids.size(); ++i) collectTreeOrder(kids[i], out, visibleOnly);
+    std::size_t i = 0;
+    for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) walkTreeOrder(kids[i], own, visibleOnly, derive, emit);
+    emit(node, own);
+    for (; i < kids.size(); ++i) walkTreeOrder(kids[i], own, visibleOnly, derive, emit);
 }
+
+namespace {
+// Global z orders first; the tree order stays among equals.
+template <class T, class Z> void sortByGlobalZ(std::vector<T>& items, const Z& globalZ) {
+    std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) { return globalZ(a) < globalZ(b); });
+}
+} // namespace
 
 void Node::collectInDrawOrder(Node* root, std::vector<Node*>& out, bool visibleOnly) {
     out.clear();
     if (!root) return;
-    collectTreeOrder(root, out, visibleOnly);
-    std::stable_sort(out.begin(), out.end(), [](const Node* a, const Node* b) { return a->globalZ_ < b->globalZ_; });
+    struct Nothing {};
+    walkTreeOrder(
+        root, Nothing{}, visibleOnly, [](const Node&, Nothing) { return Nothing{}; },
+        [&](Node* n, Nothing) { out.push_back(n); });
+    sortByGlobalZ(out, [](const Node* n) { return n->globalZ_; });
 }
 
 void Node::drawTree(Renderer& renderer, Node* root) {
     if (!root || !root->visible_) return;
     // Walk the tree once, carrying transform, opacity and colour down, then draw in global order.
+    struct Look {
+        AffineTransform world;
+        unsigned opacity = 255;
+        Color3B color = Color3B::WHITE;
+    };
     struct Item {
         Node* node;
-        AffineTransform world;
-        std::uint8_t opacity;
-        Color3B color;
-        float globalZ;
+        Look look;
     };
-    std::vector<Item> items;
-    struct Walker {
-        std::vector<Item>& items;
-        void walk(Node* n, const AffineTransform& parentWorld, unsigned parentOpacity, Color3B parentColor) {
-            if (!n->visible_) return;
-            n->sortAllChildren();
-            const AffineTransform world = parentWorld * n->getNodeToParentTransform();
-            const unsigned opacity = parentOpacity * n->opacity_ / 255;
-            const Color3B color{static_cast<std::uint8_t>(parentColor.r * n->color_.r / 255),
-                                static_cast<std::uint8_t>(parentColor.g * n->color_.g / 255),
-                                static_cast<std::uint8_t>(parentColor.b * n->color_.b / 255)};
-            const auto& kids = n->children_;
-            std::size_t i = 0;
-            for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) walk(kids[i], world, opacity, color);
-            items.push_back({n, world, static_cast<std::uint8_t>(opacity), color, n->globalZ_});
-            for (; i < kids.size(); ++i) walk(kids[i], world, opacity, color);
-        }
-    } walker{items};
-    AffineTransform parentWorld;
-    unsigned parentOpacity = 255;
-    Color3B parentColor = Color3B::WHITE;
+    Look above;
     if (root->parent_) {
-        parentWorld = root->parent_->getNodeToWorldTransform();
-        parentOpacity = root->parent_->getDisplayedOpacity();
-        parentColor = root->parent_->getDisplayedColor();
+        above.world = root->parent_->getNodeToWorldTransform();
+        above.opacity = root->parent_->getDisplayedOpacity();
+        above.color = root->parent_->getDisplayedColor();
     }
-    walker.walk(root, parentWorld, parentOpacity, parentColor);
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.globalZ < b.globalZ; });
-    for (const Item& item : items) item.node->draw(renderer, item.world, item.opacity, item.color);
+    std::vector<Item> items;
+    walkTreeOrder(
+        root, above, true,
+        [](const Node& n, const Look& parent) {
+            return Look{parent.world * n.getNodeToParentTransform(), parent.opacity * n.opacity_ / 255,
+                        Color3B{static_cast<std::uint8_t>(parent.color.r * n.color_.r / 255),
+                                static_cast<std::uint8_t>(parent.color.g * n.color_.g / 255),
+                                static_cast<std::uint8_t>(parent.color.b * n.color_.b / 255)}};
+        },
+        [&](Node* n, const Look& look) { items.push_back({n, look}); });
+    sortByGlobalZ(items, [](const Item& item) { return item.node->globalZ_; });
+    for (const Item& item : items)
+        item.node->draw(renderer, item.look.world, static_cast<std::uint8_t>(item.look.opacity), item.look.color);
 }
 
 } // namespace tg

@@ -161,7 +161,7 @@ public:
     // Sorts children into draw order if needed.
     void sortAllChildren();
 
-    // Calls fn for this node and every descendant in draw order (global z, then the tree
+    // Lists this node and every descendant in draw order (global z, then the tree
     // order by local z and insertion). With visibleOnly, invisible subtrees are skipped.
     static void collectInDrawOrder(Node* root, std::vector<Node*>& out, bool visibleOnly);
     // Draws the tree under root in draw order.
@@ -175,7 +175,11 @@ protected:
 private:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, std::size_t index, bool cleanup);
-    static void collectTreeOrder(Node* node, std::vector<Node*>& out, bool visibleOnly);
+    // The one draw-order walk: children below z 0 first, then the node, then the rest; `derive`
+    // turns what the parent hands down into the node's own value, `emit` records the node.
+    template <class State, class Derive, class Emit>
+    static void walkTreeOrder(Node* node, const State& inherited, bool visibleOnly, const Derive& derive,
+                              const Emit& emit);
 
     std::string name_;
     std::string userData_;

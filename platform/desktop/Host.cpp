@@ -101,7 +101,7 @@ std::int64_t Host::frameLimit() const {
     if (seconds < 0 && options_.headless && options_.script.empty() && !options_.autoplay)
         seconds = kDefaultHeadlessSeconds;
     if (seconds < 0) return -1;
-    return static_cast<std::int64_t>(std::llround(seconds / interval));
+    return framesForSeconds(seconds, interval);
 }
 
 int Host::run(Application& app) {

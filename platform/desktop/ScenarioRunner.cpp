@@ -2,6 +2,7 @@
 
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/platform/ScenarioCommands.h"
+#include "engine/platform/ScenarioScript.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
@@ -173,10 +174,9 @@ bool ScenarioRunner::play(const ScenarioStep& step) {
     Vec2 at, to;
     switch (step.kind) {
     case Kind::Wait: {
-        const int frames =
-            step.seconds >= 0
-                ? static_cast<int>(std::lround(step.seconds / director().getAnimationInterval()))
-                : step.frames;
+        const int frames = step.seconds >= 0 ? static_cast<int>(framesForSeconds(
+                                                   step.seconds, director().getAnimationInterval()))
+                                             : step.frames;
         return stepFrames(frames);
     }
     case Kind::Tap:

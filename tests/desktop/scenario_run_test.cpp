@@ -128,6 +128,25 @@ TEST_F(ScenarioRun, PlaysInputsAndDumpsState) {
     EXPECT_LT(pixel(x, y)[1], 120);
 }
 
+TEST_F(ScenarioRun, WaitsInSecondsRoundToTheNearestFrame) {
+    // At 1/30 s a frame: half a frame rounds up, just under half rounds down.
+    const struct {
+        const char* wait;
+        int frames;
+    } cases[] = {
+        {"0.25", 8},    // 7.5 frames
+        {"0.1", 3},     // 3 frames that a division may leave a hair below 3
+        {"4.33", 130},  // 129.9 frames
+        {"0.0166", 0},  // 0.498 frames
+        {"0.05", 2},    // 1.5 frames
+    };
+    for (const auto& c : cases) {
+        const Outcome run = play(std::string("wait ") + c.wait + " s\ndump scene\n");
+        ASSERT_EQ(run.lines.size(), 2u) << c.wait; // the dump and the summary
+        EXPECT_EQ(run.lines[0]["frame"], c.frames) << "wait " << c.wait << " s";
+    }
+}
+
 TEST_F(ScenarioRun, BackKeyEndsTheGameBeforeTheScript) {
     const Outcome run = play("wait 2 frames\nkey back\nwait 10 frames\necho too late\n");
     EXPECT_EQ(run.exitCode, kExitOk);

@@ -199,6 +199,53 @@ TEST_F(RenderTest, LaterPicturesCoverEarlierOnesAndSameTextureRunsShareOneBatch)
     EXPECT_EQ(renderer->batchesLastFrame(), 3);
 }
 
+TEST_F(RenderTest, DrawOrderDecidesWhichPictureShowsOverOneSpot) {
+    useOutput(960, 640);
+    files.write("white.png", 40, 40, kWhite);
+    files.write("red.png", 40, 40, kRed);
+    files.write("green.png", 40, 40, kGreen);
+    // An opaque white parent; every child covers the parent exactly (its position is the parent's
+    // centre in the parent's space).
+    struct Child {
+        const char* picture;
+        int localZ;
+        float globalZ;
+    };
+    const struct {
+        const char* what;
+        std::vector<Child> children;
+        float parentGlobalZ;
+        Color4B shows;
+    } cases[] = {
+        {"a child below z 0 is under its parent", {{"red.png", -1, 0}}, 0, kWhite},
+        {"a child at z 0 is over its parent", {{"red.png", 0, 0}}, 0, kRed},
+        {"a child above z 0 is over its parent", {{"red.png", 1, 0}}, 0, kRed},
+        {"children at -1, 0 and 1: the highest shows", {{"green.png", 1, 0}, {"red.png", 0, 0}, {"white.png", -1, 0}}, 0, kGreen},
+        {"a lower global z is under, whatever the local z", {{"red.png", 5, -1}}, 0, kWhite},
+        {"a higher global z is over, whatever the local z", {{"red.png", -5, 1}}, 0, kRed},
+        {"a parent of higher global z covers its children", {{"red.png", 1, 0}}, 1, kWhite},
+        {"among equals the later child is over", {{"red.png", 0, 0}, {"green.png", 0, 0}}, 0, kGreen},
+        {"among equals the later child is over, either way round", {{"green.png", 0, 0}, {"red.png", 0, 0}}, 0, kRed},
+    };
+    Scene* scene = Scene::create();
+    show(scene);
+    for (const auto& c : cases) {
+        scene->removeAllChildren();
+        Sprite* parent = Sprite::create("white.png");
+        parent->setPosition(480, 320);
+        parent->setGlobalZOrder(c.parentGlobalZ);
+        scene->addChild(parent);
+        for (const Child& child : c.children) {
+            Sprite* s = Sprite::create(child.picture);
+            s->setPosition(20, 20);
+            s->setGlobalZOrder(child.globalZ);
+            parent->addChild(s, child.localZ);
+        }
+        h.stepFrames(1);
+        EXPECT_PRED2(near, at(480, 320), c.shows) << c.what;
+    }
+}
+
 TEST_F(RenderTest, FadeVeilDarkensTheScene) {
     useOutput(960, 640);
     files.write("white.png", 960, 640, kWhite);

@@ -4,6 +4,7 @@
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/platform/ScenarioScript.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
@@ -96,7 +97,7 @@ void Harness::stepFrames(int frames) {
 }
 
 int Harness::framesFor(double seconds) {
-    return static_cast<int>(std::lround(seconds / director().getAnimationInterval()));
+    return static_cast<int>(framesForSeconds(seconds, director().getAnimationInterval()));
 }
 
 void Harness::stepSeconds(double seconds) { stepFrames(framesFor(seconds)); }

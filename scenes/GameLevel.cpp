@@ -17,6 +17,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "scenes/HitTest.h"
+#include "scenes/Levels.h"
 #include "services/exitMenu.h"
 
 using namespace tg;
@@ -198,6 +199,11 @@ bool GameLevel::testNext(Vec2 layerPoint) {
     disableSceneTouch();
     leaveTo([this] { return createNextScene(); });
     return true;
+}
+
+Scene* GameLevel::createNextScene() {
+    if (Scene* next = levels::createScene(controls_.number + 1)) return next;
+    return GamePlaySceneSelection::createScene();
 }
 
 bool GameLevel::testCamera(Vec2 layerPoint) {

@@ -39,6 +39,7 @@ inline std::string numbered(std::string_view prefix, int n, std::string_view suf
 
 // The per-level values of the fixed controls (design units).
 struct LevelControls {
+    int number = 0; // the level's place in the game's order (scenes/Levels.h); 0 for none
     std::optional<tg::Vec2> camera; // none: the level has no camera button
     float cameraScale = 1;          // the camera's starting scale
     std::optional<tg::Vec2> next;   // none: the level has no next button
@@ -116,8 +117,8 @@ protected:
 
     // The level's own construction, between the listeners and LoadButton(). false fails the build.
     virtual bool buildLevel() = 0;
-    // The scene the next button leads to.
-    virtual tg::Scene* createNextScene() = 0;
+    // The scene the next button leads to: the level numbered one more, the map after the last.
+    virtual tg::Scene* createNextScene();
     // After an applied item has landed on target: the level's effect, sounds and follow-up.
     virtual void landed(int category, const std::string& file, tg::Sprite* target) = 0;
 

@@ -13,7 +13,7 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
 #include "scenes/HitTest.h"
-#include "scenes/LevelUp.h"
+#include "scenes/Levels.h"
 #include "scenes/MainMenu.h"
 #include "scenes/RewardedVideos.h"
 #include "scenes/Script.h"
@@ -251,7 +251,7 @@ void GamePlaySceneSelection::openHouse(int house) {
     stopAllActions();
     stopAllEffect();
     playEffect("sounds/selection.mp3");
-    runScene(LevelUp::createLevelScene(house + 1));
+    runScene(levels::createScene(house + 1));
 }
 
 void GamePlaySceneSelection::onTouchMoved(Touch*, Event*) {}

@@ -6,7 +6,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/storage/SettingsStore.h"
-#include "levels/spa/GamePlaySceneSpa.h"
 #include "scenes/Script.h"
 
 using namespace tg;
@@ -15,6 +14,7 @@ namespace {
 
 LevelControls controls() {
     LevelControls c;
+    c.number = 1;
     c.camera = Vec2{180, 560};
     c.next = {250, 560};
     c.home = {40, 560};
@@ -77,10 +77,6 @@ GamePlayScenceDressUp::GamePlayScenceDressUp() : GameLevel(controls()) {}
 
 GamePlayScenceDressUp* GamePlayScenceDressUp::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenceDressUp>(world);
-}
-
-Scene* GamePlayScenceDressUp::createNextScene() {
-    return GamePlaySceneSpa::createScene();
 }
 
 // --- building

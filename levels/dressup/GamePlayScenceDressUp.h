@@ -33,7 +33,6 @@ protected:
     GamePlayScenceDressUp();
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool buildLevel() override;
-    tg::Scene* createNextScene() override;
     void landed(int category, const std::string& file, tg::Sprite* target) override;
 
 private:

@@ -7,7 +7,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/storage/SettingsStore.h"
-#include "levels/photoshoot/GamePlayScenePhotoShot.h"
 #include "scenes/RoamingSparkle.h"
 #include "scenes/Script.h"
 
@@ -36,6 +35,7 @@ constexpr double kEyesClosedAfterLanding = 1.0; // seconds
 
 LevelControls controls() {
     LevelControls c;
+    c.number = 3;
     c.camera = Vec2{180, 560};
     c.next = Vec2{250, 560};
     c.home = {40, 560};
@@ -52,10 +52,6 @@ GamePlayScenceMakeUp::GamePlayScenceMakeUp() : GameLevel(controls()) {}
 
 GamePlayScenceMakeUp* GamePlayScenceMakeUp::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenceMakeUp>(world);
-}
-
-Scene* GamePlayScenceMakeUp::createNextScene() {
-    return GamePlayScenePhotoShot::createScene();
 }
 
 // --- building

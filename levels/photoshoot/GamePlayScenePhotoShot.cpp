@@ -7,7 +7,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/storage/SettingsStore.h"
-#include "levels/eating/GamePlaySceneEating.h"
 #include "scenes/LevelUp.h"
 #include "scenes/Script.h"
 
@@ -25,7 +24,6 @@ constexpr const char* kDesignPanel = "PhotoDesignSelection.csb";
 constexpr const char* kPhotoChoice = "PhotoSelection.csb";
 constexpr const char* kCover = "PhotoShootDressUp.csb";
 constexpr const char* kPopUp = "PhotoShotPopUp.csb";
-constexpr int kLevel = 4;
 constexpr int kTutorialTag = 1;
 constexpr int kCoverPages = 2, kCoverSlots = 3;
 const char* const kCategoryFolders[] = {"magazinemaking/Appleditem1/", "magazinemaking/Appleditem2/",
@@ -37,6 +35,7 @@ constexpr double kCoverFade = 1.0, kCoverShrink = 2.0; // seconds
 
 LevelControls controls() {
     LevelControls c;
+    c.number = 4;
     c.camera = Vec2{180, 550};
     c.cameraScale = 0;
     c.next = Vec2{110, 550};
@@ -56,10 +55,6 @@ GamePlayScenePhotoShot::GamePlayScenePhotoShot() : GameLevel(controls()) {}
 
 GamePlayScenePhotoShot* GamePlayScenePhotoShot::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenePhotoShot>(world);
-}
-
-Scene* GamePlayScenePhotoShot::createNextScene() {
-    return GamePlaySceneEating::createScene();
 }
 
 // --- building the scene
@@ -530,7 +525,7 @@ void GamePlayScenePhotoShot::levelEnd() {
          {static_cast<Node*>(homeBtn_), static_cast<Node*>(nextBtn_), static_cast<Node*>(cameraBtn_)})
         button->setScale(0);
     hideSoundBtn();
-    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, kLevel)) {
+    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, controls_.number)) {
         addChild(popup, 20);
         popup->showLevelEnd();
     }

@@ -5,7 +5,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
-#include "levels/makeup/GamePlayScenceMakeUp.h"
 #include "scenes/LevelUp.h"
 #include "scenes/Script.h"
 
@@ -44,11 +43,11 @@ constexpr int kStripFrame = 240, kShowerFrame = 510, kTowelFrame = 740, kTweezer
 constexpr int kHairTowelFrame = 150, kStyleFrame = 220, kBrushFrame = 780;
 constexpr int kColourStartFrame[GamePlaySceneSpa::kColourItems] = {900, 0, 0, 0};
 
-constexpr int kLevel = 2;
 constexpr int kLevelUpZ = 20;
 
 LevelControls controls() {
     LevelControls c;
+    c.number = 2;
     c.next = {180, 550};
     c.home = {40, 550};
     c.sound = {110, 550};
@@ -65,10 +64,6 @@ GamePlaySceneSpa::GamePlaySceneSpa() : GameLevel(controls()) {}
 
 GamePlaySceneSpa* GamePlaySceneSpa::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlaySceneSpa>(world);
-}
-
-Scene* GamePlaySceneSpa::createNextScene() {
-    return GamePlayScenceMakeUp::createScene();
 }
 
 void GamePlaySceneSpa::poseAndPlay(Timeline* timeline, int frame, const char* name) {
@@ -634,7 +629,7 @@ void GamePlaySceneSpa::levelEnd() {
     homeBtn_->setScale(0);
     nextBtn_->setScale(0);
     hideSoundBtn();
-    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, kLevel)) {
+    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, controls_.number)) {
         addChild(popup, kLevelUpZ);
         popup->showLevelEnd();
     }

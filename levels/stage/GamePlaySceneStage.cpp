@@ -7,7 +7,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/storage/SettingsStore.h"
-#include "scenes/GamePlaySceneSelection.h"
 #include "scenes/LevelUp.h"
 #include "scenes/Script.h"
 
@@ -21,6 +20,7 @@ namespace {
 // camera waits at scale 0 until the routine first runs, and its decorations land at once, unseen.
 LevelControls controls() {
     LevelControls c;
+    c.number = 6;
     c.camera = Vec2{913, 439};
     c.cameraScale = 0;
     c.home = {40, 550};
@@ -70,10 +70,6 @@ GamePlaySceneStage* GamePlaySceneStage::create() {
 
 bool GamePlaySceneStage::init() {
     return GameLevel::init(nullptr);
-}
-
-Scene* GamePlaySceneStage::createNextScene() {
-    return GamePlaySceneSelection::createScene();
 }
 
 // --- building
@@ -509,7 +505,7 @@ void GamePlaySceneStage::levelEnd() {
     homeBtn_->setScale(0);
     shrinkAway(cameraBtn_);
     hideSoundBtn();
-    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, kLevelNumber)) {
+    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, controls_.number)) {
         popup->setName("LevelUp"); // for the autoplay
         addChild(popup, 20);
         popup->removenextbutton();

@@ -16,7 +16,6 @@ public:
     static constexpr int kMoves = 4;         // dance moves
     static constexpr int kRoutineSlots = 4;
     static constexpr double kMoveSeconds = 2.3333; // one step of the routine
-    static constexpr int kLevelNumber = 6;
 
     // A plain scene: the stage has no physics world.
     static tg::Scene* createScene();
@@ -58,7 +57,6 @@ protected:
     GamePlaySceneStage();
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool buildLevel() override;
-    tg::Scene* createNextScene() override;
     void landed(int category, const std::string& file, tg::Sprite* target) override;
     void slideGridIn() override;
     // Besides home, camera and the sound button: the replay button, and on hiding the stage panel.

@@ -5,7 +5,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
-#include "engine/storage/SettingsStore.h"
 #include "scenes/Script.h"
 
 using namespace tg;
@@ -23,8 +22,6 @@ LevelControls controls() {
     c.homeWritesHandPointer = true;
     return c;
 }
-
-constexpr int kIntroTag = 1;
 
 constexpr const char* kLevelFile = "DressUp.csb";
 constexpr const char* kDecorationFile = "DressupVeseBg.csb";
@@ -147,6 +144,7 @@ bool GamePlayScenceDressUp::buildLevel() {
     }
     for (auto& timeline : popupGirlTimelines_)
         timeline->play("Breathing", true);
+    intro_.bind(this, popup_, popupTimeline_.get(), popupGirlTimelines_[0].get(), popupGirlTimelines_[1].get());
 
     buildItemGrid();
     return true;
@@ -172,70 +170,14 @@ void GamePlayScenceDressUp::buildItemGrid() {
 
 void GamePlayScenceDressUp::onEnterTransitionDidFinish() {
     GameLevel::onEnterTransitionDidFinish();
-    SettingsStore& store = SettingsStore::instance();
-    popupSkipped_ = store.getBool(keys::Check2, false);
-    if (popupSkipped_) {
+    if (!intro_.firstVisit(keys::Check2)) {
         runShortStart();
         return;
     }
-    store.setBool(keys::Check2, true);
-    runLongIntro();
-}
-
-void GamePlayScenceDressUp::runLongIntro() {
-    // clang-format off
-    Action* intro = script(this, {
-        {1.0, [this] { popupTimeline_->play("GirlCome", false); }},
-        {1.0, [this] {
-             popupGirl(0).play("HayAni0", false);
-             popupGirl(1).play("HayAni0", false);
-         }},
-        {1.5, [this] {
-             popupTimeline_->play("PopUpCome0", false);
-             popupGirl(0).play("PopUpAni0", false);
-         }},
-        {0.6666, [this] {
-             popupGirl(0).play("PopUpAni1", true);
-             playEffect("sounds/Dress1.mp3");
-         }},
-        {3.0, [this] {
-             popupTimeline_->play("PopUpOut0", false);
-             popupGirl(0).play("PopUpAni2", false);
-         }},
-        {1.5, [this] {
-             popupTimeline_->play("PopUpCome1", false);
-             popupGirl(1).play("PopUpAni0", false);
-         }},
-        {0.6666, [this] {
-             popupGirl(1).play("PopUpAni1", true);
-             playEffect("sounds/Dress2.mp3");
-         }},
-        {2.0, [this] {
-             popupTimeline_->play("PopUpOut1", false);
-             popupGirl(1).play("PopUpAni2", false);
-         }},
-        {1.5, [this] {
-             popupTimeline_->play("GirlOut", false);
-             popupSkipped_ = true; // the popup is leaving: a touch on it has nothing left to skip
-         }},
-        {1.0, [this] { startGrid(); }},
-        {1.0, [this] { openDressPhase(); }},
-    });
-    // clang-format on
-    // Found again by its tag when a touch skips it (a kept reference would keep the layer alive
-    // through the steps that hold it).
-    intro->setTag(kIntroTag);
-    runAction(intro);
-}
-
-bool GamePlayScenceDressUp::testPopup(Vec2 layerPoint) {
-    if (popupSkipped_ || !hits(popup_, layerPoint)) return false;
-    stopAllEffect();
-    popupSkipped_ = true;
-    stopActionByTag(kIntroTag);
-    popupTimeline_->play("GirlOut", false);
-    runShortStart();
-    return true;
+    std::vector<ScriptStep> rows = intro_.steps({{"sounds/Dress1.mp3", 3.0}, {"sounds/Dress2.mp3", 2.0}});
+    rows.push_back({1.0, [this] { startGrid(); }});
+    rows.push_back({1.0, [this] { openDressPhase(); }});
+    intro_.run(rows);
 }
 
 void GamePlayScenceDressUp::runShortStart() {
@@ -267,7 +209,10 @@ bool GamePlayScenceDressUp::onTouchBegan(Touch* touch, Event*) {
     const TouchPoints p = touchPoints(touch);
     testHome(p.layer);
     testNext(p.layer);
-    if (testPopup(p.layer)) return false;
+    if (intro_.skip(p.world)) {
+        runShortStart();
+        return false;
+    }
     if (testCamera(p.layer) || testSave(p.world) || testCross(p.world)) return false;
     if (testDone(p.layer)) return false;
     testDressArrows(p.world);

@@ -6,6 +6,7 @@
 // (to the photo shoot); two sparkles roam the screen the whole time.
 
 #include "scenes/GameLevel.h"
+#include "scenes/IntroPopup.h"
 
 #include <array>
 #include <deque>
@@ -44,11 +45,9 @@ protected:
 
 private:
     // --- intro
-    void runLongIntro();
-    // The short start's timed steps: the girl comes 1.0 s later, the grid 1.0 s after her, the
-    // categories open 1.5 s after that.
-    void runGirlComes();
-    bool testPopupSkip(tg::Vec2 worldPoint);
+    // The start's timed rows (after its sound): the girl comes after wait, the grid 1.0 s after
+    // her, the categories open 1.5 s after that.
+    std::vector<ScriptStep> girlComes(double wait);
     void openCategories();
     void startSparkles();
 
@@ -78,7 +77,7 @@ private:
     tg::Node* popup_ = nullptr;
     std::array<tg::RefPtr<tg::Timeline>, 2> popupGirlTimelines_;
     tg::RefPtr<tg::Timeline> popupTimeline_;
-    bool popupSkipped_ = false;
+    IntroPopup intro_;
     tg::Node* decoration_ = nullptr;
     tg::RefPtr<tg::Timeline> decorationTimeline_;
     bool busy_ = false;

@@ -6,7 +6,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
-#include "engine/storage/SettingsStore.h"
 #include "scenes/LevelUp.h"
 #include "scenes/Script.h"
 
@@ -24,7 +23,6 @@ constexpr const char* kDesignPanel = "PhotoDesignSelection.csb";
 constexpr const char* kPhotoChoice = "PhotoSelection.csb";
 constexpr const char* kCover = "PhotoShootDressUp.csb";
 constexpr const char* kPopUp = "PhotoShotPopUp.csb";
-constexpr int kTutorialTag = 1;
 constexpr int kCoverPages = 2, kCoverSlots = 3;
 const char* const kCategoryFolders[] = {"magazinemaking/Appleditem1/", "magazinemaking/Appleditem2/",
                                         "magazinemaking/Appleditem3/"};
@@ -110,6 +108,8 @@ bool GamePlayScenePhotoShot::buildLevel() {
         tutorialGirlSecondTimelines_[n - 1] = runTimeline(tutorialGirls_[n - 1], file);
         tutorialGirlTimelines_[n - 1]->play("Breathing", true);
     }
+    intro_.bind(this, tutorialPopup_, popupTimeline_.get(), tutorialGirlTimelines_[0].get(),
+                tutorialGirlTimelines_[1].get());
 
     // The item grid: 3 categories, 2 pages of 3 slots; item n = 3 × page + slot.
     categoryCount_ = kCoverCategories;
@@ -137,99 +137,40 @@ bool GamePlayScenePhotoShot::buildLevel() {
 
 void GamePlayScenePhotoShot::onEnterTransitionDidFinish() {
     GameLevel::onEnterTransitionDidFinish();
-    SettingsStore& store = SettingsStore::instance();
-    tutorialSeen_ = store.getBool(keys::Check3, false);
-    if (tutorialSeen_) {
+    if (!intro_.firstVisit(keys::Check3)) {
         runShortIntro();
         return;
     }
-    store.setBool(keys::Check3, true); // written at once: leaving mid-tutorial never shows it again
-    runFirstVisitTutorial();
-}
-
-void GamePlayScenePhotoShot::runFirstVisitTutorial() {
-    Timeline& girl1 = *tutorialGirlTimelines_[0];
-    Timeline& girl2 = *tutorialGirlTimelines_[1];
-    Action* tutorial = runAction(script(this, {
-                                                  {1.0, [this] { popupTimeline_->play("GirlCome", false); }},
-                                                  {1.0,
-                                                   [&girl1, &girl2] {
-                                                       girl1.play("HayAni0", false);
-                                                       girl2.play("HayAni0", false);
-                                                   }},
-                                                  {1.5,
-                                                   [this, &girl1] {
-                                                       popupTimeline_->play("PopUpCome0", false);
-                                                       girl1.play("PopUpAni0", false);
-                                                   }},
-                                                  {0.6666,
-                                                   [this, &girl1] {
-                                                       girl1.play("PopUpAni1", true);
-                                                       playEffect("sounds/phot1.mp3");
-                                                   }},
-                                                  {5.0,
-                                                   [this, &girl1] {
-                                                       popupTimeline_->play("PopUpOut0", false);
-                                                       girl1.play("PopUpAni2", false);
-                                                   }},
-                                                  {1.5,
-                                                   [this, &girl2] {
-                                                       popupTimeline_->play("PopUpCome1", false);
-                                                       girl2.play("PopUpAni0", false);
-                                                   }},
-                                                  {0.6666,
-                                                   [this, &girl2] {
-                                                       girl2.play("PopUpAni1", true);
-                                                       playEffect("sounds/phot2.mp3");
-                                                   }},
-                                                  {2.0,
-                                                   [this, &girl2] {
-                                                       popupTimeline_->play("PopUpOut1", false);
-                                                       girl2.play("PopUpAni2", false);
-                                                   }},
-                                                  {1.5, [this] { popupTimeline_->play("GirlOut", false); }},
-                                                  {1.0, [this] { rootTimeline_->play("GirlCome", false); }},
-                                                  {1.0,
-                                                   [this] {
-                                                       playEffect("sounds/photoShotstart.mp3");
-                                                       designTimeline_->play("designCome", false);
-                                                   }},
-                                                  {1.5,
-                                                   [this] {
-                                                       designTimeline_->play("indication", true);
-                                                       designEnabled_.fill(true);
-                                                       // The tutorial is over: from now on a touch on its
-                                                       // place does nothing.
-                                                       tutorialSeen_ = true;
-                                                   }},
-                                              }));
-    tutorial->setTag(kTutorialTag);
+    std::vector<ScriptStep> rows = intro_.steps({{"sounds/phot1.mp3", 5.0}, {"sounds/phot2.mp3", 2.0}});
+    // clang-format off
+    rows.insert(rows.end(), {
+        {1.0, [this] { rootTimeline_->play("GirlCome", false); }},
+        {1.0, [this] {
+             playEffect("sounds/photoShotstart.mp3");
+             designTimeline_->play("designCome", false);
+         }},
+        {1.5, [this] { openDesigns(); }},
+    });
+    // clang-format on
+    intro_.run(rows);
 }
 
 void GamePlayScenePhotoShot::runShortIntro() {
+    // clang-format off
     runAction(script(this, {
-                               {1.0,
-                                [this] {
-                                    playEffect("sounds/photoShotstart.mp3");
-                                    rootTimeline_->play("GirlCome", false);
-                                }},
-                               {1.0, [this] { designTimeline_->play("designCome", false); }},
-                               {1.5,
-                                [this] {
-                                    designTimeline_->play("indication", true);
-                                    designEnabled_.fill(true);
-                                }},
-                           }));
+        {1.0, [this] {
+             playEffect("sounds/photoShotstart.mp3");
+             rootTimeline_->play("GirlCome", false);
+         }},
+        {1.0, [this] { designTimeline_->play("designCome", false); }},
+        {1.5, [this] { openDesigns(); }},
+    }));
+    // clang-format on
 }
 
-bool GamePlayScenePhotoShot::testTutorialSkip(Vec2 worldPoint) {
-    if (tutorialSeen_ || !hitsInParent(tutorialPopup_, worldPoint)) return false;
-    stopAllEffect();
-    tutorialSeen_ = true;
-    stopActionByTag(kTutorialTag);
-    popupTimeline_->play("GirlOut", false);
-    runShortIntro();
-    return true;
+void GamePlayScenePhotoShot::openDesigns() {
+    designTimeline_->play("indication", true);
+    designEnabled_.fill(true);
 }
 
 // --- touches
@@ -239,7 +180,7 @@ bool GamePlayScenePhotoShot::onTouchBegan(Touch* touch, Event*) {
     const TouchPoints p = touchPoints(touch);
     testHome(p.layer);
     testNext(p.layer);
-    testTutorialSkip(p.world);
+    if (intro_.skip(p.world)) runShortIntro();
     testCamera(p.layer);
     if (testSave(p.world) || testCross(p.world)) return false;
     testDesigns(p.world);

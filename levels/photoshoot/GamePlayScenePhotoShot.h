@@ -6,6 +6,7 @@
 // level-end popup, whose next leads to the eating level.
 
 #include "scenes/GameLevel.h"
+#include "scenes/IntroPopup.h"
 
 #include <array>
 
@@ -34,7 +35,7 @@ public:
     const tg::Timeline& coverTimeline() const { return *coverTimeline_; }
     int photosTaken() const { return photosTaken_; }
     bool shutterEnabled() const { return shutterEnabled_; }
-    bool tutorialSeen() const { return tutorialSeen_; }
+    bool tutorialSeen() const { return intro_.seen(); }
 
 protected:
     GamePlayScenePhotoShot();
@@ -44,9 +45,8 @@ protected:
 
 private:
     // --- intro
-    void runFirstVisitTutorial();
     void runShortIntro();
-    bool testTutorialSkip(tg::Vec2 worldPoint);
+    void openDesigns();
 
     // --- backdrop and photos
     bool testDesigns(tg::Vec2 worldPoint);
@@ -103,7 +103,7 @@ private:
     std::array<tg::RefPtr<tg::Timeline>, 2> tutorialGirlTimelines_;
     std::array<tg::RefPtr<tg::Timeline>, 2> tutorialGirlSecondTimelines_;
     tg::RefPtr<tg::Timeline> popupTimeline_;
-    bool tutorialSeen_ = false;
+    IntroPopup intro_;
 
     // The studio and its panels.
     tg::Node* root_ = nullptr;

@@ -6,7 +6,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
-#include "engine/storage/SettingsStore.h"
 #include "scenes/LevelUp.h"
 #include "scenes/Script.h"
 
@@ -46,8 +45,7 @@ constexpr const char* kPopUpFile = "dancePopUp.csb";
 
 // Actions found again by their tags (a kept reference would keep the layer alive through the
 // steps that hold it).
-constexpr int kTutorialTag = 1;
-constexpr int kRoutineTag = 2;
+constexpr int kRoutineTag = 2; // 1 is the intro's
 constexpr int kGrowTag = 3;
 
 constexpr Vec2 kSlotPositions[GamePlaySceneStage::kCategoryItems] = {
@@ -118,6 +116,7 @@ bool GamePlaySceneStage::buildLevel() {
         popupGirlActions_[j] = runTimeline(popupGirls_[j], file);
         popupGirlBodies_[j]->play("Breathing", true);
     }
+    intro_.bind(this, popup_, popupTimeline_.get(), popupGirlActions_[0].get(), popupGirlActions_[1].get());
 
     categoryCount_ = kCategories;
     pageCount_ = 1;
@@ -187,70 +186,13 @@ void GamePlaySceneStage::onEnterTransitionDidFinish() {
         body->play("Breathing", true);
     lightTimeline_->play("moveLight", true);
 
-    SettingsStore& store = SettingsStore::instance();
-    tutorialSeen_ = store.getBool(keys::Check4, false);
-    if (tutorialSeen_) {
+    if (!intro_.firstVisit(keys::Check4)) {
         runAction(script(this, {{3.0, [this] { stagePanelComesIn(); }}}));
         return;
     }
-    store.setBool(keys::Check4, true);
-    runTutorial();
-}
-
-void GamePlaySceneStage::runTutorial() {
-    Timeline& girl1 = *popupGirlActions_[0];
-    Timeline& girl2 = *popupGirlActions_[1];
-    // clang-format off
-    Action* tutorial = script(this, {
-        {1.0, [this] { popupTimeline_->play("GirlCome", false); }},
-        {1.0, [&girl1, &girl2] {
-             girl1.play("HayAni0", false);
-             girl2.play("HayAni0", false);
-         }},
-        {1.5, [this, &girl1] {
-             popupTimeline_->play("PopUpCome0", false);
-             girl1.play("PopUpAni0", false);
-         }},
-        {0.6666, [this, &girl1] {
-             girl1.play("PopUpAni1", true);
-             playEffect("sounds/dancepop1.mp3");
-         }},
-        {2.0, [this, &girl1] {
-             popupTimeline_->play("PopUpOut0", false);
-             girl1.play("PopUpAni2", false);
-         }},
-        {1.5, [this, &girl2] {
-             popupTimeline_->play("PopUpCome1", false);
-             girl2.play("PopUpAni0", false);
-         }},
-        {0.6666, [this, &girl2] {
-             girl2.play("PopUpAni1", true);
-             playEffect("sounds/dancepop2.mp3");
-         }},
-        {2.0, [this, &girl2] {
-             popupTimeline_->play("PopUpOut1", false);
-             girl2.play("PopUpAni2", false);
-         }},
-        {1.5, [this] {
-             popupTimeline_->play("GirlOut", false);
-             // The girls are leaving: a touch on the empty popup has nothing left to skip.
-             tutorialSeen_ = true;
-         }},
-        {1.0, [this] { stagePanelComesIn(); }},
-    });
-    // clang-format on
-    tutorial->setTag(kTutorialTag);
-    runAction(tutorial);
-}
-
-bool GamePlaySceneStage::testTutorial(Vec2 worldPoint) {
-    if (tutorialSeen_ || !hitsInParent(popup_, worldPoint)) return false;
-    stopAllEffect();
-    tutorialSeen_ = true;
-    stopActionByTag(kTutorialTag);
-    popupTimeline_->play("GirlOut", false);
-    runAction(script(this, {{1.0, [this] { stagePanelComesIn(); }}}));
-    return true;
+    std::vector<ScriptStep> rows = intro_.steps({{"sounds/dancepop1.mp3", 2.0}, {"sounds/dancepop2.mp3", 2.0}});
+    rows.push_back({1.0, [this] { stagePanelComesIn(); }});
+    intro_.run(rows);
 }
 
 void GamePlaySceneStage::stagePanelComesIn() {
@@ -264,7 +206,7 @@ bool GamePlaySceneStage::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable() || busy_) return false;
     const TouchPoints p = touchPoints(touch);
     if (testHome(p.layer)) return true;
-    testTutorial(p.world);
+    if (intro_.skip(p.world)) runAction(script(this, {{1.0, [this] { stagePanelComesIn(); }}}));
     if (testCamera(p.layer) || testSave(p.world) || testCross(p.world)) return true;
     if (testDone(p.world)) return true;
     if (testPlay(p.world) || testReplay(p.world)) return true;

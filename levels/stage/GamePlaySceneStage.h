@@ -5,6 +5,7 @@
 // after which the level-end popup closes the game's levels.
 
 #include "scenes/GameLevel.h"
+#include "scenes/IntroPopup.h"
 
 #include <array>
 #include <string>
@@ -66,8 +67,6 @@ protected:
 
 private:
     // --- intro
-    void runTutorial();
-    bool testTutorial(tg::Vec2 worldPoint);
     void stagePanelComesIn();
 
     // --- decoration
@@ -129,7 +128,7 @@ private:
     tg::RefPtr<tg::Timeline> popupTimeline_;
     std::array<tg::Node*, 2> popupGirls_{};
     std::array<tg::RefPtr<tg::Timeline>, 2> popupGirlBodies_, popupGirlActions_;
-    bool tutorialSeen_ = false;
+    IntroPopup intro_;
 
     tg::ParticleSystem* click_ = nullptr;
     tg::ParticleSystem* stagePar_ = nullptr;

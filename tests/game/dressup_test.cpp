@@ -1,5 +1,5 @@
 // The dress-up level played through the harness on the generated assets: the first-visit popup
-// and its skip, the short start, the dress grid's pages, picking, carrying and dropping a dress,
+// (its skip: levels_test), the short start, the dress grid's pages, picking, carrying and dropping a dress,
 // the dress-change sequence, the done button, the accessory grid and its items, the camera.
 #include "app/SettingsKeys.h"
 #include "engine/base/Random.h"
@@ -134,33 +134,6 @@ TEST_F(DressUpTest, FirstVisitRunsThePopupIntroToTheDressPhase) {
     EXPECT_EQ(stops(), 0);
 }
 
-class DressUpSkipTest : public DressUpTest, public ::testing::WithParamInterface<SkipCase> {};
-
-TEST_P(DressUpSkipTest, TouchingThePopupStopsTheIntroAndStartsTheGrid) {
-    enter(true);
-    h.stepSeconds(GetParam().at);
-    int frame = 0;
-    const int secondLine = sounds("sounds/Dress2.mp3");
-    h.tap({480, 320});
-    EXPECT_EQ(stops(), 1) << "the lines stop at once";
-    EXPECT_TRUE(playing(level->popupTimeline(), "GirlOut"));
-    expectAt(
-        frame, 1.0, [&] { return sounds("sounds/DressUpstart.mp3") == 1; }, "the grid comes");
-    expectAt(
-        frame, 2.0, [&] { return node("Donebtn")->isVisible(); }, "the dress phase opens");
-    h.stepSeconds(15);
-    EXPECT_EQ(sounds("sounds/Dress2.mp3"), secondLine) << "the intro's rest never runs";
-    EXPECT_EQ(sounds("sounds/DressUpstart.mp3"), 1);
-    h.tap({480, 320});
-    EXPECT_EQ(stops(), 1) << "the skip works once";
-}
-
-INSTANTIATE_TEST_SUITE_P(Moments, DressUpSkipTest,
-                         ::testing::Values(SkipCase{"BeforeTheGirlsCome", 0.5},
-                                           SkipCase{"WhileGirl1Speaks", 5.0},
-                                           SkipCase{"WhileGirl2Speaks", 10.0}),
-                         [](const auto& param) { return std::string(param.param.name); });
-
 TEST_F(DressUpTest, LaterVisitStartsShortAndThePopupAreaDoesNothing) {
     enter(false);
     h.tap({480, 320});
@@ -172,15 +145,6 @@ TEST_F(DressUpTest, LaterVisitStartsShortAndThePopupAreaDoesNothing) {
     expectAt(
         frame, 2.0, [&] { return node("Donebtn")->isVisible(); }, "the dress phase opens");
     EXPECT_EQ(sounds("sounds/Dress1.mp3"), 0);
-}
-
-TEST_F(DressUpTest, AfterTheWholeIntroThePopupAreaNoLongerRestartsTheGrid) {
-    enter(true);
-    h.stepSeconds(15);
-    h.tap({600, 300});
-    h.stepSeconds(3);
-    EXPECT_EQ(stops(), 0);
-    EXPECT_EQ(sounds("sounds/DressUpstart.mp3"), 1);
 }
 
 TEST_F(DressUpTest, TheGridRefusesPicksBeforeTheDressPhaseOpens) {

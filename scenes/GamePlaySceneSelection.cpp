@@ -69,25 +69,17 @@ bool GamePlaySceneSelection::init() {
     comet_ = ParticleSystem::create("particles/moveParticle.plist");
 
     root_ = SceneLoader::load(kMapFile);
-    rootTimeline_ = Timeline::create(kMapFile);
-    root_->runAction(rootTimeline_);
-    rootTimeline_->gotoFrameAndPause(0);
+    rootTimeline_ = runTimeline(root_.get(), kMapFile);
 
     for (int i = 0; i < kHouses; ++i)
         houses_[i] = SceneLoader::find(root_.get(), "House" + std::to_string(i), kMapFile);
     characterLayer_ = SceneLoader::find(root_.get(), "ChaBg", kMapFile);
-    characterTimeline_ = Timeline::create(kCharacterFile);
-    characterLayer_->runAction(characterTimeline_);
-    characterTimeline_->gotoFrameAndPause(0);
+    characterTimeline_ = runTimeline(characterLayer_, kCharacterFile);
 
     for (int i = 0; i < 2; ++i) {
         girls_[i] = SceneLoader::find(characterLayer_, "Girl" + std::to_string(i + 1), kCharacterFile);
-        girlBody_[i] = Timeline::create(girlFile(i));
-        girlAction_[i] = Timeline::create(girlFile(i));
-        girls_[i]->runAction(girlBody_[i]);
-        girls_[i]->runAction(girlAction_[i]);
-        girlBody_[i]->gotoFrameAndPause(0);
-        girlAction_[i]->gotoFrameAndPause(0);
+        girlBody_[i] = runTimeline(girls_[i], girlFile(i));
+        girlAction_[i] = runTimeline(girls_[i], girlFile(i));
     }
     for (Timeline* body : girlBody_)
         body->play("Breathing", true);

@@ -47,8 +47,7 @@ bool LevelUp::init(Menu*, Node* layer, int n) {
     touchEnabled_ = false;
 
     root_ = SceneLoader::load(kPopupFile);
-    timeline_ = Timeline::create(kPopupFile);
-    root_->runAction(timeline_);
+    timeline_ = runTimeline(root_, kPopupFile);
     addChild(root_);
 
     badgeText_ = SceneLoader::find<Sprite>(root_, "round/Text", kPopupFile);

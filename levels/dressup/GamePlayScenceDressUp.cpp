@@ -70,7 +70,7 @@ constexpr Vec2 kSlotPositions[kItemSlots] = {{72.35f, 340}, {72.35f, 209}, {72.3
 
 } // namespace
 
-GamePlayScenceDressUp::GamePlayScenceDressUp() : GameLevel(controls()) {}
+GamePlayScenceDressUp::GamePlayScenceDressUp() : ItemGridLevel(controls()) {}
 
 GamePlayScenceDressUp* GamePlayScenceDressUp::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenceDressUp>(world);
@@ -110,8 +110,7 @@ bool GamePlayScenceDressUp::buildLevel() {
         dressEnabled_[i] = false;
         if (i >= 2) continue;
         girls_[i] = SceneLoader::find(changeBg_, numbered("Girl", i + 1), kChangeFile);
-        bodyTimelines_[i] = Timeline::create(girlFile(i + 1));
-        girls_[i]->runAction(bodyTimelines_[i].get());
+        bodyTimelines_[i] = runTimeline(girls_[i], girlFile(i + 1));
         bodyTimelines_[i]->play("Breathing", true);
         actionTimelines_[i] = runTimeline(girls_[i], girlFile(i + 1));
         dressArrows_[i] = SceneLoader::find(dressGrid_, numbered("gridbtn", i + 1), kLevelFile);
@@ -159,7 +158,7 @@ void GamePlayScenceDressUp::buildItemGrid() {
     addItemPictures(
         [this](int c, int j, int k) { return numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"); },
         [this](Sprite* picture, int c, int j, int k) {
-            picture->setName(numbered("item", c * 100 + j * 10 + k)); // its place in the item table
+            picture->setName(numbered("item", itemIndex(c, j, k))); // its place in the item table
             picture->setPosition(kSlotPositions[k]);
             picture->setVisible(false); // the grid is out: its pictures wait hidden
             gridNode_->addChild(picture, 2);

@@ -3,12 +3,12 @@
 // the fitting room; after the done button the player adds a necklace, hand items, socks and shoes
 // from the sliding item grid. The level stays open until home or next (to the spa).
 
-#include "scenes/GameLevel.h"
+#include "scenes/ItemGridLevel.h"
 #include "scenes/IntroPopup.h"
 
 #include <array>
 
-class GamePlayScenceDressUp : public GameLevel {
+class GamePlayScenceDressUp : public ItemGridLevel {
 public:
     static constexpr int kDresses = 12;
     static constexpr int kAccessoryCategories = 4;

@@ -46,7 +46,7 @@ LevelControls controls() {
 
 } // namespace
 
-GamePlayScenceMakeUp::GamePlayScenceMakeUp() : GameLevel(controls()) {}
+GamePlayScenceMakeUp::GamePlayScenceMakeUp() : ItemGridLevel(controls()) {}
 
 GamePlayScenceMakeUp* GamePlayScenceMakeUp::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenceMakeUp>(world);
@@ -114,7 +114,7 @@ void GamePlayScenceMakeUp::buildItemGrid() {
     addItemPictures(
         [this](int c, int j, int k) { return numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"); },
         [this](Sprite* picture, int c, int j, int k) {
-            picture->setName(numbered("Item", c * 100 + j * 10 + k, "")); // as in the item table
+            picture->setName(numbered("Item", itemIndex(c, j, k), "")); // as in the item table
             picture->setPosition(kSlotPositions[k]);
             gridNode_->addChild(picture, 2);
         });

@@ -5,13 +5,13 @@
 // every touch is refused. The first item arms the camera. The level stays open until home or next
 // (to the photo shoot); two sparkles roam the screen the whole time.
 
-#include "scenes/GameLevel.h"
+#include "scenes/ItemGridLevel.h"
 #include "scenes/IntroPopup.h"
 
 #include <array>
 #include <deque>
 
-class GamePlayScenceMakeUp : public GameLevel {
+class GamePlayScenceMakeUp : public ItemGridLevel {
 public:
     // The categories, in the order of their buttons "btn0".."btn4".
     enum Category { Lips, Lens, Face, Eyelashes, Earrings, kCategoryCount };

@@ -49,7 +49,7 @@ LevelControls controls() {
 
 } // namespace
 
-GamePlayScenePhotoShot::GamePlayScenePhotoShot() : GameLevel(controls()) {}
+GamePlayScenePhotoShot::GamePlayScenePhotoShot() : ItemGridLevel(controls()) {}
 
 GamePlayScenePhotoShot* GamePlayScenePhotoShot::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenePhotoShot>(world);
@@ -59,10 +59,7 @@ GamePlayScenePhotoShot* GamePlayScenePhotoShot::create(PhysicsWorld* world) {
 
 bool GamePlayScenePhotoShot::buildLevel() {
     setName("GamePlayScenePhotoShot");
-    root_ = SceneLoader::load(kStudio);
-    root_->setAnchorPoint({0.5f, 0.5f});
-    root_->setPosition(480, 320);
-    addChild(root_, 0);
+    root_ = addLevelRoot(kStudio);
     rootTimeline_ = runTimeline(root_, kStudio);
 
     backdrop_ = SceneLoader::find<Sprite>(root_, "bgBack", kStudio);
@@ -126,7 +123,7 @@ bool GamePlayScenePhotoShot::buildLevel() {
         },
         [this](Sprite* picture, int c, int p, int s) {
             picture->setPosition(kSlotPositions[s]);
-            picture->setName("item" + std::to_string(c * 100 + p * 10 + s)); // its place in the item table
+            picture->setName("item" + std::to_string(itemIndex(c, p, s))); // its place in the item table
             gridNode_->addChild(picture, 2, p * kCoverSlots + s);
         });
     hideItems();

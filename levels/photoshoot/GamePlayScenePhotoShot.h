@@ -5,12 +5,12 @@
 // player decorates from three categories and may capture and save; done ends the level with the
 // level-end popup, whose next leads to the eating level.
 
-#include "scenes/GameLevel.h"
+#include "scenes/ItemGridLevel.h"
 #include "scenes/IntroPopup.h"
 
 #include <array>
 
-class GamePlayScenePhotoShot : public GameLevel {
+class GamePlayScenePhotoShot : public ItemGridLevel {
 public:
     static constexpr int kPhotos = 3;
     static constexpr int kDesigns = 3;

@@ -75,10 +75,7 @@ void GamePlaySceneSpa::poseAndPlay(Timeline* timeline, int frame, const char* na
 // --- building
 
 bool GamePlaySceneSpa::buildLevel() {
-    root_ = SceneLoader::load(kRootFile);
-    root_->setAnchorPoint({0.5f, 0.5f});
-    root_->setPosition(480, 320);
-    addChild(root_, 0);
+    root_ = addLevelRoot(kRootFile);
     rootTimeline_ = runTimeline(root_, kRootFile);
 
     vase_ = SceneLoader::find(root_, "VeseBg", kRootFile);

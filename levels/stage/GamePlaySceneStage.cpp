@@ -54,7 +54,7 @@ constexpr float kGridItemScale = 0.8f;
 
 } // namespace
 
-GamePlaySceneStage::GamePlaySceneStage() : GameLevel(controls()) {}
+GamePlaySceneStage::GamePlaySceneStage() : ItemGridLevel(controls()) {}
 
 Scene* GamePlaySceneStage::createScene() {
     Scene* scene = Scene::create();
@@ -82,10 +82,8 @@ bool GamePlaySceneStage::buildLevel() {
 
     root_ = SceneLoader::load(kRootFile);
     addChild(root_, 0);
-    rootTimeline_ = Timeline::create(kRootFile);
-    root_->runAction(rootTimeline_.get());
-    lightTimeline_ = Timeline::create(kRootFile);
-    root_->runAction(lightTimeline_.get());
+    rootTimeline_ = runTimeline(root_, kRootFile);
+    lightTimeline_ = runTimeline(root_, kRootFile);
 
     stagePanel_ = SceneLoader::find(root_, "stageBtn", kRootFile);
     stagePanelTimeline_ = runTimeline(stagePanel_, kStagePanelFile);
@@ -98,10 +96,8 @@ bool GamePlaySceneStage::buildLevel() {
         const std::string file = numbered("danceGirl", j + 1, ".csb");
         dancers_[j] = SceneLoader::find(root_, numbered("Girl", j + 1), kRootFile);
         dancers_[j]->setVisible(false);
-        bodyTimelines_[j] = Timeline::create(file);
-        dancers_[j]->runAction(bodyTimelines_[j].get());
-        danceTimelines_[j] = Timeline::create(file);
-        dancers_[j]->runAction(danceTimelines_[j].get());
+        bodyTimelines_[j] = runTimeline(dancers_[j], file);
+        danceTimelines_[j] = runTimeline(dancers_[j], file);
     }
 
     barLayer_ = SceneLoader::find(root_, "BarBg", kRootFile);
@@ -286,7 +282,7 @@ void GamePlaySceneStage::updateTexture(int category, const std::string& file, No
     growIn(categoryTicks_[category]);
     if (std::all_of(applied_.begin(), applied_.end(), [](bool a) { return a; })) growIn(doneBtn_);
     const Vec2 start = picture->getParent()->convertToWorldSpace(picture->getPosition());
-    GameLevel::updateTexture(category, file, picture, target, convertToNodeSpace(start));
+    ItemGridLevel::updateTexture(category, file, picture, target, convertToNodeSpace(start));
 }
 
 void GamePlaySceneStage::landed(int, const std::string&, Sprite*) {

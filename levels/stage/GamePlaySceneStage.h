@@ -4,13 +4,13 @@
 // rehearses it as often as she likes and finally runs the contest, a bar race between the girls,
 // after which the level-end popup closes the game's levels.
 
-#include "scenes/GameLevel.h"
+#include "scenes/ItemGridLevel.h"
 #include "scenes/IntroPopup.h"
 
 #include <array>
 #include <string>
 
-class GamePlaySceneStage : public GameLevel {
+class GamePlaySceneStage : public ItemGridLevel {
 public:
     static constexpr int kCategories = 3;    // decoration categories
     static constexpr int kCategoryItems = 5; // pictures in each
@@ -23,7 +23,7 @@ public:
     // Auto-released, or nullptr when building fails.
     static GamePlaySceneStage* create();
     bool init() override;
-    using GameLevel::init;
+    using ItemGridLevel::init;
 
     // The girls breathe and the lights sweep; the tutorial runs on the first visit ("Check4"
     // false), otherwise the stage panel comes in after 3 s.

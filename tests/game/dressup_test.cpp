@@ -305,11 +305,11 @@ TEST_F(DressUpTest, TheDoneButtonTakesTheDressGridAwayAndBringsTheCategories) {
     h.stepSeconds(kCategoriesReady - 3.0 - 0.2);
     h.tap(firstCategory);
     h.stepSeconds(0.6);
-    EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), GameLevel::kGridOutX) << "not before the buttons answer";
+    EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), ItemGridLevel::kGridOutX) << "not before the buttons answer";
     EXPECT_EQ(sounds("sounds/selection.mp3"), 0);
     h.tap(firstCategory);
     h.stepSeconds(0.6);
-    EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), GameLevel::kGridInX);
+    EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), ItemGridLevel::kGridInX);
     EXPECT_EQ(sounds("sounds/selection.mp3"), 1);
     EXPECT_TRUE(node("DressGrid")->getPositionX() > 960) << "the dress grid has gone";
     h.touchDown(centre("DressGrid/Dress0"));
@@ -385,7 +385,7 @@ TEST_P(DressUpApplyTest, AnItemFliesToGirl1AndDressesBothSides) {
     for (std::size_t i = 0; i < c.untouched.size(); ++i)
         EXPECT_EQ(picture(kGirl1 + c.untouched[i]), before[i]) << c.untouched[i];
     EXPECT_TRUE(playing(level->girlActionTimeline(0), c.animation));
-    EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), GameLevel::kGridOutX) << "the grid went out";
+    EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), ItemGridLevel::kGridOutX) << "the grid went out";
     int apply = 0, cheer = 0;
     for (int r = 0; r < 5; ++r)
         apply += sounds("sounds/DressUpApply/" + std::to_string(r) + ".mp3");

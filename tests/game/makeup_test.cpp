@@ -156,11 +156,11 @@ TEST_F(MakeUpTest, CategoryButtonsDoNotAnswerBeforeTheyOpen) {
     h.stepFrames(Harness::framesFor(kCategoriesOpen) - kEntryFrame - 1); // the buttons are in place
     tap("ButtonBg/btn1");
     h.stepSeconds(0.6);
-    EXPECT_FLOAT_EQ(gridX(), GameLevel::kGridOutX);
+    EXPECT_FLOAT_EQ(gridX(), ItemGridLevel::kGridOutX);
     EXPECT_EQ(sounds("sounds/selection.mp3"), 0);
     tap("ButtonBg/btn1");
     h.stepSeconds(0.6);
-    EXPECT_FLOAT_EQ(gridX(), GameLevel::kGridInX);
+    EXPECT_FLOAT_EQ(gridX(), ItemGridLevel::kGridInX);
     EXPECT_FLOAT_EQ(node(kGrid)->getPositionY(), 324.51f);
     EXPECT_EQ(sounds("sounds/selection.mp3"), 1);
 }
@@ -227,7 +227,7 @@ TEST_F(MakeUpTest, TheGridTurnsItsFourPagesAndKeepsThePageAcrossCategories) {
             tap(kGrid + "/" + row.press);
         h.stepSeconds(0.6);
         EXPECT_EQ(shownItems(), row.shown);
-        EXPECT_FLOAT_EQ(gridX(), GameLevel::kGridInX);
+        EXPECT_FLOAT_EQ(gridX(), ItemGridLevel::kGridInX);
     }
 }
 
@@ -267,7 +267,7 @@ TEST_P(MakeUpApplyTest, AnItemFliesToTheFaceAndIsPutOn) {
     EXPECT_EQ(sounds("sounds/DressUpselection.mp3"), 1);
     EXPECT_EQ(soundsOf("sounds/MakeUpExp/", 5), 1);
     EXPECT_TRUE(effect("particles/DressUpEnd.plist")->isActive());
-    EXPECT_FLOAT_EQ(gridX(), GameLevel::kGridOutX) << "the grid went out";
+    EXPECT_FLOAT_EQ(gridX(), ItemGridLevel::kGridOutX) << "the grid went out";
     h.stepSeconds(c.settles);
     EXPECT_TRUE(playing(level->actionTimeline(), c.animation));
 }

@@ -9,7 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/MenuItem.h"
-#include "scenes/GameLevel.h"
+#include "scenes/ItemGridLevel.h"
 #include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,8 @@ using namespace tg;
 
 namespace {
 
-// A level with the skeleton alone, a 2 × 3 × 3 grid of plain pictures, and a log of its touches.
-class ProbeLevel : public GameLevel {
+// A level with the skeleton alone and its item grid, a 2 × 3 × 3 grid of plain pictures, and a log of its touches.
+class ProbeLevel : public ItemGridLevel {
 public:
     static Scene* createScene() { return createLevelScene<ProbeLevel>(); }
     static ProbeLevel* create(PhysicsWorld* world) { return makeAutoreleased<ProbeLevel>(world); }
@@ -41,11 +41,11 @@ public:
     }
     void onTouchEnded(Touch*, Event*) override { ++ended; }
 
-    using GameLevel::cameraArmed_;
-    using GameLevel::currentPage_;
-    using GameLevel::item;
-    using GameLevel::nextArrow_;
-    using GameLevel::prevArrow_;
+    using ItemGridLevel::cameraArmed_;
+    using ItemGridLevel::currentPage_;
+    using ItemGridLevel::item;
+    using ItemGridLevel::nextArrow_;
+    using ItemGridLevel::prevArrow_;
     int began = 0, ended = 0;
     Node* homeButton() const { return homeBtn_; }
     Node* nextButton() const { return nextBtn_; }
@@ -57,7 +57,7 @@ public:
     static int nextScenesMade;
 
 protected:
-    ProbeLevel() : GameLevel(controls()) {}
+    ProbeLevel() : ItemGridLevel(controls()) {}
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
 
     static LevelControls controls() {

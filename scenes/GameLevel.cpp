@@ -151,6 +151,10 @@ bool boxContains(const Node* node, Vec2 point) {
 
 bool GameLevel::hits(const Node* child, Vec2 layerPoint) { return child && boxContains(child, layerPoint); }
 
+bool GameLevel::hitsShown(const Node* button, Vec2 layerPoint) {
+    return button && button->isVisible() && hits(button, layerPoint);
+}
+
 bool GameLevel::hitsInParent(const Node* node, Vec2 worldPoint) { return touchHits(node, worldPoint); }
 
 void GameLevel::leaveTo(const std::function<Scene*()>& make) {
@@ -159,7 +163,7 @@ void GameLevel::leaveTo(const std::function<Scene*()>& make) {
 }
 
 bool GameLevel::testHome(Vec2 layerPoint) {
-    if (!hits(homeBtn_, layerPoint)) return false;
+    if (!hitsShown(homeBtn_, layerPoint)) return false;
     disableSceneTouch();
     stopAllActions();
     stopAllEffect();
@@ -172,7 +176,7 @@ bool GameLevel::testHome(Vec2 layerPoint) {
 }
 
 bool GameLevel::testNext(Vec2 layerPoint) {
-    if (!hits(nextBtn_, layerPoint)) return false;
+    if (!hitsShown(nextBtn_, layerPoint)) return false;
     if (controls_.nextPlaysSelection) playEffect("sounds/selection.mp3");
     stopAllEffect();
     disableSceneTouch();
@@ -186,8 +190,7 @@ Scene* GameLevel::createNextScene() {
 }
 
 bool GameLevel::testCamera(Vec2 layerPoint) {
-    // Hidden while a capture is shown: a touch on its place takes no second one.
-    if (!cameraArmed_ || !cameraBtn_ || !cameraBtn_->isVisible() || !hits(cameraBtn_, layerPoint)) return false;
+    if (!cameraArmed_ || !hitsShown(cameraBtn_, layerPoint)) return false;
     disableSceneTouch();
     playEffect("sounds/camera.mp3");
     playEffect("sounds/completion.mp3");
@@ -211,7 +214,11 @@ Texture* GameLevel::readCapture() {
 void GameLevel::onScreenShot(bool ok, const std::string&) {
     setSceneScale(this);
     if (!ok) {
-        runAction(Sequence::create({DelayTime::create(0.2), CallFunc::create(this, [this] { enableSceneTouch(); })}));
+        // Nothing to show: the buttons come back with the gate, so the player may simply try again.
+        runAction(Sequence::create({DelayTime::create(0.2), CallFunc::create(this, [this] {
+                                        enableSceneTouch();
+                                        showButtons(true);
+                                    })}));
         return;
     }
     if (frameTimeline_) frameTimeline_->play("snap", false);

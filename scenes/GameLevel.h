@@ -85,6 +85,7 @@ public:
     void onEnter() override;
 
     // The capture has finished; path is not used. A level whose captures do more overrides it.
+    // A failed capture brings the buttons back 0.2 s later, with the touch gate.
     virtual void onScreenShot(bool ok, const std::string& path);
 
     // Touch handlers (touch cancelled does what touch ended does) and the other listeners.
@@ -113,6 +114,9 @@ protected:
     TouchPoints touchPoints(tg::Touch* touch) const;
     // A direct child of the layer whose box contains the layer point.
     static bool hits(const tg::Node* child, tg::Vec2 layerPoint);
+    // A shown button, a direct child of the layer, hit by the layer point: a hidden button (home,
+    // next and the camera while a capture is shown) never answers.
+    static bool hitsShown(const tg::Node* button, tg::Vec2 layerPoint);
     // A node inside another whose box contains the world point taken into its parent's space.
     static bool hitsInParent(const tg::Node* node, tg::Vec2 worldPoint);
     // The common tests, each doing its button's steps when hit. Home and next do not end the

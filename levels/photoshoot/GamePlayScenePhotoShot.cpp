@@ -254,17 +254,18 @@ void GamePlayScenePhotoShot::takePhoto() {
 }
 
 void GamePlayScenePhotoShot::onScreenShot(bool ok, const std::string& path) {
-    if (!ok) {
-        // A failed capture gives the scene back as it was before the shot, so the player may
-        // simply try again.
+    if (!ok && photosTaken_ < kPhotos) {
+        // A failed photo gives the scene back as it was before the shot, so the player may
+        // simply take it again.
         setSceneScale(this);
         runAction(script(this, {{0.2, [this] {
                                      enableSceneTouch();
-                                     if (photosTaken_ < kPhotos)
-                                         restoreAfterFailedPhoto();
-                                     else
-                                         showButtons(true);
+                                     restoreAfterFailedPhoto();
                                  }}}));
+        return;
+    }
+    if (!ok) {
+        GameLevel::onScreenShot(ok, path); // the cover: the skeleton brings the buttons back
         return;
     }
     // Photos and the cover alike: she stops posing and the buttons come back.

@@ -269,6 +269,20 @@ void Host::registerCommands() {
         handle(inputOf(HostInput::Type::Foreground));
         return std::string();
     });
+    commands.add("window", "window", [this, noArguments](const std::vector<std::string>& args) {
+        if (auto why = noArguments(args); !why.empty()) return why;
+        SdlView* view = window();
+        if (!view) return std::string("there is no window");
+        int w = 0, h = 0, minW = 0, minH = 0;
+        SDL_GetWindowSize(view->window(), &w, &h);
+        SDL_GetWindowMinimumSize(view->window(), &minW, &minH);
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "{\"dump\":\"window\",\"size\":[%d,%d],\"minimum\":[%d,%d],\"fullscreen\":%s}", w, h, minW,
+                      minH, view->isFullscreen() ? "true" : "false");
+        ScenarioCommands::instance().write(line);
+        return std::string();
+    });
     commands.add("fullscreen", "fullscreen", [this, noArguments](const std::vector<std::string>& args) {
         if (auto why = noArguments(args); !why.empty()) return why;
         if (!window()) return std::string("there is no window");
@@ -344,9 +358,12 @@ void Host::handle(const HostInput& input) {
         done_ = true;
         break;
     case HostInput::Type::Background:
+        // As a phone does for an app that leaves the screen: no sound while away.
+        AudioPlayer::instance().pauseAll();
         if (app_) app_->applicationDidEnterBackground();
         break;
     case HostInput::Type::Foreground:
+        AudioPlayer::instance().resumeAll();
         if (app_) app_->applicationWillEnterForeground();
         nextFrameAt_ = SDL_GetPerformanceCounter(); // no burst of catch-up frames
         if (pacer_) pacer_->restart(secondsNow());
@@ -500,7 +517,7 @@ void Host::quit() {
         director().setView(nullptr);
         View::setFactory({});
         AudioPlayer::install(nullptr);
-        for (const char* name : {"background", "foreground", "fullscreen"})
+        for (const char* name : {"background", "foreground", "fullscreen", "window"})
             ScenarioCommands::instance().remove(name);
         app_ = nullptr;
     }

@@ -1,4 +1,4 @@
-# The game in a real window under Xvfb, its frames made slow on purpose (60 ms each, as on a
+# The game in real windows under Xvfb. Its frames made slow on purpose (60 ms each, as on a
 # machine without a GPU): the game time still follows the wall clock within one step, through
 # fewer drawn frames.
 #   cmake -DGAME=build/release/platform/desktop/twirlgala -DWORK_DIR=/tmp/x -P tests/desktop/window_check.cmake
@@ -48,4 +48,21 @@ execute_process(COMMAND python3 -c "import sys; g, w, a = map(float, sys.argv[1:
                 ${game_time} ${wall} ${gap} RESULT_VARIABLE apart)
 if(NOT apart EQUAL 0)
   message(FATAL_ERROR "the game time left the wall clock: ${line}")
+endif()
+
+# Full screen and back without a window manager (Xvfb has none): the window returns to its size;
+# it never goes below the minimum size.
+file(WRITE ${WORK_DIR}/fullscreen.script
+     "wait 2 frames\nwindow\nfullscreen\nwait 3 frames\nwindow\nfullscreen\nwait 3 frames\nwindow\n")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env TWIRLGALA_JAVA=off SDL_AUDIODRIVER=dummy
+          ${XVFB_RUN} -a -s "-screen 0 1280x800x24"
+          ${GAME} --script ${WORK_DIR}/fullscreen.script --data-dir ${WORK_DIR}/home
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+string(REGEX MATCHALL "\"size\":\\[[0-9]+,[0-9]+\\],\"minimum\":\\[[0-9]+,[0-9]+\\],\"fullscreen\":[a-z]+" windows "${out}")
+set(expected "\"size\":[960,640],\"minimum\":[480,320],\"fullscreen\":false"
+             "\"size\":[1280,800],\"minimum\":[480,320],\"fullscreen\":true"
+             "\"size\":[960,640],\"minimum\":[480,320],\"fullscreen\":false")
+if(NOT rc EQUAL 0 OR NOT windows STREQUAL expected)
+  message(FATAL_ERROR "full screen and back answered ${rc}:\n${out}\n${err}")
 endif()

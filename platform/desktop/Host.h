@@ -69,6 +69,7 @@ class Host {
 
     bool init(Application& app, int& exitCode);
     void setupFolders();
+    void chooseLanguage();
     void registerCommands();
     void handleEvents();
     void handle(const HostInput& input);

@@ -40,10 +40,17 @@ std::string usageText() {
            "                     write every picture drawn, its pixels against the largest size it was\n"
            "                     shown at, to FILE at the end (the most wasted pixels first)\n"
            "  --autoplay         play the game by itself through the real touch path (headless: to its end)\n"
+           "  --ads none|simulate\n"
+           "                     none (the default): no banner, no scene squeezed; simulate: the Java side\n"
+           "                     reports a banner as a phone's would and a labelled stand-in fills its strip\n"
+           "  --verbose          also print the debug-level log lines\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n"
            "\n"
-           "In the window: F11 or Alt+Enter toggles full screen, Escape or Backspace is the back key.\n";
+           "In the window: F11 or Alt+Enter toggles full screen, Escape or Backspace is the back key.\n"
+           "The game runs at its real speed however slowly the machine draws. It needs no Java: without\n"
+           "a Java runtime it plays on, without the rewarded video (the stage stays locked) and without\n"
+           "saving photos to the pictures folder.\n";
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -82,6 +89,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             if (!flag(o.headless)) return fail(name + " takes no value");
         } else if (name == "--autoplay") {
             if (!flag(o.autoplay)) return fail(name + " takes no value");
+        } else if (name == "--verbose") {
+            if (!flag(o.verbose)) return fail(name + " takes no value");
+        } else if (name == "--ads") {
+            if (!takeValue() || (value != "none" && value != "simulate"))
+                return fail("--ads needs none or simulate");
+            o.simulateAds = value == "simulate";
         } else if (name == "--frames") {
             if (!takeValue() || !toInt(value, o.frames) || o.frames < 0)
                 return fail("--frames needs a whole number of frames (0 or more)");

@@ -12,6 +12,8 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool autoplay = false;
+    bool verbose = false;     // debug-level log lines too
+    bool simulateAds = false; // --ads simulate: the Java side reports a banner, the host draws a stand-in
     int frames = -1;          // stop after this many frames; -1: no limit
     double seconds = -1;      // stop after this much game time; -1: no limit
     std::string recordDir;    // write frames as PNG here; empty: no recording

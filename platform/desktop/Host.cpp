@@ -11,6 +11,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "platform/desktop/FramePacer.h"
 #include "platform/desktop/PictureSizeRenderer.h"
 #include "platform/desktop/ScenarioRunner.h"
 #include "platform/desktop/SdlView.h"
@@ -241,6 +242,14 @@ bool Host::init(Application& app, int& exitCode) {
     }
     if (window()) SDL_ShowWindow(window()->window());
     nextFrameAt_ = SDL_GetPerformanceCounter();
+    // Real time for the player's window; scripts and the autoplay keep one step a frame, so they
+    // play the same on every machine.
+    if (!options_.headless && options_.script.empty() && !options_.autoplay) {
+        pacer_ = std::make_unique<FramePacer>(director().getAnimationInterval());
+        pacer_->start(secondsNow());
+    }
+    // A hidden setting for testing the pacing: every drawn frame takes this many more milliseconds.
+    if (const char* slow = std::getenv("TWIRLGALA_SLOW_FRAME_MS")) slowFrameMs_ = std::max(0, std::atoi(slow));
     return true;
 }
 
@@ -258,6 +267,20 @@ void Host::registerCommands() {
     commands.add("foreground", "foreground", [this, noArguments](const std::vector<std::string>& args) {
         if (auto why = noArguments(args); !why.empty()) return why;
         handle(inputOf(HostInput::Type::Foreground));
+        return std::string();
+    });
+    commands.add("window", "window", [this, noArguments](const std::vector<std::string>& args) {
+        if (auto why = noArguments(args); !why.empty()) return why;
+        SdlView* view = window();
+        if (!view) return std::string("there is no window");
+        int w = 0, h = 0, minW = 0, minH = 0;
+        SDL_GetWindowSize(view->window(), &w, &h);
+        SDL_GetWindowMinimumSize(view->window(), &minW, &minH);
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "{\"dump\":\"window\",\"size\":[%d,%d],\"minimum\":[%d,%d],\"fullscreen\":%s}", w, h, minW,
+                      minH, view->isFullscreen() ? "true" : "false");
+        ScenarioCommands::instance().write(line);
         return std::string();
     });
     commands.add("fullscreen", "fullscreen", [this, noArguments](const std::vector<std::string>& args) {
@@ -335,11 +358,15 @@ void Host::handle(const HostInput& input) {
         done_ = true;
         break;
     case HostInput::Type::Background:
+        // As a phone does for an app that leaves the screen: no sound while away.
+        AudioPlayer::instance().pauseAll();
         if (app_) app_->applicationDidEnterBackground();
         break;
     case HostInput::Type::Foreground:
+        AudioPlayer::instance().resumeAll();
         if (app_) app_->applicationWillEnterForeground();
         nextFrameAt_ = SDL_GetPerformanceCounter(); // no burst of catch-up frames
+        if (pacer_) pacer_->restart(secondsNow());
         break;
     case HostInput::Type::ToggleFullscreen:
         if (view) view->toggleFullscreen();
@@ -372,26 +399,47 @@ void Host::iterate() {
     // them, and the scene a touch builds, is part of it.
     const auto start = framesRun_ ? lastFrameEnd_ : std::chrono::steady_clock::now();
     const double startCpu = framesRun_ ? lastFrameEndCpu_ : threadCpuSeconds();
-    director().mainLoop();
+    // In real time as many steps as the clock asks, only the last one drawn; else exactly one.
+    const std::int64_t limit = frameLimit();
+    const std::int64_t left = limit >= 0 ? limit - static_cast<std::int64_t>(framesRun_) : FramePacer::kMaxCatchUpSteps;
+    const std::int64_t steps = std::min<std::int64_t>(pacer_ ? pacer_->takeDueSteps(secondsNow(), left) : 1, left);
+    const std::uint64_t before = framesRun_;
+    for (std::int64_t i = 0; i < steps && (i == 0 || !director().hasEnded()); ++i) {
+        director().mainLoop(i + 1 == steps);
+        ++framesRun_;
+    }
+    if (pacer_ && steps > 0) pacedWallClock_ = pacer_->counted(secondsNow());
+    if (slowFrameMs_ > 0 && steps > 0) SDL_Delay(static_cast<Uint32>(slowFrameMs_));
     const auto end = std::chrono::steady_clock::now();
-    if (firstFrameAfter_ < 0) firstFrameAfter_ = std::chrono::duration<double>(end - processStart).count();
-    if (!options_.frameTimes.empty())
-        frameTimes_.push_back({std::chrono::duration<double, std::milli>(end - start).count(),
-                               (threadCpuSeconds() - startCpu) * 1000, runningSceneClass()});
-    ++framesRun_;
-    record();
+    if (steps > 0) {
+        if (firstFrameAfter_ < 0) firstFrameAfter_ = std::chrono::duration<double>(end - processStart).count();
+        if (!options_.frameTimes.empty())
+            frameTimes_.push_back({std::chrono::duration<double, std::milli>(end - start).count(),
+                                   (threadCpuSeconds() - startCpu) * 1000, runningSceneClass()});
+        record(before);
+    }
     if (director().hasEnded()) done_ = true;
     View* view = director().getView();
     if (view && !view->isOpen()) done_ = true;
-    const std::int64_t limit = frameLimit();
     if (limit >= 0 && static_cast<std::int64_t>(framesRun_) >= limit) done_ = true;
     if (!options_.headless && !done_) pace();
     lastFrameEnd_ = std::chrono::steady_clock::now();
     lastFrameEndCpu_ = threadCpuSeconds();
 }
 
+double Host::secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 void Host::pace() {
-    // Deadlines, not sleeps of one interval: the frame's own work does not slow the game down.
+    if (pacer_) {
+        // Sleep until the next step is due; the steps themselves are counted at the next loop.
+        const double wait = pacer_->untilNextStep(secondsNow());
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000)));
+        return;
+    }
+    // One step a frame (scripts, the autoplay): deadlines, not sleeps of one interval, so the
+    // frame's own work does not slow the game down.
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const auto interval =
         static_cast<std::uint64_t>(director().getAnimationInterval() * static_cast<double>(frequency));
@@ -405,9 +453,11 @@ void Host::pace() {
     SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
 }
 
-void Host::record() {
-    if (options_.recordDir.empty() || framesRun_ % static_cast<std::uint64_t>(options_.recordEvery) != 0)
-        return;
+// A drawn frame is recorded when its steps (those after before) reached a multiple of the
+// --record-every count.
+void Host::record(std::uint64_t before) {
+    const auto every = static_cast<std::uint64_t>(options_.recordEvery);
+    if (options_.recordDir.empty() || framesRun_ / every == before / every) return;
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(framesRun_));
     std::string error;
@@ -435,7 +485,13 @@ void Host::writeFrameTimes() const {
         TG_LOG_ERROR("cannot write the frame times to %s", options_.frameTimes.c_str());
         return;
     }
-    file << "# first drawn frame " << firstFrameAfter_ << " s after the start\n# frame ms scene\n";
+    file << "# first drawn frame " << firstFrameAfter_ << " s after the start\n";
+    if (pacer_)
+        file << "# real time: " << pacer_->gameTime() << " s of game time in " << pacedWallClock_
+             << " s of wall clock, " << pacer_->steps() << " steps in " << frameTimes_.size()
+             << " drawn frames, at most " << pacer_->largestGap() << " s apart, " << pacer_->stallsCut()
+             << " stalls cut\n";
+    file << "# frame ms scene\n";
     for (std::size_t i = 0; i < frameTimes_.size(); ++i)
         file << i + 1 << ' ' << frameTimes_[i].ms << ' ' << frameTimes_[i].cpuMs << ' '
              << frameTimes_[i].scene << '\n';
@@ -461,7 +517,7 @@ void Host::quit() {
         director().setView(nullptr);
         View::setFactory({});
         AudioPlayer::install(nullptr);
-        for (const char* name : {"background", "foreground", "fullscreen"})
+        for (const char* name : {"background", "foreground", "fullscreen", "window"})
             ScenarioCommands::instance().remove(name);
         app_ = nullptr;
     }

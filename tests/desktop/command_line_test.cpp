@@ -23,6 +23,12 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_TRUE(parseCommandLine({"--autoplay"}).options.autoplay);
     EXPECT_EQ(parseCommandLine({"--picture-sizes", "p.txt"}).options.pictureSizes, "p.txt");
     EXPECT_EQ(parseCommandLine({}).error, "");
+    const Options plain = parseCommandLine({}).options;
+    EXPECT_FALSE(plain.simulateAds);
+    EXPECT_FALSE(plain.verbose);
+    EXPECT_TRUE(parseCommandLine({"--ads", "simulate"}).options.simulateAds);
+    EXPECT_FALSE(parseCommandLine({"--ads=none"}).options.simulateAds);
+    EXPECT_TRUE(parseCommandLine({"--verbose"}).options.verbose);
 }
 
 TEST(CommandLine, BadArgumentsSayWhy) {
@@ -38,6 +44,9 @@ TEST(CommandLine, BadArgumentsSayWhy) {
         {"--headless=yes"},
         {"--frames", "3", "--seconds", "1"},
         {"--script", "a", "--autoplay"},
+        {"--ads"},
+        {"--ads", "banner"},
+        {"--verbose=1"},
         {"--fly"},
         {"game.txt"},
     };

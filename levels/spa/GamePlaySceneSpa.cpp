@@ -232,6 +232,9 @@ void GamePlaySceneSpa::onTouchEnded(Touch*, Event*) {
     if (toolDragging_[currentTool_]) {
         const int i = currentTool_;
         toolDragging_[i] = false;
+        // A quick tap ends before the pick-up's few frames ("Empty0", "Empty1"): stopped here, they
+        // no longer scale the tool back up under its resting size.
+        toolBarTimeline_->pause();
         toolBtn_[i]->setScale(kResting);
         toolBtn_[i]->setPosition(toolHome_[i]);
         afterHalfASecond([this, i] {
@@ -254,6 +257,7 @@ void GamePlaySceneSpa::onTouchEnded(Touch*, Event*) {
     }
     if (brushDragging_) {
         brushDragging_ = false;
+        colourPanelTimeline_->pause(); // the pick-up's "Empty" likewise
         colourItem_[Bowl]->setScale(kResting);
         colourItem_[Bowl]->setPosition(kBrushHome);
         afterHalfASecond([this] {

@@ -70,8 +70,8 @@ std::string usageText() {
            "\n"
            "In the window: F11 or Alt+Enter toggles full screen, Escape or Backspace is the back key.\n"
            "The game runs at its real speed however slowly the machine draws. It needs no Java: without\n"
-           "a Java runtime it plays on, without the rewarded video (the stage stays locked) and without\n"
-           "saving photos to the pictures folder.\n";
+           "a Java runtime it plays on, without the rewarded video (the stage house and the eating\n"
+           "level's next button stay locked) and without saving photos to the pictures folder.\n";
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {

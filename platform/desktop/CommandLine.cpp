@@ -39,6 +39,9 @@ std::string usageText() {
            "  --picture-sizes FILE\n"
            "                     write every picture drawn, its pixels against the largest size it was\n"
            "                     shown at, to FILE at the end (the most wasted pixels first)\n"
+           "  --renderer MODE    how a window draws: auto (default: the accelerated renderer, unless it is a\n"
+           "                     software rasteriser such as llvmpipe, then software), accelerated (the GPU\n"
+           "                     through SDL's renderer), software (the game's own drawing, shown as one picture)\n"
            "  --autoplay         play the game by itself through the real touch path (headless: to its end)\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n"
@@ -91,6 +94,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--record-every") {
             if (!takeValue() || !toInt(value, o.recordEvery) || o.recordEvery < 1)
                 return fail("--record-every needs a whole number, 1 or more");
+        } else if (name == "--renderer") {
+            if (!takeValue() || (value != "auto" && value != "accelerated" && value != "software"))
+                return fail("--renderer needs auto, accelerated or software");
+            o.renderer = value == "auto"          ? RendererChoice::Auto
+                         : value == "accelerated" ? RendererChoice::Accelerated
+                                                  : RendererChoice::Software;
         } else if (name == "--record" || name == "--data-dir" || name == "--script" ||
                    name == "--frame-times" || name == "--picture-sizes") {
             if (!takeValue() || value.empty()) return fail(name + " needs a value");

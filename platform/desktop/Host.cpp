@@ -206,8 +206,8 @@ bool Host::init(Application& app, int& exitCode) {
         }
         // A finger is handled as a finger; its mouse copy would be a second touch.
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        View::setFactory([](const std::string& name) -> View* {
-            SdlView* view = SdlView::create(name);
+        View::setFactory([choice = options_.renderer](const std::string& name) -> View* {
+            SdlView* view = SdlView::create(name, choice);
             if (view) view->retain(); // View::create autoreleases what the factory hands back
             return view;
         });
@@ -271,7 +271,8 @@ void Host::registerCommands() {
 bool Host::attachDrawing() {
     drawing_ = std::make_unique<Drawing>();
     if (SdlView* view = window()) {
-        drawing_->renderer = std::make_unique<SdlRenderer>(view->sdlRenderer());
+        drawing_->renderer = view->drawsInSoftware() ? SdlRenderer::createPresenting(view->sdlRenderer())
+                                                     : std::make_unique<SdlRenderer>(view->sdlRenderer());
     } else {
         const Size frame = director().getView()->getFrameSize();
         drawing_->renderer =

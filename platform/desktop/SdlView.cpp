@@ -4,13 +4,39 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace tg::desktop {
 
-SdlView* SdlView::create(const std::string& name, int width, int height) {
-    return makeAutoreleased<SdlView>(name, width, height);
+namespace {
+
+// The GL_RENDERER string of the OpenGL context current on this thread ("" without one).
+std::string currentGlRenderer() {
+    if (!SDL_GL_GetCurrentContext()) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-bool SdlView::init(const std::string& name, int width, int height) {
+} // namespace
+
+bool isSoftwareRasteriser(const std::string& glRenderer) {
+    std::string name = glRenderer;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* software : {"llvmpipe", "softpipe", "swiftshader", "software rasterizer", "swrast",
+                                 "gdi generic", "microsoft basic render"})
+        if (name.find(software) != std::string::npos) return true;
+    return false;
+}
+
+SdlView* SdlView::create(const std::string& name, RendererChoice choice, int width, int height) {
+    return makeAutoreleased<SdlView>(name, choice, width, height);
+}
+
+bool SdlView::init(const std::string& name, RendererChoice choice, int width, int height) {
     name_ = name;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         TG_LOG_ERROR("window: no video: %s", SDL_GetError());
@@ -22,13 +48,7 @@ bool SdlView::init(const std::string& name, int width, int height) {
         TG_LOG_ERROR("window: cannot open one: %s", SDL_GetError());
         return false;
     }
-    // No vsync: the host paces frames at the director's interval.
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) {
-        TG_LOG_INFO("window: no accelerated renderer (%s); drawing in software", SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        software_ = true;
-    }
+    createRenderer(choice);
     if (!renderer_) {
         TG_LOG_ERROR("window: no renderer at all: %s", SDL_GetError());
         close();
@@ -36,6 +56,32 @@ bool SdlView::init(const std::string& name, int width, int height) {
     }
     syncFrameSize();
     return true;
+}
+
+void SdlView::createRenderer(RendererChoice choice) {
+    // No vsync: the host paces frames at the director's interval.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) {
+        TG_LOG_INFO("window: no accelerated renderer (%s); drawing in software", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        drawsInSoftware_ = true;
+        return;
+    }
+    if (choice == RendererChoice::Accelerated) return;
+    if (choice == RendererChoice::Software) {
+        drawsInSoftware_ = true;
+        return;
+    }
+    // SDL's GL renderers leave their context current: its renderer string tells a GPU from Mesa's
+    // llvmpipe and its kind, which SDL counts as accelerated.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    const std::string kind = info.name ? info.name : "";
+    const std::string gl = kind.rfind("opengl", 0) == 0 ? currentGlRenderer() : "";
+    if (isSoftwareRasteriser(gl)) {
+        TG_LOG_INFO("window: OpenGL draws in software (%s); the game draws the frames itself", gl.c_str());
+        drawsInSoftware_ = true;
+    }
 }
 
 SdlView::~SdlView() {

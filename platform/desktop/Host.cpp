@@ -271,8 +271,13 @@ void Host::registerCommands() {
 bool Host::attachDrawing() {
     drawing_ = std::make_unique<Drawing>();
     if (SdlView* view = window()) {
-        drawing_->renderer = view->drawsInSoftware() ? SdlRenderer::createPresenting(view->sdlRenderer())
-                                                     : std::make_unique<SdlRenderer>(view->sdlRenderer());
+        // X11 (Xlib is made thread-safe by SDL) lets the frame be handed to the display server
+        // from a thread of its own.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        drawing_->renderer =
+            view->drawsInSoftware()
+                ? SdlRenderer::createPresenting(view->window(), driver && std::strcmp(driver, "x11") == 0)
+                : std::make_unique<SdlRenderer>(view->sdlRenderer());
     } else {
         const Size frame = director().getView()->getFrameSize();
         drawing_->renderer =

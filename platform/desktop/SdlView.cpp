@@ -49,39 +49,36 @@ bool SdlView::init(const std::string& name, RendererChoice choice, int width, in
         return false;
     }
     createRenderer(choice);
-    if (!renderer_) {
-        TG_LOG_ERROR("window: no renderer at all: %s", SDL_GetError());
-        close();
-        return false;
-    }
     syncFrameSize();
     return true;
 }
 
 void SdlView::createRenderer(RendererChoice choice) {
+    // The game's own drawing shows its frames through the window's surface, which no renderer may
+    // share.
+    drawsInSoftware_ = true;
+    if (choice == RendererChoice::Software) return;
     // No vsync: the host paces frames at the director's interval.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) {
-        TG_LOG_INFO("window: no accelerated renderer (%s); drawing in software", SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        drawsInSoftware_ = true;
+        TG_LOG_INFO("window: no accelerated renderer (%s); the game draws the frames itself", SDL_GetError());
         return;
     }
-    if (choice == RendererChoice::Accelerated) return;
-    if (choice == RendererChoice::Software) {
-        drawsInSoftware_ = true;
-        return;
+    if (choice == RendererChoice::Auto) {
+        // SDL's GL renderers leave their context current: its renderer string tells a GPU from
+        // Mesa's llvmpipe and its kind, which SDL counts as accelerated.
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        const std::string kind = info.name ? info.name : "";
+        const std::string gl = kind.rfind("opengl", 0) == 0 ? currentGlRenderer() : "";
+        if (isSoftwareRasteriser(gl)) {
+            TG_LOG_INFO("window: OpenGL draws in software (%s); the game draws the frames itself", gl.c_str());
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            return;
+        }
     }
-    // SDL's GL renderers leave their context current: its renderer string tells a GPU from Mesa's
-    // llvmpipe and its kind, which SDL counts as accelerated.
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    const std::string kind = info.name ? info.name : "";
-    const std::string gl = kind.rfind("opengl", 0) == 0 ? currentGlRenderer() : "";
-    if (isSoftwareRasteriser(gl)) {
-        TG_LOG_INFO("window: OpenGL draws in software (%s); the game draws the frames itself", gl.c_str());
-        drawsInSoftware_ = true;
-    }
+    drawsInSoftware_ = false;
 }
 
 SdlView::~SdlView() {
@@ -109,8 +106,12 @@ void SdlView::toggleFullscreen() {
 
 void SdlView::syncFrameSize() {
     int w = 0, h = 0;
-    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0)
-        setFrameSize(static_cast<float>(w), static_cast<float>(h));
+    if (renderer_) {
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+    } else if (window_) {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
+    if (w > 0 && h > 0) setFrameSize(static_cast<float>(w), static_cast<float>(h));
 }
 
 Vec2 SdlView::windowToFrame(float x, float y) const {

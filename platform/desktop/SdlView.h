@@ -17,16 +17,17 @@ class SdlView : public View {
     static constexpr int kDefaultWidth = 960, kDefaultHeight = 640;
     static constexpr const char* kTitle = "Twirl Gala";
 
-    // Opens a resizable window of width × height pixels with an accelerated renderer (SDL's
-    // software one when there is none), hidden until the host shows it. Auto-released; nullptr
-    // when no window opens (the reason is logged).
+    // Opens a resizable window of width × height pixels, hidden until the host shows it, with an
+    // accelerated renderer unless the game is to draw the frames itself (drawsInSoftware).
+    // Auto-released; nullptr when no window opens (the reason is logged).
     static SdlView* create(const std::string& name, RendererChoice choice = RendererChoice::Auto,
                            int width = kDefaultWidth, int height = kDefaultHeight);
 
     SDL_Window* window() const { return window_; }
+    // nullptr when drawsInSoftware.
     SDL_Renderer* sdlRenderer() const { return renderer_; }
-    // Whether the game's own software drawing should make the frames, sdlRenderer() only showing
-    // them: chosen so, no accelerated renderer, or one that rasterises in software.
+    // Whether the game's own software drawing makes the frames, shown through the window's
+    // surface: chosen so, no accelerated renderer, or one that rasterises in software.
     bool drawsInSoftware() const { return drawsInSoftware_; }
 
     bool isOpen() const override { return window_ != nullptr; }

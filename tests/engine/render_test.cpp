@@ -656,3 +656,51 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
         EXPECT_LE(unmatched, 8) << c.what;
     }
 }
+
+// The presenting form in a window of SDL's dummy video driver, whose window surface stays in
+// memory: each frame lands there, in the background as on X11, and a resized window is drawn at
+// its new size.
+TEST(RenderPresenting, FramesReachTheWindowAtItsSizeAfterAResize) {
+    Harness h;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("presenting", 0, 0, 96, 64, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    const RefPtr<Texture> red = pictureOf(8, 8, [](int, int) { return kRed; });
+    const auto windowPixel = [&](float fx, float fy) {
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        Uint32 value;
+        std::memcpy(&value,
+                    static_cast<const std::uint8_t*>(s->pixels) + static_cast<int>(fy * s->h) * s->pitch +
+                        static_cast<int>(fx * s->w) * 4,
+                    4);
+        Color4B c;
+        SDL_GetRGBA(value, s->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    };
+    {
+        auto r = SdlRenderer::createPresenting(window, true);
+        ASSERT_NE(r, nullptr);
+        r->setDesignSize({96, 64});
+        const auto frame = [&] {
+            r->beginFrame();
+            r->drawQuad(red.get(), rectQuad(0, 0, 48, 64, kWhite)); // the left half
+            r->endFrame();
+        };
+        frame();
+        EXPECT_EQ(r->outputWidth(), 96);
+        SDL_SetWindowSize(window, 150, 100);
+        SDL_PumpEvents();
+        frame();
+        EXPECT_EQ(r->outputWidth(), 150);
+        EXPECT_EQ(r->outputHeight(), 100);
+        EXPECT_EQ(r->uploadCount(), 2) << "a new surface takes a new renderer and new uploads";
+    } // the last update is waited for
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->w, 150);
+    EXPECT_PRED2(near, windowPixel(0.25f, 0.5f), kRed);
+    EXPECT_PRED2(near, windowPixel(0.75f, 0.5f), kBlack);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/render/sdl/SurfaceBlend.h"
+#include "engine/render/sdl/WindowPresenter.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -149,14 +150,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int width, int height) 
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createPresenting(SDL_Renderer* presenter) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createPresenting(SDL_Window* window, bool inBackground) {
+    auto presenter = std::make_unique<WindowPresenter>(window, inBackground);
     int w = 0, h = 0;
-    if (!presenter || SDL_GetRendererOutputSize(presenter, &w, &h) != 0 || w <= 0 || h <= 0) {
-        TG_LOG_ERROR("no output to present to: %s", SDL_GetError());
-        return nullptr;
-    }
-    std::unique_ptr<SdlRenderer> drawing = createHeadless(w, h);
-    if (drawing) drawing->presenter_ = presenter;
+    presenter->outputSize(w, h);
+    std::unique_ptr<SdlRenderer> drawing = createHeadless(std::max(w, 1), std::max(h, 1));
+    if (drawing) drawing->presenter_ = std::move(presenter);
     return drawing;
 }
 
@@ -173,8 +172,6 @@ bool SdlRenderer::fitSurface(int width, int height) {
     }
     scratch_.drop();
     flat_.drop();
-    if (shown_) SDL_DestroyTexture(shown_);
-    shown_ = nullptr;
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
     renderer_ = device_->renderer = renderer;
@@ -189,7 +186,7 @@ SdlRenderer::~SdlRenderer() {
         upload->drop();
     scratch_.drop();
     flat_.drop();
-    if (shown_) SDL_DestroyTexture(shown_);
+    presenter_.reset(); // waits for the last frame's update
     device_->alive = false;
     if (surface_) {
         SDL_DestroyRenderer(renderer_);
@@ -232,14 +229,11 @@ void SdlRenderer::OutputTexture::drop() {
 }
 
 void SdlRenderer::beginFrame() {
-    if (lost_.exchange(false)) {
-        invalidateTextures();
-        if (shown_) SDL_DestroyTexture(shown_);
-        shown_ = nullptr;
-    }
+    if (lost_.exchange(false)) invalidateTextures();
     if (presenter_) {
         int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(presenter_, &w, &h) == 0) fitSurface(w, h);
+        presenter_->outputSize(w, h);
+        fitSurface(w, h);
     }
     if (SDL_GetRendererOutputSize(renderer_, &outW_, &outH_) != 0) outW_ = outH_ = 0;
     const Size design = designSize_ ? *designSize_ : Director::instance().getVisibleSize();
@@ -589,20 +583,7 @@ void SdlRenderer::endFrame() {
 
 void SdlRenderer::present() {
     SDL_RenderPresent(renderer_);
-    if (!presenter_) return;
-    // The whole frame in one upload and one unblended copy.
-    if (!shown_) {
-        shown_ = SDL_CreateTexture(presenter_, surface_->format->format, SDL_TEXTUREACCESS_STREAMING, surface_->w,
-                                   surface_->h);
-        if (!shown_) {
-            TG_LOG_ERROR("cannot show the frame: %s", SDL_GetError());
-            return;
-        }
-        SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
-    }
-    SDL_UpdateTexture(shown_, nullptr, surface_->pixels, surface_->pitch);
-    SDL_RenderCopy(presenter_, shown_, nullptr, nullptr);
-    SDL_RenderPresent(presenter_);
+    if (presenter_) presenter_->show(surface_);
 }
 
 bool SdlRenderer::takeKeptFrame(Image& out) {

@@ -22,9 +22,8 @@
 //
 // Three forms share all of the drawing code: a windowed one drawing through an SDL_Renderer that
 // the host made, a headless one drawing with the software renderer into its own surface, and a
-// presenting one drawing into its own surface as headless and showing each frame through one
-// streaming texture of the host's renderer (where that renderer is no faster than our own
-// blending: no GPU, a software rasteriser behind OpenGL).
+// presenting one drawing into its own surface as headless and showing each frame in a window
+// (WindowPresenter), where no GPU draws faster than our own blending.
 
 #include "engine/render/Renderer.h"
 
@@ -37,6 +36,8 @@
 
 namespace tg {
 
+class WindowPresenter;
+
 class SdlRenderer : public Renderer {
 public:
     // Draws through renderer, which the host made and keeps (and destroys after this).
@@ -44,10 +45,10 @@ public:
     // Software rendering into an own surface of width × height pixels; needs no display.
     // nullptr (with a log line) on failure.
     static std::unique_ptr<SdlRenderer> createHeadless(int width, int height);
-    // Draws as headless into a surface of presenter's output size (made again when that changes)
-    // and shows each frame through one streaming texture of presenter, which the host made and
-    // keeps (and destroys after this). nullptr (with a log line) on failure.
-    static std::unique_ptr<SdlRenderer> createPresenting(SDL_Renderer* presenter);
+    // Draws as headless into a surface of the window's size (made again when that changes) and
+    // shows each frame in window, which has no SDL_Renderer and outlives this; inBackground: see
+    // WindowPresenter. nullptr (with a log line) on failure.
+    static std::unique_ptr<SdlRenderer> createPresenting(SDL_Window* window, bool inBackground);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -124,8 +125,7 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_ = nullptr; // owned, headless and presenting only
-    SDL_Renderer* presenter_ = nullptr; // presenting only: the host's, showing surface_
-    SDL_Texture* shown_ = nullptr;      // presenter_'s streaming copy of surface_
+    std::unique_ptr<WindowPresenter> presenter_; // presenting only
     std::shared_ptr<Device> device_;
     std::atomic<bool> lost_{false};
     std::optional<Size> designSize_;

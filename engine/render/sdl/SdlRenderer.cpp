@@ -497,16 +497,20 @@ bool SdlRenderer::drawOwn(const Pending& p) {
         const SDL_FPoint uv0 = p.v[0].tex_coord, uv1 = p.v[1].tex_coord, uv2 = p.v[2].tex_coord;
         const float su = (uv1.x - uv0.x) * w, sv = (uv0.y - uv2.y) * h; // texels across, down
         const float ox = p.v[1].position.x - p.v[0].position.x, oy = p.v[0].position.y - p.v[2].position.y;
-        const bool unscaled = std::abs(su - ox) <= 0.001f && std::abs(sv - oy) <= 0.001f &&
-                              static_cast<float>(dst.w) == std::round(su) &&
+        const bool acrossOneForOne = std::abs(su - ox) <= 0.001f && static_cast<float>(dst.w) == std::round(su);
+        const bool unscaled = acrossOneForOne && std::abs(sv - oy) <= 0.001f &&
                               static_cast<float>(dst.h) == std::round(sv);
-        if (unscaled) {
+        // Squeezed upright, as a banner squeezes a level's layer: one for one across, the
+        // nearest texel row down.
+        const bool squeezed = acrossOneForOne && !unscaled && sv > oy && dst.h > 0;
+        if (unscaled || squeezed) {
             // SDL copies an opaque picture at full opacity as fast as we would.
-            if (!p.additive && p.opaque && c.a == 255) return false;
+            if (unscaled && !p.additive && p.opaque && c.a == 255) return false;
             flush();
             SDL_RenderFlush(renderer_);
+            const int rows = unscaled ? dst.h : static_cast<int>(std::lround(sv));
             surfaceblend::copy(target, picture, static_cast<int>(std::lround(uv0.x * w)),
-                               static_cast<int>(std::lround(uv2.y * h)), dst, c, p.additive);
+                               static_cast<int>(std::lround(uv2.y * h)), rows, dst, c, p.additive);
             ++own_;
             return true;
         }

@@ -15,6 +15,8 @@ namespace tg::desktop {
 class SdlView : public View {
   public:
     static constexpr int kDefaultWidth = 960, kDefaultHeight = 640;
+    // Below this the game's words and buttons are too small to use.
+    static constexpr int kMinimumWidth = 480, kMinimumHeight = 320;
     static constexpr const char* kTitle = "Twirl Gala";
 
     // Opens a resizable window of width × height pixels, hidden until the host shows it, with an
@@ -53,6 +55,7 @@ class SdlView : public View {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool drawsInSoftware_ = false;
+    int windowedW_ = 0, windowedH_ = 0, windowedX_ = 0, windowedY_ = 0; // before full screen
 };
 
 // Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that runs on the CPU

@@ -256,8 +256,8 @@ bool Host::init(Application& app, int& exitCode) {
         }
         // A finger is handled as a finger; its mouse copy would be a second touch.
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        View::setFactory([](const std::string& name) -> View* {
-            SdlView* view = SdlView::create(name);
+        View::setFactory([choice = options_.renderer](const std::string& name) -> View* {
+            SdlView* view = SdlView::create(name, choice);
             if (view) view->retain(); // View::create autoreleases what the factory hands back
             return view;
         });
@@ -353,7 +353,13 @@ void Host::registerCommands() {
 bool Host::attachDrawing() {
     drawing_ = std::make_unique<Drawing>();
     if (SdlView* view = window()) {
-        drawing_->renderer = std::make_unique<SdlRenderer>(view->sdlRenderer());
+        // X11 (Xlib is made thread-safe by SDL) lets the frame be handed to the display server
+        // from a thread of its own.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        drawing_->renderer =
+            view->drawsInSoftware()
+                ? SdlRenderer::createPresenting(view->window(), driver && std::strcmp(driver, "x11") == 0)
+                : std::make_unique<SdlRenderer>(view->sdlRenderer());
     } else {
         const Size frame = director().getView()->getFrameSize();
         drawing_->renderer =

@@ -1,12 +1,13 @@
 #include "platform/desktop/Host.h"
 
+#include "common/Design.h"
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/ScenarioCommands.h"
-#include "engine/platform/ScenarioScript.h"
+#include "engine/scenario/ScenarioCommands.h"
+#include "engine/scenario/ScenarioScript.h"
 #include "engine/render/Png.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
@@ -230,7 +231,7 @@ bool Host::init(Application& app, int& exitCode) {
         return false;
     }
     // An app that made no view of its own gets one.
-    if (!director().getView()) director().setView(View::create("thisGame"));
+    if (!director().getView()) director().setView(View::create(design::kViewName));
     if (!director().getView() || (!options_.headless && !window())) {
         TG_LOG_ERROR("no window could be opened");
         exitCode = kExitNoWindow;

@@ -5,7 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
-#include "platform/desktop/DemoApplication.h"
+#include "examples/demo/DemoApplication.h"
 #include "platform/desktop/Host.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ class ScenarioRun : public ::testing::Test {
 
     Outcome play(const std::string& script) {
         std::ostringstream report;
-        DemoApplication app(report);
+        examples::DemoApplication app(report);
         Outcome run = play(script, app);
         run.report = report.str();
         return run;
@@ -87,7 +87,7 @@ TEST_F(ScenarioRun, PlaysInputsAndDumpsState) {
     const auto& scene = run.lines[0];
     EXPECT_EQ(scene["line"], 2);
     EXPECT_EQ(scene["frame"], 30);
-    EXPECT_EQ(scene["class"], "tg::desktop::DemoLayer");
+    EXPECT_EQ(scene["class"], "tg::examples::DemoLayer");
 
     const auto& before = run.lines[1];
     EXPECT_EQ(before["scale"][0], 1.0);

@@ -816,7 +816,8 @@ def draw_move_button(move):
         ctx.translate(w / 2, 11 + (h - 40) / 2 + 2)
         draw_dancer(ctx, move, col, 0.7)
         ctx.restore()
-        P.text(ctx, MOVES[move], w / 2, h - 13, 19, "#ffffff", outline=P.darker(col, 0.35), outline_w=2.2)
+        P.text(ctx, MOVES[move], w / 2, h - 13, 19, "#ffffff", outline=P.darker(col, 0.35), outline_w=2.2,
+               fit=w - 16)
         P.gloss(ctx, w / 2, 14, w * 0.36, 7, alpha=0.35)
     return d
 

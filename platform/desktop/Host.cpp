@@ -1,18 +1,25 @@
 #include "platform/desktop/Host.h"
 
 #include "common/Design.h"
+#include "common/Languages.h"
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/LanguageChoice.h"
 #include "engine/scenario/ScenarioCommands.h"
 #include "engine/scenario/ScenarioScript.h"
 #include "engine/render/Png.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "engine/system/UrlOpener.h"
 #include "platform/desktop/FramePacer.h"
+#include "platform/desktop/JavaVm.h"
+#include "platform/desktop/LinkOpener.h"
+#include "platform/desktop/Overlays.h"
+#include "platform/desktop/PhotoNotice.h"
 #include "platform/desktop/PictureSizeRenderer.h"
 #include "platform/desktop/ScenarioRunner.h"
 #include "platform/desktop/SdlView.h"
@@ -28,6 +35,8 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <random>
+#include <utility>
 #include <sstream>
 
 namespace tg::desktop {
@@ -72,7 +81,8 @@ bool hasDisplay() {
 // The renderer back end the frames are drawn with.
 struct Host::Drawing {
     std::unique_ptr<SdlRenderer> renderer;
-    std::unique_ptr<PictureSizeRenderer> measuring; // --picture-sizes: in front of renderer
+    std::unique_ptr<OverlayRenderer> overlaid;      // the host's overlays over each frame
+    std::unique_ptr<PictureSizeRenderer> measuring; // --picture-sizes: in front of both
 };
 
 const char* versionText() {
@@ -174,9 +184,29 @@ void Host::setupFolders() {
     TG_LOG_INFO("no asset folder beside the game; set TWIRLGALA_ASSETS to use one");
 }
 
+// --language, else the first language of the environment the game has, else English (said once
+// when the environment wanted others). The language's folder is searched before the shared tree.
+void Host::chooseLanguage() {
+    std::string code = options_.language;
+    if (code.empty()) {
+        const std::vector<std::string> wanted = wantedLanguages([](const char* name) { return std::getenv(name); });
+        code = tg::chooseLanguage(wanted, design::languageCodes());
+        if (code.empty()) {
+            code = design::kEnglish;
+            std::string names;
+            for (const std::string& w : wanted)
+                if (w != "C" && w != "POSIX" && w.rfind("C.", 0) != 0) names += (names.empty() ? "" : ", ") + w;
+            if (!names.empty()) TG_LOG_INFO("language: the game does not speak %s; playing in English", names.c_str());
+        }
+    }
+    if (code != design::kEnglish) TG_LOG_INFO("language: %s", code.c_str());
+    FileUtils::instance().setLanguageFolder(design::languageFolder(code));
+}
+
 bool Host::init(Application& app, int& exitCode) {
     app_ = &app;
     setupFolders();
+    chooseLanguage();
     if (!options_.recordDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.recordDir, ec);
@@ -225,6 +255,16 @@ bool Host::init(Application& app, int& exitCode) {
         AudioPlayer::install(std::move(player));
     }
 
+    // What the host shows over the game, and the way out of it behind the grown-ups' question. The
+    // questions are random for a player and the same every time in a script or the autoplay.
+    const bool player = !options_.headless && options_.script.empty() && !options_.autoplay;
+    overlays_ = std::make_unique<Overlays>(player ? std::random_device{}() : 1u);
+    UrlOpener::install(std::make_unique<LinkOpener>(*overlays_));
+    JavaVm::setHostRequests([this](const std::string& what, const std::string& value) {
+        std::lock_guard lock(requestsMutex_);
+        requests_.emplace_back(what, value);
+    });
+
     registerCommands();
     if (!app.applicationDidFinishLaunching()) {
         exitCode = kExitOk;
@@ -245,7 +285,7 @@ bool Host::init(Application& app, int& exitCode) {
     nextFrameAt_ = SDL_GetPerformanceCounter();
     // Real time for the player's window; scripts and the autoplay keep one step a frame, so they
     // play the same on every machine.
-    if (!options_.headless && options_.script.empty() && !options_.autoplay) {
+    if (player) {
         pacer_ = std::make_unique<FramePacer>(director().getAnimationInterval());
         pacer_->start(secondsNow());
     }
@@ -302,11 +342,12 @@ bool Host::attachDrawing() {
             SdlRenderer::createHeadless(static_cast<int>(frame.width), static_cast<int>(frame.height));
     }
     if (!drawing_->renderer) return false;
+    drawing_->overlaid = std::make_unique<OverlayRenderer>(drawing_->renderer.get(), overlays_.get());
     if (!options_.pictureSizes.empty()) {
-        drawing_->measuring = std::make_unique<PictureSizeRenderer>(drawing_->renderer.get());
+        drawing_->measuring = std::make_unique<PictureSizeRenderer>(drawing_->overlaid.get());
         director().setRenderer(drawing_->measuring.get());
     } else {
-        director().setRenderer(drawing_->renderer.get());
+        director().setRenderer(drawing_->overlaid.get());
     }
     return true;
 }
@@ -340,8 +381,41 @@ bool Host::stepFrame() {
     if (done_) return false;
     if (!options_.headless) handleEvents();
     if (done_) return false;
+    takeJavaRequests();
     iterate();
     return !done_;
+}
+
+// What the Java side asked for since the last frame (its thread queued them).
+void Host::takeJavaRequests() {
+    std::vector<std::pair<std::string, std::string>> requests;
+    {
+        std::lock_guard lock(requestsMutex_);
+        requests.swap(requests_);
+    }
+    for (const auto& [what, value] : requests) {
+        if (what == "banner") {
+            overlays_->setBanner(std::atoi(value.c_str()));
+        } else if (what == "video") {
+            overlays_->playVideo([code = value] { JavaVm::videoFinished(code); });
+        } else if (what == "saved") {
+            announceSavedPhoto(value);
+        } else {
+            TG_LOG_WARN("the Java side asked for \"%s\", which the host does not know", what.c_str());
+        }
+    }
+    holdSound();
+}
+
+// Sound is held while the window is away and while the video stand-in plays its own.
+void Host::holdSound() {
+    const bool hold = inBackground_ || overlays_->holdsSound();
+    if (hold == soundHeld_) return;
+    soundHeld_ = hold;
+    if (hold)
+        AudioPlayer::instance().pauseAll();
+    else
+        AudioPlayer::instance().resumeAll();
 }
 
 void Host::handleEvents() {
@@ -360,11 +434,13 @@ void Host::handle(const HostInput& input) {
         break;
     case HostInput::Type::Background:
         // As a phone does for an app that leaves the screen: no sound while away.
-        AudioPlayer::instance().pauseAll();
+        inBackground_ = true;
+        holdSound();
         if (app_) app_->applicationDidEnterBackground();
         break;
     case HostInput::Type::Foreground:
-        AudioPlayer::instance().resumeAll();
+        inBackground_ = false;
+        holdSound();
         if (app_) app_->applicationWillEnterForeground();
         nextFrameAt_ = SDL_GetPerformanceCounter(); // no burst of catch-up frames
         if (pacer_) pacer_->restart(secondsNow());
@@ -380,6 +456,12 @@ void Host::handle(const HostInput& input) {
         if (view) view->syncFrameSize();
         break;
     case HostInput::Type::Key:
+        // The back key closes the grown-ups' question (and is nobody's while a video plays).
+        if (input.key == KeyCode::Back && input.pressed && overlays_->back()) {
+            backTaken_ = true;
+            break;
+        }
+        if (input.key == KeyCode::Back && !input.pressed && std::exchange(backTaken_, false)) break;
         director().getEventDispatcher().dispatchKey(input.key, input.pressed);
         break;
     case HostInput::Type::Touch: {
@@ -388,6 +470,10 @@ void Host::handle(const HostInput& input) {
         const Vec2 pixels = input.normalized ? Vec2{input.point.x * frame.width, input.point.y * frame.height}
                                              : view->windowToFrame(input.point.x, input.point.y);
         const Vec2 design = view->convertFrameToDesign(pixels.x, pixels.y);
+        if (overlays_->touch(input.phase, design)) {
+            holdSound();
+            break;
+        }
         director().getEventDispatcher().dispatchTouch(input.phase, 0, design);
         break;
     }
@@ -406,6 +492,7 @@ void Host::iterate() {
     const std::int64_t steps = std::min<std::int64_t>(pacer_ ? pacer_->takeDueSteps(secondsNow(), left) : 1, left);
     const std::uint64_t before = framesRun_;
     for (std::int64_t i = 0; i < steps && (i == 0 || !director().hasEnded()); ++i) {
+        overlays_->advance(director().getAnimationInterval());
         director().mainLoop(i + 1 == steps);
         ++framesRun_;
     }
@@ -518,6 +605,9 @@ void Host::quit() {
         director().setView(nullptr);
         View::setFactory({});
         AudioPlayer::install(nullptr);
+        JavaVm::setHostRequests({});
+        UrlOpener::install(nullptr);
+        overlays_.reset();
         for (const char* name : {"background", "foreground", "fullscreen", "window"})
             ScenarioCommands::instance().remove(name);
         app_ = nullptr;

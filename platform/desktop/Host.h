@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct Image;
 namespace tg::desktop {
 
 class FramePacer;
+class Overlays;
 class SdlView;
 
 // "0.1.0".
@@ -69,8 +71,11 @@ class Host {
 
     bool init(Application& app, int& exitCode);
     void setupFolders();
+    void chooseLanguage();
     void registerCommands();
     void handleEvents();
+    void takeJavaRequests();
+    void holdSound();
     void handle(const HostInput& input);
     void iterate();
     void pace();
@@ -89,7 +94,14 @@ class Host {
     std::ostream& out_;
     Application* app_ = nullptr;
     InputMapper input_;
+    std::unique_ptr<Overlays> overlays_;
     std::unique_ptr<Drawing> drawing_;
+    // What the Java side asked the host to show, from its thread.
+    std::mutex requestsMutex_;
+    std::vector<std::pair<std::string, std::string>> requests_;
+    bool inBackground_ = false;
+    bool soundHeld_ = false;
+    bool backTaken_ = false; // the back key's press went to an overlay, so does its release
     bool sdlStarted_ = false;
     bool done_ = false;
     bool recordFailed_ = false;

@@ -63,6 +63,7 @@ FileUtils::FileUtils() { reset(); }
 void FileUtils::reset() {
     root_ = currentFolder();
     searchPaths_.clear();
+    language_.clear();
     writable_.reset();
 }
 
@@ -72,8 +73,16 @@ void FileUtils::addSearchPath(const std::string& folder) { searchPaths_.push_bac
 
 void FileUtils::setSearchPaths(std::vector<std::string> folders) { searchPaths_ = std::move(folders); }
 
+void FileUtils::setLanguageFolder(const std::string& folder) { language_ = folder.empty() ? "" : withSlash(folder); }
+
 std::vector<std::string> FileUtils::searchFolders() const {
-    std::vector<std::string> folders{root_};
+    std::vector<std::string> folders;
+    if (!language_.empty()) {
+        folders.push_back(root_ + language_);
+        for (const std::string& p : searchPaths_)
+            if (!isAbsolute(p)) folders.push_back(withSlash(root_ + language_ + p));
+    }
+    folders.push_back(root_);
     for (const std::string& p : searchPaths_) folders.push_back(withSlash(isAbsolute(p) ? p : root_ + p));
     return folders;
 }

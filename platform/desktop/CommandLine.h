@@ -22,6 +22,7 @@ struct Options {
     std::string script;       // a scenario script to play; empty: none
     std::string frameTimes;   // write each frame's wall-clock cost here at the end; empty: none
     std::string pictureSizes; // write each picture's pixels against its largest showing here; empty: none
+    std::string language;     // one of the game's language codes; empty: the system's
 };
 
 struct ParsedCommandLine {

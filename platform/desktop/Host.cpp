@@ -1,10 +1,12 @@
 #include "platform/desktop/Host.h"
 
+#include "app/Languages.h"
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/LanguageChoice.h"
 #include "engine/platform/ScenarioCommands.h"
 #include "engine/platform/ScenarioScript.h"
 #include "engine/render/Png.h"
@@ -181,9 +183,29 @@ void Host::setupFolders() {
     TG_LOG_INFO("no asset folder beside the game; set TWIRLGALA_ASSETS to use one");
 }
 
+// --language, else the first language of the environment the game has, else English (said once
+// when the environment wanted others). The language's folder is searched before the shared tree.
+void Host::chooseLanguage() {
+    std::string code = options_.language;
+    if (code.empty()) {
+        const std::vector<std::string> wanted = wantedLanguages([](const char* name) { return std::getenv(name); });
+        code = tg::chooseLanguage(wanted, design::languageCodes());
+        if (code.empty()) {
+            code = design::kEnglish;
+            std::string names;
+            for (const std::string& w : wanted)
+                if (w != "C" && w != "POSIX" && w.rfind("C.", 0) != 0) names += (names.empty() ? "" : ", ") + w;
+            if (!names.empty()) TG_LOG_INFO("language: the game does not speak %s; playing in English", names.c_str());
+        }
+    }
+    if (code != design::kEnglish) TG_LOG_INFO("language: %s", code.c_str());
+    FileUtils::instance().setLanguageFolder(design::languageFolder(code));
+}
+
 bool Host::init(Application& app, int& exitCode) {
     app_ = &app;
     setupFolders();
+    chooseLanguage();
     if (!options_.recordDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.recordDir, ec);

@@ -71,6 +71,7 @@ class Host {
 
     bool init(Application& app, int& exitCode);
     void setupFolders();
+    void chooseLanguage();
     void registerCommands();
     void handleEvents();
     void takeJavaRequests();

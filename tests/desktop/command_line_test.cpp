@@ -29,6 +29,16 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_TRUE(parseCommandLine({"--ads", "simulate"}).options.simulateAds);
     EXPECT_FALSE(parseCommandLine({"--ads=none"}).options.simulateAds);
     EXPECT_TRUE(parseCommandLine({"--verbose"}).options.verbose);
+    EXPECT_EQ(parseCommandLine({"--language", "fr"}).options.language, "fr");
+    EXPECT_EQ(parseCommandLine({"--language=pt_BR"}).options.language, "pt-BR");
+    EXPECT_EQ(parseCommandLine({}).options.language, "");
+}
+
+TEST(CommandLine, HelpListsEveryLanguage) {
+    const std::string help = usageText();
+    for (const char* code : {"en (English)", "es (Español)", "fr (Français)", "de (Deutsch)",
+                             "pt-BR (Português (Brasil))", "ru (Русский)"})
+        EXPECT_NE(help.find(code), std::string::npos) << code;
 }
 
 TEST(CommandLine, BadArgumentsSayWhy) {
@@ -47,6 +57,9 @@ TEST(CommandLine, BadArgumentsSayWhy) {
         {"--ads"},
         {"--ads", "banner"},
         {"--verbose=1"},
+        {"--language"},
+        {"--language", "tlh"},
+        {"--language="},
         {"--fly"},
         {"game.txt"},
     };

@@ -81,6 +81,44 @@ TEST_F(FilesTest, ResolvesUnderTheRootThenEachSearchFolderInOrder) {
     EXPECT_EQ(files.fullPathForFilename("both.png"), at("sounds/both.png"));
 }
 
+// A language folder answers first, for the root and each relative search folder alike; a name it
+// lacks falls through to the shared tree.
+TEST_F(FilesTest, TheLanguageFolderAnswersBeforeTheSharedTree) {
+    write("sounds/welcome.mp3", "shared");
+    write("sounds/bg.mp3", "music");
+    write("scenes/menu/title.png", "shared");
+    write("languages/fr/sounds/welcome.mp3", "fr");
+    write("languages/fr/scenes/menu/title.png", "fr");
+    write("elsewhere/far.plist", "f");
+
+    FileUtils& files = FileUtils::instance();
+    files.setDefaultRoot(root_.string());
+    files.addSearchPath("sounds");
+    files.addSearchPath("scenes");
+    files.addSearchPath(at("elsewhere"));
+    files.setLanguageFolder("languages/fr");
+    EXPECT_EQ(files.getLanguageFolder(), "languages/fr/");
+
+    const struct {
+        const char* name;
+        std::string expected;
+    } cases[] = {
+        {"sounds/welcome.mp3", at("languages/fr/sounds/welcome.mp3")},
+        {"welcome.mp3", at("languages/fr/sounds/welcome.mp3")},
+        {"menu/title.png", at("languages/fr/scenes/menu/title.png")},
+        {"bg.mp3", at("sounds/bg.mp3")}, // no words: shared
+        {"far.plist", at("elsewhere/far.plist")},
+        {"missing.png", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files.fullPathForFilename(c.name), c.expected) << c.name;
+
+    files.setLanguageFolder("");
+    EXPECT_EQ(files.fullPathForFilename("welcome.mp3"), at("sounds/welcome.mp3"));
+    files.setLanguageFolder("languages/fr/");
+    files.reset();
+    EXPECT_EQ(files.getLanguageFolder(), "");
+}
+
 TEST_F(FilesTest, ReadsWholeFilesAndAnswersEmptyWhenMissing) {
     const std::string binary("a\0b\xff", 4);
     write("sounds/blob.bin", binary);

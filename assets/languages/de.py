@@ -133,4 +133,16 @@ LINES = {
     "Yes": "Ja",
     "No": "Nein",
     "My Twirl Gala look!": "Mein Twirl-Gala-Look!",
+    # The desktop host's stand-ins and the grown-ups' question
+    'Banner stand-in: no advertisement is shown or fetched (--ads simulate)':
+        'Banner-Platzhalter: Es wird keine Werbung gezeigt oder geladen (--ads simulate)',
+    'Rewarded video':
+        'Belohnungsvideo',
+    'A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.':
+        'Hier würde ein Handy ein kurzes Video zeigen. Nichts wird von jemandem gezeigt oder an jemanden gesendet. Wenn der Balken voll ist, tippe auf Fertig für die Belohnung.',
+    'Ask a grown-up':
+        'Frag einen Erwachsenen',
+    'This link leaves the game. To go on, tap the answer:':
+        'Dieser Link verlässt das Spiel. Tippe zum Weitermachen auf die Antwort:',
+    'Cancel': 'Abbrechen',
 }

@@ -133,4 +133,16 @@ LINES = {
     "Yes": "Sí",
     "No": "No",
     "My Twirl Gala look!": "¡Mi look de Twirl Gala!",
+    # The desktop host's stand-ins and the grown-ups' question
+    'Banner stand-in: no advertisement is shown or fetched (--ads simulate)':
+        'Anuncio de muestra: no se muestra ni se descarga ningún anuncio (--ads simulate)',
+    'Rewarded video':
+        'Vídeo de premio',
+    'A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.':
+        'Aquí un teléfono pondría un vídeo corto. No se muestra nada de nadie ni se envía nada. Cuando la barra esté llena, toca Listo para el premio.',
+    'Ask a grown-up':
+        'Pregunta a un adulto',
+    'This link leaves the game. To go on, tap the answer:':
+        'Este enlace sale del juego. Para seguir, toca la respuesta:',
+    'Cancel': 'Cancelar',
 }

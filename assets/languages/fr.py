@@ -134,4 +134,16 @@ LINES = {
     "Yes": "Oui",
     "No": "Non",
     "My Twirl Gala look!": "Mon look Twirl Gala !",
+    # The desktop host's stand-ins and the grown-ups' question
+    'Banner stand-in: no advertisement is shown or fetched (--ads simulate)':
+        "Bannière fictive : aucune publicité n'est affichée ni téléchargée (--ads simulate)",
+    'Rewarded video':
+        'Vidéo récompense',
+    'A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.':
+        "Ici, un téléphone passerait une courte vidéo. Rien n'est montré ni envoyé à personne. Quand la barre est pleine, touche Terminé pour la récompense.",
+    'Ask a grown-up':
+        'Demande à un adulte',
+    'This link leaves the game. To go on, tap the answer:':
+        'Ce lien quitte le jeu. Pour continuer, touche la réponse :',
+    'Cancel': 'Annuler',
 }

@@ -133,4 +133,16 @@ LINES = {
     "Yes": "Sim",
     "No": "Não",
     "My Twirl Gala look!": "Meu look Twirl Gala!",
+    # The desktop host's stand-ins and the grown-ups' question
+    'Banner stand-in: no advertisement is shown or fetched (--ads simulate)':
+        'Banner de exemplo: nenhum anúncio é mostrado ou baixado (--ads simulate)',
+    'Rewarded video':
+        'Vídeo de prêmio',
+    'A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.':
+        'Aqui um celular passaria um vídeo curto. Nada é mostrado de ninguém nem enviado a ninguém. Quando a barra encher, toque em Pronto para ganhar o prêmio.',
+    'Ask a grown-up':
+        'Peça para um adulto',
+    'This link leaves the game. To go on, tap the answer:':
+        'Este link sai do jogo. Para continuar, toque na resposta:',
+    'Cancel': 'Cancelar',
 }

@@ -135,4 +135,16 @@ LINES = {
     "Yes": "Да",
     "No": "Нет",
     "My Twirl Gala look!": "Мой образ Twirl Gala!",
+    # The desktop host's stand-ins and the grown-ups' question
+    'Banner stand-in: no advertisement is shown or fetched (--ads simulate)':
+        'Заглушка баннера: реклама не показывается и не загружается (--ads simulate)',
+    'Rewarded video':
+        'Видео с наградой',
+    'A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.':
+        'Здесь телефон показал бы короткое видео. Ничего не показывается и никуда не отправляется. Когда полоска заполнится, нажми «Готово» за наградой.',
+    'Ask a grown-up':
+        'Спроси взрослого',
+    'This link leaves the game. To go on, tap the answer:':
+        'Эта ссылка ведёт из игры. Чтобы продолжить, нажми на ответ:',
+    'Cancel': 'Отмена',
 }

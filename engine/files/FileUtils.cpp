@@ -21,6 +21,14 @@ std::string withSlash(std::string dir) {
 
 bool isAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
+// Full paths handed out must name the same file wherever they are used again: a relative folder
+// would be searched for through the asset folders.
+std::string absoluteFolder(const std::string& dir) {
+    std::error_code ignored;
+    const fs::path absolute = fs::absolute(dir.empty() ? "." : dir, ignored);
+    return withSlash(absolute.empty() ? dir : absolute.lexically_normal().string());
+}
+
 bool isRegularFile(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
@@ -59,12 +67,7 @@ void FileUtils::reset() {
     writable_.reset();
 }
 
-// Kept absolute: full paths handed out must name the same file wherever they are used again.
-void FileUtils::setDefaultRoot(const std::string& dir) {
-    std::error_code ignored;
-    const std::filesystem::path absolute = std::filesystem::absolute(dir.empty() ? "." : dir, ignored);
-    root_ = withSlash(absolute.empty() ? dir : absolute.lexically_normal().string());
-}
+void FileUtils::setDefaultRoot(const std::string& dir) { root_ = absoluteFolder(dir); }
 
 void FileUtils::addSearchPath(const std::string& folder) { searchPaths_.push_back(folder); }
 
@@ -121,7 +124,7 @@ std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& name) co
 }
 
 std::string FileUtils::writablePathFromEnvironment() {
-    if (const char* home = nonEmptyEnv("TWIRLGALA_HOME")) return withSlash(home);
+    if (const char* home = nonEmptyEnv("TWIRLGALA_HOME")) return absoluteFolder(home);
     // A relative XDG_DATA_HOME is invalid and is ignored, as the base-directory rules say.
     if (const char* data = nonEmptyEnv("XDG_DATA_HOME"); data && isAbsolute(data))
         return withSlash(data) + "twirlgala/";
@@ -142,7 +145,7 @@ void FileUtils::setWritablePath(const std::string& dir) {
         writable_.reset();
         return;
     }
-    writable_ = withSlash(dir);
+    writable_ = absoluteFolder(dir);
     ensureFolder(*writable_);
 }
 

@@ -46,7 +46,7 @@ public:
 
     // Ends with '/'; the folder exists (a failure to create it is logged once).
     std::string getWritablePath() const;
-    // Replaces the writable folder (a '/' is added when missing); created when missing.
+    // Replaces the writable folder (kept absolute, a '/' added when missing); created when missing.
     // "" goes back to the folder the environment names.
     void setWritablePath(const std::string& dir);
     // The folder the environment names, without creating it (ends with '/').

@@ -191,6 +191,23 @@ TEST_F(FilesTest, SetWritablePathCreatesTheFolderAndEmptyGoesBackToTheEnvironmen
     EXPECT_EQ(files.getWritablePath(), at("fromenv") + "/");
 }
 
+// A relative --data-dir: a capture written there is read back by its full path, not looked for
+// through the asset folders (where it would be the missing-picture checker).
+TEST_F(FilesTest, ARelativeWritableFolderIsKeptAbsolute) {
+    FileUtils& files = FileUtils::instance();
+    files.setDefaultRoot(at("assets"));
+    files.addSearchPath("misc");
+    const std::string relative = fs::relative(at("data")).string();
+    files.setWritablePath(relative);
+    const std::string writable = files.getWritablePath();
+    EXPECT_EQ(writable, at("data") + "/");
+    std::ofstream(writable + "GalleryImageName.png") << "photo";
+    EXPECT_EQ(files.getStringFromFile(writable + "GalleryImageName.png"), "photo");
+    ScopedEnv home("TWIRLGALA_HOME", relative);
+    files.setWritablePath("");
+    EXPECT_EQ(files.getWritablePath(), at("data") + "/");
+}
+
 TEST_F(FilesTest, ARelativeRootStillReadsTheFilesItFinds) {
     write("sounds/welcome.mp3", "spoken");
     FileUtils& files = FileUtils::instance();

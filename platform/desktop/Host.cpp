@@ -520,7 +520,6 @@ void Host::iterate() {
         director().mainLoop(i + 1 == steps);
         ++framesRun_;
     }
-    if (pacer_ && steps > 0) pacedWallClock_ = pacer_->counted(secondsNow());
     if (slowFrameMs_ > 0 && steps > 0) SDL_Delay(static_cast<Uint32>(slowFrameMs_));
     const auto end = std::chrono::steady_clock::now();
     if (steps > 0) {
@@ -599,7 +598,7 @@ void Host::writeFrameTimes() const {
     }
     file << "# first drawn frame " << firstFrameAfter_ << " s after the start\n";
     if (pacer_)
-        file << "# real time: " << pacer_->gameTime() << " s of game time in " << pacedWallClock_
+        file << "# real time: " << pacer_->sampledGameTime() << " s of game time in " << pacer_->sampledWallClock()
              << " s of wall clock, " << pacer_->steps() << " steps in " << frameTimes_.size()
              << " drawn frames, at most " << pacer_->largestGap() << " s apart, " << pacer_->stallsCut()
              << " stalls cut\n";

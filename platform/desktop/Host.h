@@ -113,7 +113,6 @@ class Host {
     std::uint64_t framesRun_ = 0;
     std::uint64_t nextFrameAt_ = 0; // performance-counter ticks, for one step a frame
     std::unique_ptr<FramePacer> pacer_; // real time: a window the player plays
-    double pacedWallClock_ = 0;         // the pacer's counted seconds at the last steps
     int slowFrameMs_ = 0;               // $TWIRLGALA_SLOW_FRAME_MS
     // --frame-times: each frame's wall-clock and main-thread CPU milliseconds (the input before it
     // and its mainLoop) and the scene it ran; seconds from the start of the process to the end of

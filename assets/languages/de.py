@@ -101,7 +101,7 @@ LINES = {
     "Day three diet plan!": "Der Plan für Tag drei!",
     "Yummy!": "Lecker!",
     "Delicious!": "Köstlich!",
-    "So tasty!": "Mmh, fein!",
+    "So tasty!": "So fein!",
     "I feel great!": "Mir geht's super!",
     # Stage
     "Backdrop": "Kulisse",

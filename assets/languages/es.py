@@ -9,7 +9,7 @@ VOICE = "es"
 
 LINES = {
     # The main menu and the map
-    "Welcome to Twirl Gala!": "¡Hola! ¡Esto es Twirl Gala!",
+    "Welcome to Twirl Gala!": "¡Bienvenida a Twirl Gala!",
     "Play!": "¡Jugar!",
     "More Fun": "Más juegos",
     "Loading...": "Cargando...",
@@ -102,7 +102,7 @@ LINES = {
     "Yummy!": "¡Ñam!",
     "Delicious!": "¡Qué rico!",
     "So tasty!": "¡Riquísimo!",
-    "I feel great!": "¡Me siento genial!",
+    "I feel great!": "¡Estoy genial!",
     # Stage
     "Backdrop": "Fondo",
     "Garland": "Guirnalda",

@@ -9,7 +9,7 @@ VOICE = "pt-br"
 
 LINES = {
     # The main menu and the map
-    "Welcome to Twirl Gala!": "Bem-vinda ao Twirl Gala!",
+    "Welcome to Twirl Gala!": "Oi, bem-vinda!",
     "Play!": "Jogar!",
     "More Fun": "Mais jogos",
     "Loading...": "Carregando...",

@@ -11,7 +11,7 @@ FONT = "Comfortaa"
 
 LINES = {
     # The main menu and the map
-    "Welcome to Twirl Gala!": "Добро пожаловать в Twirl Gala!",
+    "Welcome to Twirl Gala!": "Добро пожаловать!",
     "Play!": "Играть!",
     "More Fun": "Ещё игры",
     "Loading...": "Загрузка...",

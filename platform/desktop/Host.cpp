@@ -26,6 +26,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -75,6 +76,26 @@ HostInput inputOf(HostInput::Type type) {
 bool hasDisplay() {
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
 }
+// The whole script file into text; "" when read, else why not. Only a regular file is read (a
+// folder or a device such as /dev/zero is refused before it is opened), and at most
+// kMaxScriptBytes of it.
+std::string readScript(const std::string& path, std::string& text) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec) return ec.message();
+    if (!std::filesystem::is_regular_file(status)) return "it is not a regular file";
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::strerror(errno);
+    text.clear();
+    char buffer[64 * 1024];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(file.gcount()));
+        if (text.size() > kMaxScriptBytes)
+            return "it is larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MB";
+    }
+    if (file.bad()) return "it cannot be read";
+    return "";
+}
 } // namespace
 
 // The renderer back end the frames are drawn with.
@@ -116,26 +137,23 @@ std::int64_t Host::frameLimit() const {
 }
 
 int Host::run(Application& app) {
+    // The script is read first: a bad one ends the run before a window opens.
+    const bool scripted = !options_.script.empty();
+    std::string text = autoplay_, scriptName = "autoplay";
+    if (scripted) {
+        scriptName = options_.script;
+        const std::string error = readScript(options_.script, text);
+        if (!error.empty()) {
+            TG_LOG_ERROR("cannot read the script %s: %s", options_.script.c_str(), error.c_str());
+            return kExitUsage;
+        }
+    }
     int exitCode = kExitOk;
     if (!init(app, exitCode)) {
         quit();
         return exitCode;
     }
 
-    const bool scripted = !options_.script.empty();
-    std::string text = autoplay_, scriptName = "autoplay";
-    if (scripted) {
-        scriptName = options_.script;
-        std::ifstream file(options_.script, std::ios::binary);
-        if (!file) {
-            TG_LOG_ERROR("cannot read the script %s", options_.script.c_str());
-            quit();
-            return kExitUsage;
-        }
-        std::stringstream buffer;
-        buffer << file.rdbuf();
-        text = buffer.str();
-    }
     const ScenarioParse parse =
         parseScenario(text, [](const std::string& name) { return ScenarioCommands::instance().has(name); });
     for (const auto& error : parse.errors)
@@ -204,6 +222,7 @@ void Host::chooseLanguage() {
 
 bool Host::init(Application& app, int& exitCode) {
     app_ = &app;
+    quitDone_ = false;
     setupFolders();
     chooseLanguage();
     if (!options_.recordDir.empty()) {
@@ -237,8 +256,8 @@ bool Host::init(Application& app, int& exitCode) {
         }
         // A finger is handled as a finger; its mouse copy would be a second touch.
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        View::setFactory([](const std::string& name) -> View* {
-            SdlView* view = SdlView::create(name);
+        View::setFactory([choice = options_.renderer](const std::string& name) -> View* {
+            SdlView* view = SdlView::create(name, choice);
             if (view) view->retain(); // View::create autoreleases what the factory hands back
             return view;
         });
@@ -334,7 +353,13 @@ void Host::registerCommands() {
 bool Host::attachDrawing() {
     drawing_ = std::make_unique<Drawing>();
     if (SdlView* view = window()) {
-        drawing_->renderer = std::make_unique<SdlRenderer>(view->sdlRenderer());
+        // X11 (Xlib is made thread-safe by SDL) lets the frame be handed to the display server
+        // from a thread of its own.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        drawing_->renderer =
+            view->drawsInSoftware()
+                ? SdlRenderer::createPresenting(view->window(), driver && std::strcmp(driver, "x11") == 0)
+                : std::make_unique<SdlRenderer>(view->sdlRenderer());
     } else {
         const Size frame = director().getView()->getFrameSize();
         drawing_->renderer =
@@ -594,6 +619,9 @@ void Host::writePictureSizes() const {
 }
 
 void Host::quit() {
+    // Runs from run() and again from the destructor: the second time there is nothing left to do.
+    if (quitDone_) return;
+    quitDone_ = true;
     writeFrameTimes();
     writePictureSizes();
     if (app_ || sdlStarted_) {

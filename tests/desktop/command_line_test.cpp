@@ -23,6 +23,10 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_TRUE(parseCommandLine({"--autoplay"}).options.autoplay);
     EXPECT_EQ(parseCommandLine({"--picture-sizes", "p.txt"}).options.pictureSizes, "p.txt");
     EXPECT_EQ(parseCommandLine({}).error, "");
+    EXPECT_EQ(parseCommandLine({}).options.renderer, RendererChoice::Auto);
+    EXPECT_EQ(parseCommandLine({"--renderer", "software"}).options.renderer, RendererChoice::Software);
+    EXPECT_EQ(parseCommandLine({"--renderer=accelerated"}).options.renderer, RendererChoice::Accelerated);
+    EXPECT_EQ(parseCommandLine({"--renderer=auto"}).options.renderer, RendererChoice::Auto);
     const Options plain = parseCommandLine({}).options;
     EXPECT_FALSE(plain.simulateAds);
     EXPECT_FALSE(plain.verbose);
@@ -52,6 +56,8 @@ TEST(CommandLine, BadArgumentsSayWhy) {
         {"--script="},
         {"--picture-sizes"},
         {"--headless=yes"},
+        {"--renderer"},
+        {"--renderer", "gpu"},
         {"--frames", "3", "--seconds", "1"},
         {"--script", "a", "--autoplay"},
         {"--ads"},

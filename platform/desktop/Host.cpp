@@ -4,6 +4,7 @@
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/base/SystemLibraryCall.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/LanguageChoice.h"
@@ -22,7 +23,6 @@
 #include "platform/desktop/PictureSizeRenderer.h"
 #include "platform/desktop/ScenarioRunner.h"
 #include "platform/desktop/SdlView.h"
-#include "engine/base/SystemLibraryCall.h"
 
 #include <SDL.h>
 #include <malloc.h>

@@ -11,6 +11,7 @@
 // A damaged or unreadable file is renamed to "<file>.damaged-N", the store starts empty and
 // one line says so. Disk failures on write are logged; the value stays in memory.
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -50,6 +51,10 @@ public:
     void open(const std::string& filePath);
     // The file in use; "" before the first open.
     std::string filePath() const;
+    // Called after each write that reached the file, on the writing thread (the web host copies
+    // the file into the browser's storage then). One listener; an empty one removes it.
+    void setWrittenListener(std::function<void()> listener);
+
     // Tests: forget every value and the file (the next use opens the default file again).
     void reset();
 
@@ -70,6 +75,7 @@ private:
     mutable std::mutex fileMutex_;
     std::map<std::string, Value> values_;
     std::string path_;
+    std::function<void()> written_;
     bool writeFailing_ = false; // a failure is logged once until a write succeeds again
 };
 

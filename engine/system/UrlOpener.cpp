@@ -36,6 +36,11 @@ bool DesktopUrlOpener::open(const std::string& url) {
         TG_LOG_ERROR("url: refused to open \"%s\"", url.c_str());
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs: the web host installs its own opener.
+    TG_LOG_ERROR("url: no way to open \"%s\" here", url.c_str());
+    return false;
+#else
     std::vector<char*> argv;
     for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -56,6 +61,7 @@ bool DesktopUrlOpener::open(const std::string& url) {
             TG_LOG_WARN("url: xdg-open could not open \"%s\" (status %d)", url.c_str(), status);
     }).detach();
     return true;
+#endif
 }
 
 bool RecordingUrlOpener::open(const std::string& url) {

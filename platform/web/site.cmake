@@ -1,0 +1,58 @@
+# Writes the web site: the page's files, the icons, the asset tree (without the generator's
+# stamps and the desktop icons), files.json (every file the game loads, with its size, for the
+# page's loader and the service worker) and sw.js with the site's version in it.
+#   cmake -DPAGE_DIR=... -DASSETS_DIR=... -DSITE_DIR=... -P site.cmake
+cmake_minimum_required(VERSION 3.25)
+file(GLOB page_files ${PAGE_DIR}/*)
+foreach(file ${page_files})
+  get_filename_component(name ${file} NAME)
+  if(NOT name STREQUAL "sw.js")
+    file(COPY_FILE ${file} ${SITE_DIR}/${name} ONLY_IF_DIFFERENT)
+  endif()
+endforeach()
+foreach(size 192 512)
+  file(COPY_FILE ${ASSETS_DIR}/desktop/icon-${size}.png ${SITE_DIR}/icon-${size}.png ONLY_IF_DIFFERENT)
+endforeach()
+
+# The asset tree, mirrored: files the generator no longer makes are removed here too.
+file(GLOB_RECURSE assets RELATIVE ${ASSETS_DIR} ${ASSETS_DIR}/*)
+list(FILTER assets EXCLUDE REGEX "^(\\.stamps|desktop)/")
+file(GLOB_RECURSE old RELATIVE ${SITE_DIR}/assets ${SITE_DIR}/assets/*)
+foreach(name ${old})
+  if(NOT name IN_LIST assets)
+    file(REMOVE ${SITE_DIR}/assets/${name})
+  endif()
+endforeach()
+list(SORT assets)
+set(entries "")
+set(digests "")
+foreach(name ${assets})
+  get_filename_component(folder ${SITE_DIR}/assets/${name} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
+  file(COPY_FILE ${ASSETS_DIR}/${name} ${SITE_DIR}/assets/${name} ONLY_IF_DIFFERENT)
+  file(SIZE ${ASSETS_DIR}/${name} size)
+  list(APPEND entries "[\"${name}\",${size}]")
+endforeach()
+list(JOIN entries ",\n" assets_json)
+file(SIZE ${SITE_DIR}/twirlgala.wasm wasm_size)
+
+# The version: a digest of every file the site serves.
+set(everything "")
+foreach(name ${page_files} ${SITE_DIR}/twirlgala.js ${SITE_DIR}/twirlgala.wasm)
+  file(SHA256 ${name} digest)
+  string(APPEND everything "${name}:${digest}\n")
+endforeach()
+foreach(name ${assets})
+  file(SHA256 ${ASSETS_DIR}/${name} digest)
+  string(APPEND everything "${name}:${digest}\n")
+endforeach()
+string(SHA256 version "${everything}")
+string(SUBSTRING ${version} 0 16 version)
+
+file(WRITE ${SITE_DIR}/files.json.tmp
+  "{\"version\":\"${version}\",\"wasm\":${wasm_size},\"assets\":[\n${assets_json}\n]}\n")
+file(COPY_FILE ${SITE_DIR}/files.json.tmp ${SITE_DIR}/files.json ONLY_IF_DIFFERENT)
+file(REMOVE ${SITE_DIR}/files.json.tmp)
+file(READ ${PAGE_DIR}/sw.js worker)
+string(REPLACE "@VERSION@" "${version}" worker "${worker}")
+file(WRITE ${SITE_DIR}/sw.js "${worker}")

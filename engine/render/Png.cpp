@@ -68,6 +68,19 @@ bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int 
         error = std::strerror(errno);
         return false;
     }
+    if (!writePng(file.get(), rgba, width, height, level, error)) return false;
+    if (std::fclose(file.release()) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool writePng(std::FILE* file, const std::uint8_t* rgba, int width, int height, int level, std::string& error) {
+    if (!rgba || width <= 0 || height <= 0) {
+        error = "no pixels";
+        return false;
+    }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, onPngError, onPngWarning);
     if (!png) {
         error = "out of memory";
@@ -79,7 +92,7 @@ bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int 
     for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = rgba + static_cast<std::size_t>(y) * width * 4;
     volatile bool ok = false; // read after a longjmp
     if (info && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file.get());
+        png_init_io(png, file);
         png_set_compression_level(png, level);
         // One cheap filter: the adaptive choice costs more time than it saves bytes on flat art.
         png_set_filter(png, PNG_FILTER_TYPE_BASE, level <= 3 ? PNG_FILTER_SUB : PNG_ALL_FILTERS);
@@ -93,9 +106,7 @@ bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int 
     }
     png_destroy_write_struct(&png, info ? &info : nullptr);
     if (!ok) return false;
-    std::FILE* f = file.release();
-    const bool flushed = std::fflush(f) == 0 && !std::ferror(f);
-    if (std::fclose(f) != 0 || !flushed) {
+    if (std::fflush(file) != 0 || std::ferror(file)) {
         error = std::strerror(errno);
         return false;
     }

@@ -7,11 +7,17 @@
 
 namespace tg::desktop {
 
+// How a window draws: auto takes the accelerated renderer unless it is a software rasteriser behind
+// OpenGL (then, and without one, the engine's own software drawing shown through it).
+enum class RendererChoice { Auto, Accelerated, Software };
+
 struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
     bool autoplay = false;
+    bool verbose = false;     // debug-level log lines too
+    bool simulateAds = false; // --ads simulate: the Java side reports a banner, the host draws a stand-in
     int frames = -1;          // stop after this many frames; -1: no limit
     double seconds = -1;      // stop after this much game time; -1: no limit
     std::string recordDir;    // write frames as PNG here; empty: no recording
@@ -20,6 +26,8 @@ struct Options {
     std::string script;       // a scenario script to play; empty: none
     std::string frameTimes;   // write each frame's wall-clock cost here at the end; empty: none
     std::string pictureSizes; // write each picture's pixels against its largest showing here; empty: none
+    RendererChoice renderer = RendererChoice::Auto;
+    std::string language;     // one of the game's language codes; empty: the system's
 };
 
 struct ParsedCommandLine {

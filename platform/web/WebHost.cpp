@@ -1,9 +1,11 @@
 #include "platform/web/WebHost.h"
 
+#include "app/Languages.h"
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/LanguageChoice.h"
 #include "engine/platform/ScenarioCommands.h"
 #include "engine/platform/ScenarioScript.h"
 #include "engine/render/Png.h"
@@ -16,8 +18,9 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include <algorithm>
+#include <cstdlib>
 #include <ostream>
+#include <vector>
 
 namespace tg::web {
 
@@ -28,6 +31,17 @@ constexpr double kScenarioSliceMs = 30;
 
 // Suspends until the browser's next frame callback; answers its time (ms).
 EM_ASYNC_JS(double, tg_web_next_frame, (), { return await new Promise(resolve => requestAnimationFrame(resolve)); });
+
+// The browser's languages, best first, one a line.
+EM_JS(char*, tg_web_wanted_languages, (), {
+    const text = (navigator.languages || [navigator.language || ""]).join("\n");
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+// Suspends while the page fetches one folder of the asset tree into /assets (a language's).
+EM_ASYNC_JS(void, tg_web_load_folder, (const char* folder), { await Module["twirlPage"].loadFolder(UTF8ToString(folder)); });
 
 // The page's side of things the host does (platform/web/page/twirlgala.js).
 EM_JS(int, tg_web_canvas_width, (), { return Module["twirlPage"].box().width; });
@@ -67,11 +81,37 @@ WebView* WebHost::view() const {
     return dynamic_cast<WebView*>(director().getView());
 }
 
+// The browser's first language the game speaks, else English; only that language's folder is
+// fetched (the page loaded the shared tree before the game started).
+void WebHost::chooseLanguage() {
+    char* list = tg_web_wanted_languages();
+    std::vector<std::string> wanted;
+    std::string line;
+    for (const char* c = list;; ++c) {
+        if (*c == '\n' || *c == '\0') {
+            if (!line.empty()) wanted.push_back(line);
+            line.clear();
+            if (*c == '\0') break;
+        } else {
+            line += *c;
+        }
+    }
+    std::free(list);
+    std::string code = tg::chooseLanguage(wanted, design::languageCodes());
+    if (code.empty()) code = design::kEnglish;
+    const std::string folder = design::languageFolder(code);
+    if (folder.empty()) return;
+    TG_LOG_INFO("language: %s", code.c_str());
+    tg_web_load_folder(folder.c_str());
+    FileUtils::instance().setLanguageFolder(folder);
+}
+
 bool WebHost::start(Application& app) {
     app_ = &app;
     FileUtils& files = FileUtils::instance();
     files.setDefaultRoot("/assets");
     files.setWritablePath("/data");
+    chooseLanguage();
     // Each write of the settings file is copied into the browser's storage by the page.
     SettingsStore::instance().setWrittenListener([] { tg_web_settings_written(); });
 

@@ -2,7 +2,9 @@
 // The web host: the same init / event / iterate loop as the desktop host, run by the browser.
 //
 //   start     the folders (assets preloaded by the page under /assets, the writable folder under
-//             /data, kept in IndexedDB by the page), sound, the canvas view, the app's launch
+//             /data, kept in IndexedDB by the page), the language (the browser's first that the
+//             game speaks; the page then fetches that language's folder), sound, the canvas
+//             view, the app's launch
 //   play      the real-time loop in the browser's frame callback: game time in fixed steps of
 //             the director's interval, a stall restarting the deadlines instead of racing; the
 //             browser stops calling it while the page is hidden
@@ -52,6 +54,7 @@ class WebHost : public desktop::ScenarioHost {
   private:
     WebHost() = default;
     WebView* view() const;
+    void chooseLanguage();
     void handleEvents();
     void handle(const desktop::HostInput& input);
     void iterate();

@@ -23,6 +23,26 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_TRUE(parseCommandLine({"--autoplay"}).options.autoplay);
     EXPECT_EQ(parseCommandLine({"--picture-sizes", "p.txt"}).options.pictureSizes, "p.txt");
     EXPECT_EQ(parseCommandLine({}).error, "");
+    EXPECT_EQ(parseCommandLine({}).options.renderer, RendererChoice::Auto);
+    EXPECT_EQ(parseCommandLine({"--renderer", "software"}).options.renderer, RendererChoice::Software);
+    EXPECT_EQ(parseCommandLine({"--renderer=accelerated"}).options.renderer, RendererChoice::Accelerated);
+    EXPECT_EQ(parseCommandLine({"--renderer=auto"}).options.renderer, RendererChoice::Auto);
+    const Options plain = parseCommandLine({}).options;
+    EXPECT_FALSE(plain.simulateAds);
+    EXPECT_FALSE(plain.verbose);
+    EXPECT_TRUE(parseCommandLine({"--ads", "simulate"}).options.simulateAds);
+    EXPECT_FALSE(parseCommandLine({"--ads=none"}).options.simulateAds);
+    EXPECT_TRUE(parseCommandLine({"--verbose"}).options.verbose);
+    EXPECT_EQ(parseCommandLine({"--language", "fr"}).options.language, "fr");
+    EXPECT_EQ(parseCommandLine({"--language=pt_BR"}).options.language, "pt-BR");
+    EXPECT_EQ(parseCommandLine({}).options.language, "");
+}
+
+TEST(CommandLine, HelpListsEveryLanguage) {
+    const std::string help = usageText();
+    for (const char* code : {"en (English)", "es (Español)", "fr (Français)", "de (Deutsch)",
+                             "pt-BR (Português (Brasil))", "ru (Русский)"})
+        EXPECT_NE(help.find(code), std::string::npos) << code;
 }
 
 TEST(CommandLine, BadArgumentsSayWhy) {
@@ -36,8 +56,16 @@ TEST(CommandLine, BadArgumentsSayWhy) {
         {"--script="},
         {"--picture-sizes"},
         {"--headless=yes"},
+        {"--renderer"},
+        {"--renderer", "gpu"},
         {"--frames", "3", "--seconds", "1"},
         {"--script", "a", "--autoplay"},
+        {"--ads"},
+        {"--ads", "banner"},
+        {"--verbose=1"},
+        {"--language"},
+        {"--language", "tlh"},
+        {"--language="},
         {"--fly"},
         {"game.txt"},
     };

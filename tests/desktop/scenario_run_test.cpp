@@ -1,5 +1,6 @@
 // A scenario played end to end on the demo scene, headless, as `twirlgala --headless --script`.
 
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Png.h"
 #include "engine/scene/Director.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -164,12 +166,18 @@ TEST_F(ScenarioRun, BackgroundStopsTheFrameLoopUntilForeground) {
                              "foreground\n"
                              "wait 1 frame\n"
                              "dump node demo/star rotation\n"
+                             "dump sounds\n"
                              "fullscreen\n");
     EXPECT_EQ(run.exitCode, kExitFailed); // no window to make full screen
-    ASSERT_EQ(run.lines.size(), 5u);
+    ASSERT_EQ(run.lines.size(), 6u);
     EXPECT_EQ(run.lines[1]["rotation"], run.lines[0]["rotation"]);
     EXPECT_GT(run.lines[2]["rotation"].get<double>(), run.lines[1]["rotation"].get<double>());
-    EXPECT_EQ(run.lines[3]["error"], "fullscreen: there is no window (usage: fullscreen)");
+    // Every sound is held while away and given back on return.
+    std::vector<std::string> sounds = run.lines[3]["log"];
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "pauseAll"), 1);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "resumeAll"), 1);
+    EXPECT_LT(std::find(sounds.begin(), sounds.end(), "pauseAll"), std::find(sounds.begin(), sounds.end(), "resumeAll"));
+    EXPECT_EQ(run.lines[4]["error"], "fullscreen: there is no window (usage: fullscreen)");
     EXPECT_NE(run.report.find("in the background"), std::string::npos) << run.report;
 }
 
@@ -215,6 +223,63 @@ TEST_F(ScenarioRun, BadScriptRunsNothing) {
     const Outcome run = play("wait 1 s\nfly away\n");
     EXPECT_EQ(run.exitCode, kExitUsage);
     EXPECT_TRUE(run.lines.empty());
+}
+
+// Runs the demo headless with options (a data folder of its own is added) and answers the exit
+// code; the lines logged at warning level and above go to errors.
+int runDemo(Options options, const fs::path& dir, std::vector<std::string>& errors) {
+    setLogSink([&](LogLevel level, const std::string& line) {
+        if (level >= LogLevel::Warning) errors.push_back(line);
+    });
+    options.headless = true;
+    options.dataDir = (dir / "data").string();
+    std::ostringstream out, report;
+    int exitCode = -1;
+    {
+        DemoApplication app(report);
+        Host host(options, out);
+        exitCode = host.run(app);
+    }
+    setLogSink({});
+    return exitCode;
+}
+
+TEST_F(ScenarioRun, AScriptThatIsNoRegularFileOrTooLargeIsRefused) {
+    const fs::path large = dir_ / "large.script";
+    {
+        std::ofstream file(large);
+        const std::string line = "wait 1 frame\n";
+        for (std::size_t size = 0; size <= kMaxScriptBytes; size += line.size()) file << line;
+    }
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {dir_.string(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {(dir_ / "missing.script").string(), "No such file"},
+        {large.string(), "larger than 16 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Options options;
+        options.script = c.path;
+        std::vector<std::string> errors;
+        EXPECT_EQ(runDemo(options, dir_, errors), kExitUsage);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.path), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(ScenarioRun, AnUnwritableFrameTimesFileIsReportedOnce) {
+    Options options;
+    options.frames = 3;
+    options.frameTimes = (dir_ / "no-such-folder" / "times.txt").string();
+    std::vector<std::string> errors;
+    EXPECT_EQ(runDemo(options, dir_, errors), kExitOk);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("frame times"), std::string::npos) << errors[0];
 }
 
 } // namespace

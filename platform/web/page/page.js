@@ -280,10 +280,13 @@
     toggleFullscreen,
     openLink,
     unsupported,
+    loadFolder,
     firstFrame() {
+      performance.mark("twirl-first-frame");
       window.twirlFirstFrame = performance.now();
       show("loading", false);
       fullscreenButton.hidden = !document.fullscreenEnabled;
+      keepOffline();
     },
     scenarioDone(ok) { window.twirlScenario = {done: true, ok}; },
   };
@@ -317,27 +320,55 @@
     }
   }
 
+  let fileList = null;
+  let total = 0, arrived = 0;
+  function progress(bytes) {
+    arrived += bytes;
+    $("progress").style.width = Math.min(100, 100 * arrived / total).toFixed(1) + "%";
+  }
+
+  // The files of one pack (site.py): views into the one fetched buffer.
+  async function fetchPack(folder) {
+    const pack = fileList.packs[folder];
+    const bytes = await fetchBytes(pack.pack, progress);
+    return pack.files.map(([name, offset, size]) => [name, bytes.subarray(offset, offset + size)]);
+  }
+
+  function writeAssets(files) {
+    for (const [name, bytes] of files) {
+      const path = "/assets/" + name;
+      FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      FS.writeFile(path, bytes, {canOwn: true});
+    }
+  }
+
+  // The wasm and the shared asset tree; a language's folder comes later (loadFolder).
   async function load() {
-    const list = await (await fetch("files.json", {cache: "no-cache"})).json();
-    const total = list.wasm + list.assets.reduce((sum, [, size]) => sum + size, 0);
-    let arrived = 0;
-    const progress = bytes => {
-      arrived += bytes;
-      $("progress").style.width = Math.min(100, 100 * arrived / total).toFixed(1) + "%";
-    };
-    const wasm = fetchBytes("twirlgala.wasm", progress);
-    const files = [];
-    let next = 0;
-    const worker = async () => {
-      while (next < list.assets.length) {
-        const [name, size] = list.assets[next++];
-        files.push([name, await fetchBytes("assets/" + encodeURI(name))]);
-        progress(size);
-      }
-    };
-    await Promise.all([wasm, ...Array.from({length: fetchesAtOnce}, worker)]);
+    fileList = await (await fetch("files.json", {cache: "no-cache"})).json();
+    total = fileList.wasm + fileList.packs[""].size;
+    const [wasm, files] = await Promise.all([fetchBytes("twirlgala.wasm", progress), fetchPack("")]);
     $("loadingText").textContent = "Getting ready…";
-    return {wasm: await wasm, files};
+    performance.mark("twirl-loaded");
+    return {wasm, files};
+  }
+
+  // The host asks for the folder of the language it plays in (languages/<code>/) before launch.
+  const keptPacks = [];
+  async function loadFolder(folder) {
+    if (!fileList.packs[folder]) return;
+    total += fileList.packs[folder].size;
+    writeAssets(await fetchPack(folder));
+    keptPacks.push(fileList.packs[folder].pack);
+  }
+
+  // The offline copy: the service worker caches the shared files when it installs; the
+  // language's pack is handed to it once the game runs.
+  function keepOffline() {
+    if (!("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.ready.then(registration => {
+      if (keptPacks.length && registration.active) registration.active.postMessage({keep: keptPacks});
+      window.twirlOfflineReady = true;
+    });
   }
 
   function start({wasm, files}) {
@@ -349,15 +380,12 @@
       print: text => console.log(text),
       printErr: text => console.warn(text),
       preRun: [() => {
-        for (const [name, bytes] of files) {
-          const path = "/assets/" + name;
-          FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
-          FS.writeFile(path, bytes, {canOwn: true});
-        }
+        writeAssets(files);
         files.length = 0;
         mountStorage();
       }],
       onRuntimeInitialized() {
+        performance.mark("twirl-runtime");
         runtimeReady = true;
       },
       onAbort(what) {
@@ -373,10 +401,9 @@
 
   if (!hasWasm()) return unsupported("wasm");
   if (!hasWebGl()) return unsupported("webgl");
-  if ("serviceWorker" in navigator && (location.protocol === "https:" || location.hostname === "127.0.0.1" ||
-                                       location.hostname === "localhost")) {
+  // Service workers run only on secure pages (and on this machine's own addresses).
+  if ("serviceWorker" in navigator && window.isSecureContext)
     navigator.serviceWorker.register("sw.js").catch(e => console.warn("offline copy: " + e));
-  }
   window.addEventListener("resize", layout);
   window.addEventListener("orientationchange", layout);
   layout();

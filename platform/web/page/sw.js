@@ -1,16 +1,15 @@
-// The offline copy: every file of the site (files.json names the assets) is cached when this
-// worker installs, and served from the cache first; a new build is a new version (its name is
+// The offline copy: the page's files and the shared asset pack are cached when this worker
+// installs (the build writes their names in), the player's language pack when the page hands it over,
+// and everything is served from the cache first; a new build is a new version (its name is
 // written in by the build), whose worker replaces the old cache once it has the new files.
 "use strict";
 const version = "twirlgala-@VERSION@";
-const pageFiles = ["./", "index.html", "page.js", "bridge.js", "twirlgala.js", "twirlgala.wasm", "files.json",
-                   "manifest.webmanifest", "icon-192.png", "icon-512.png"];
+const siteFiles = @FILES@;
 
 self.addEventListener("install", event => {
   event.waitUntil((async () => {
     const cache = await caches.open(version);
-    const list = await (await fetch("files.json", {cache: "no-cache"})).json();
-    await cache.addAll(pageFiles.concat(list.assets.map(([name]) => "assets/" + encodeURI(name))));
+    await cache.addAll(siteFiles.map(name => new Request(name, {cache: "no-cache"})));
     await self.skipWaiting();
   })());
 });
@@ -21,6 +20,13 @@ self.addEventListener("activate", event => {
       if (name !== version) await caches.delete(name);
     await self.clients.claim();
   })());
+});
+
+self.addEventListener("message", event => {
+  const keep = event.data && event.data.keep;
+  if (!Array.isArray(keep)) return;
+  const urls = keep.filter(name => typeof name === "string" && /^assets-[A-Za-z-]+\.pack$/.test(name));
+  event.waitUntil(caches.open(version).then(cache => cache.addAll(urls)));
 });
 
 self.addEventListener("fetch", event => {

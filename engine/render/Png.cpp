@@ -193,6 +193,24 @@ bool deflatePicture(const std::uint8_t* rgba, int width, int height, int level, 
 
 bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int height, int level,
               std::string& error) {
+    if (!rgba || width <= 0 || height <= 0) {
+        error = "no pixels";
+        return false;
+    }
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    if (!file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    if (!writePng(file.get(), rgba, width, height, level, error)) return false;
+    if (std::fclose(file.release()) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool writePng(std::FILE* file, const std::uint8_t* rgba, int width, int height, int level, std::string& error) {
     if (!rgba || width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
         error = "no pixels";
         return false;
@@ -210,15 +228,7 @@ bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int 
     putChunk(png, "IHDR", header.data(), header.size());
     putChunk(png, "IDAT", stream.data(), stream.size());
     putChunk(png, "IEND", nullptr, 0);
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = std::strerror(errno);
-        return false;
-    }
-    std::FILE* f = file.release();
-    const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size() && std::fflush(f) == 0 &&
-                         !std::ferror(f);
-    if (std::fclose(f) != 0 || !written) {
+    if (std::fwrite(png.data(), 1, png.size(), file) != png.size() || std::fflush(file) != 0 || std::ferror(file)) {
         error = std::strerror(errno);
         return false;
     }

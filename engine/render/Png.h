@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace tg {
@@ -23,5 +24,7 @@ bool decodePng(const std::uint8_t* data, std::size_t size, Image& out, std::stri
 // for flat cartoon pictures). False with a reason in `error` when the file cannot be written.
 bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int height, int level,
               std::string& error);
+// The same into an open file, which stays open (flushed) for the caller to close.
+bool writePng(std::FILE* file, const std::uint8_t* rgba, int width, int height, int level, std::string& error);
 
 } // namespace tg

@@ -27,6 +27,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -80,6 +81,26 @@ HostInput inputOf(HostInput::Type type) {
 bool hasDisplay() {
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
 }
+// The whole script file into text; "" when read, else why not. Only a regular file is read (a
+// folder or a device such as /dev/zero is refused before it is opened), and at most
+// kMaxScriptBytes of it.
+std::string readScript(const std::string& path, std::string& text) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec) return ec.message();
+    if (!std::filesystem::is_regular_file(status)) return "it is not a regular file";
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::strerror(errno);
+    text.clear();
+    char buffer[64 * 1024];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(file.gcount()));
+        if (text.size() > kMaxScriptBytes)
+            return "it is larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MB";
+    }
+    if (file.bad()) return "it cannot be read";
+    return "";
+}
 } // namespace
 
 // The renderer back end the frames are drawn with.
@@ -114,26 +135,23 @@ std::int64_t Host::frameLimit() const {
 }
 
 int Host::run(Application& app) {
+    // The script is read first: a bad one ends the run before a window opens.
+    const bool scripted = !options_.script.empty();
+    std::string text = autoplay_, scriptName = "autoplay";
+    if (scripted) {
+        scriptName = options_.script;
+        const std::string error = readScript(options_.script, text);
+        if (!error.empty()) {
+            TG_LOG_ERROR("cannot read the script %s: %s", options_.script.c_str(), error.c_str());
+            return kExitUsage;
+        }
+    }
     int exitCode = kExitOk;
     if (!init(app, exitCode)) {
         quit();
         return exitCode;
     }
 
-    const bool scripted = !options_.script.empty();
-    std::string text = autoplay_, scriptName = "autoplay";
-    if (scripted) {
-        scriptName = options_.script;
-        std::ifstream file(options_.script, std::ios::binary);
-        if (!file) {
-            TG_LOG_ERROR("cannot read the script %s", options_.script.c_str());
-            quit();
-            return kExitUsage;
-        }
-        std::stringstream buffer;
-        buffer << file.rdbuf();
-        text = buffer.str();
-    }
     const ScenarioParse parse =
         parseScenario(text, [](const std::string& name) { return ScenarioCommands::instance().has(name); });
     for (const auto& error : parse.errors)
@@ -202,6 +220,7 @@ void Host::chooseLanguage() {
 
 bool Host::init(Application& app, int& exitCode) {
     app_ = &app;
+    quitDone_ = false;
     setupFolders();
     chooseLanguage();
     if (!options_.recordDir.empty()) {
@@ -500,7 +519,6 @@ void Host::iterate() {
         director().mainLoop(i + 1 == steps);
         ++framesRun_;
     }
-    if (pacer_ && steps > 0) pacedWallClock_ = pacer_->counted(secondsNow());
     if (slowFrameMs_ > 0 && steps > 0) SDL_Delay(static_cast<Uint32>(slowFrameMs_));
     // A scene left behind has just let go of its pictures: the C library hands its free pages back
     // then, so a level's pictures leave the process with the level. Between scene changes the
@@ -588,7 +606,7 @@ void Host::writeFrameTimes() const {
     }
     file << "# first drawn frame " << firstFrameAfter_ << " s after the start\n";
     if (pacer_)
-        file << "# real time: " << pacer_->gameTime() << " s of game time in " << pacedWallClock_
+        file << "# real time: " << pacer_->sampledGameTime() << " s of game time in " << pacer_->sampledWallClock()
              << " s of wall clock, " << pacer_->steps() << " steps in " << frameTimes_.size()
              << " drawn frames, at most " << pacer_->largestGap() << " s apart, " << pacer_->stallsCut()
              << " stalls cut\n";
@@ -609,6 +627,9 @@ void Host::writePictureSizes() const {
 }
 
 void Host::quit() {
+    // Runs from run() and again from the destructor: the second time there is nothing left to do.
+    if (quitDone_) return;
+    quitDone_ = true;
     writeFrameTimes();
     writePictureSizes();
     if (app_ || sdlStarted_) {

@@ -53,7 +53,7 @@ def main_ad(tree):
     P.text(ctx, "Privacy Policy", 15 + pw / 2, 90, 42, "#ffffff", outline=U.PLUM, outline_w=4,
            shadow=P.INK, fit=pw - 60)
     P.text_block(ctx, PRIVACY_TEXT, 15 + pw / 2, 250, pw - 110, 25, U.PLUM, line_gap=1.3,
-                 height=300, bold=False)
+                 height=240, bold=False)  # between the title and the link
     c.save(tree, "promotion/mainAd/modal.png")
     # The link as underlined text.
     probe = P.Canvas(4, 4)

@@ -130,7 +130,7 @@ LINES = {
         "Hier würde ein Handy ein kurzes Video zeigen. Nichts wird gezeigt oder an jemanden gesendet. Ist der Balken voll, tippe auf Fertig für die Belohnung.",
     "Ask a grown-up": "Frag einen Erwachsenen",
     "This link leaves the game. To go on, tap the answer:":
-        "Dieser Link verlässt das Spiel. Tippe zum Weitermachen die Antwort:",
+        "Dieser Link führt aus dem Spiel. Tippe zum Weitermachen auf die Antwort:",
     "Cancel": "Abbrechen",
     "Full policy: www.mopsalt.com/privacy": "Alles lesen: www.mopsalt.com/privacy",
     "More games soon!": "Bald mehr Spiele!",

@@ -39,7 +39,7 @@ LINES = {
     "You're a Star!": "Ты звезда!",
     # Dress-up
     "Fitting Room": "Примерочная",
-    "Done": "Готово",
+    "Done": "Всё",
     "Pick a dress and drag it onto me!": "Выбери платье и перетащи на меня!",
     "Now add sparkles!": "А теперь блёстки!",
     "Let's dress up!": "Наряжаемся!",
@@ -129,7 +129,7 @@ LINES = {
         "Заглушка баннера: реклама не показывается и не загружается (--ads simulate)",
     "Rewarded video": "Видео с наградой",
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
-        "Здесь телефон показал бы короткое видео. Ничего не показывается и никому не отправляется. Когда полоска заполнится, нажми «Готово» за наградой.",
+        "Здесь телефон показал бы короткое видео. Ничего не показывается и никому не отправляется. Когда полоска заполнится, нажми «Всё» за наградой.",
     "Ask a grown-up": "Спроси взрослого",
     "This link leaves the game. To go on, tap the answer:":
         "Эта ссылка ведёт из игры. Чтобы продолжить, нажми ответ:",

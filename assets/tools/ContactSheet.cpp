@@ -93,15 +93,16 @@ std::string treeName(const std::string& path, const std::string& root) {
     return rel;
 }
 
-// How many drawn sprites under node show a picture with words on the screen.
+// How many drawn sprites under node show a picture with words on the screen (and not folded
+// away to a speck).
 int wordsShown(Node* node, const std::set<std::string>& words, const std::string& root) {
     if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0 || node->getDisplayedOpacity() == 0)
         return 0;
     int count = 0;
     const Size size = node->getContentSize();
     const Rect box = node->getNodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
-    if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->getTexture() &&
-        box.intersectsRect({0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)}))
+    if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->getTexture() && box.size.width > 8 &&
+        box.size.height > 8 && box.intersectsRect({0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)}))
         count += words.count(treeName(sprite->getTexture()->getPath(), root)) ? 1 : 0;
     for (Node* child : node->getChildren()) count += wordsShown(child, words, root);
     return count;
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
         const std::vector<Pose> poses = posesOf(file, onlyWords);
         std::string best;
         int bestShown = -1;
+        bool bestAtEnd = false; // of poses showing as many, an animation's end shows them whole
         for (std::size_t i = 0; i < poses.size(); ++i) {
             char name[256];
             std::snprintf(name, sizeof name, "%02zu-%s-f%d.png", i, poses[i].name.c_str(), poses[i].frame);
@@ -203,8 +205,10 @@ int main(int argc, char** argv) {
                 list << name << ' ' << poses[i].name << ' ' << poses[i].frame << '\n';
             else
                 ++failures;
-            if (shown > bestShown) {
+            const bool atEnd = poses[i].name.size() > 4 && poses[i].name.ends_with("-end");
+            if (shown > bestShown || (shown == bestShown && atEnd && !bestAtEnd)) {
                 bestShown = shown;
+                bestAtEnd = atEnd;
                 best = dir.filename().string() + "/" + name + " " + fs::path(file).stem().string() + ":" + poses[i].name +
                        " " + std::to_string(poses[i].frame);
             }

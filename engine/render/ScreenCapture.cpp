@@ -76,6 +76,13 @@ void complete(Request request, std::shared_future<std::string> fault, std::share
         framesSeen.get(), 0, kFramesToCompletion - 1, 0, false, "screenCapture");
 }
 
+// A build without threads (the web) encodes on the main thread when the result is collected.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kEncodeLaunch = std::launch::deferred;
+#else
+constexpr std::launch kEncodeLaunch = std::launch::async;
+#endif
+
 void finishRound(const std::shared_ptr<Round>& round) {
     gOpenRound.reset(); // later requests wait for the next frame
     std::shared_ptr<const Image> frame;
@@ -86,7 +93,7 @@ void finishRound(const std::shared_ptr<Round>& round) {
     for (Request& request : round->requests) {
         std::shared_future<std::string> fault;
         if (frame) {
-            fault = std::async(std::launch::async, encode, frame, request.path).share();
+            fault = std::async(kEncodeLaunch, encode, frame, request.path).share();
         } else {
             std::promise<std::string> none;
             none.set_value("no frame was drawn to capture");

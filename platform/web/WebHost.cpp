@@ -17,20 +17,32 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 namespace tg::web {
 
 namespace {
 
-// How long a scenario draws frames before it lets the browser show one (ms).
-constexpr double kScenarioSliceMs = 30;
+// How long a scenario runs frames before it lets the browser handle events and show one (ms).
+constexpr double kScenarioSliceMs = 50;
 
 // Suspends until the browser's next frame callback; answers its time (ms).
 EM_ASYNC_JS(double, tg_web_next_frame, (), { return await new Promise(resolve => requestAnimationFrame(resolve)); });
+// Suspends until the browser has run its pending tasks (a message to ourselves: no timer clamp,
+// no wait for the display); answers the time (ms).
+EM_ASYNC_JS(double, tg_web_yield, (), {
+    return await new Promise(resolve => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now());
+        channel.port2.postMessage(0);
+    });
+});
 
 // The browser's languages, best first, one a line.
 EM_JS(char*, tg_web_wanted_languages, (), {
@@ -85,18 +97,11 @@ WebView* WebHost::view() const {
 // fetched (the page loaded the shared tree before the game started).
 void WebHost::chooseLanguage() {
     char* list = tg_web_wanted_languages();
-    std::vector<std::string> wanted;
-    std::string line;
-    for (const char* c = list;; ++c) {
-        if (*c == '\n' || *c == '\0') {
-            if (!line.empty()) wanted.push_back(line);
-            line.clear();
-            if (*c == '\0') break;
-        } else {
-            line += *c;
-        }
-    }
+    std::istringstream lines(list);
     std::free(list);
+    std::vector<std::string> wanted;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) wanted.push_back(line);
     std::string code = tg::chooseLanguage(wanted, design::languageCodes());
     if (code.empty()) code = design::kEnglish;
     const std::string folder = design::languageFolder(code);
@@ -203,9 +208,7 @@ bool WebHost::stepFrame() {
     handleEvents();
     iterate();
     const double now = emscripten_get_now();
-    if (now - lastYield_ >= kScenarioSliceMs) {
-        lastYield_ = tg_web_next_frame();
-    }
+    if (now - lastYield_ >= kScenarioSliceMs) lastYield_ = tg_web_yield();
     return true;
 }
 
@@ -252,9 +255,35 @@ void WebHost::play() {
     }
 }
 
+std::string WebHost::query(const std::string& script) {
+    // Reads only: a step that would run a frame ends the run instead.
+    struct Reader : desktop::ScenarioHost {
+        explicit Reader(WebHost& host) : host_(host) {}
+        bool stepFrame() override { return false; }
+        bool saveFrame(const std::string& path, std::string& error) override { return host_.saveFrame(path, error); }
+        std::uint64_t framesRun() const override { return host_.framesRun(); }
+        WebHost& host_;
+    } reader(*this);
+    const ScenarioParse parse =
+        parseScenario(script, [](const std::string& name) { return ScenarioCommands::instance().has(name); });
+    std::ostringstream out;
+    for (const auto& error : parse.errors)
+        out << nlohmann::json({{"error", error}}).dump() << '\n';
+    if (parse.ok()) desktop::ScenarioRunner(reader, out).run(parse.steps);
+    return out.str();
+}
+
 } // namespace tg::web
 
 extern "C" {
+// Tests and the page read the game's state through scenario dump steps (one JSON line each);
+// the caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* tg_web_query(const char* script) {
+    const std::string lines = tg::web::WebHost::instance().query(script ? script : "");
+    char* copy = static_cast<char*>(std::malloc(lines.size() + 1));
+    if (copy) std::memcpy(copy, lines.c_str(), lines.size() + 1);
+    return copy;
+}
 EMSCRIPTEN_KEEPALIVE void tg_web_resize(int width, int height) {
     tg::web::WebHost::instance().resize(width, height);
 }

@@ -43,6 +43,9 @@ class WebHost : public desktop::ScenarioHost {
     // The paced loop; never returns.
     [[noreturn]] void play();
 
+    // Plays a script of dump steps at once (no frames), for tests: its JSON lines.
+    std::string query(const std::string& script);
+
     bool stepFrame() override;
     bool saveFrame(const std::string& path, std::string& error) override;
     std::uint64_t framesRun() const override { return framesRun_; }

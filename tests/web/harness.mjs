@@ -35,13 +35,14 @@ export async function serve(dir = siteDir) {
 }
 
 // Headless Chromium with software WebGL. Answers {browser, close()}.
-export async function launch() {
+export async function launch(extraArgs = []) {
   const profile = mkdtempSync(join(tmpdir(), "twirlgala-chromium-"));
   const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-gpu-sandbox", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
                 "--autoplay-policy=user-gesture-required"];
   // Chromium's sandbox refuses to start as root.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  args.push(...extraArgs);
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
@@ -71,12 +72,24 @@ export async function openPage(browser, url, {width = 960, height = 640, touch =
   return page;
 }
 
+// Asks the page every 200 ms until fn (run in the page with arg) answers something true; answers
+// that. Each ask is short, so a long wait never meets the protocol's time limit.
+export async function waitInPage(page, fn, {timeout = 60000, arg} = {}) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const answer = await page.evaluate(fn, arg);
+    if (answer) return answer;
+    if (Date.now() > end) throw new Error(`waited ${timeout / 1000} s in vain for ${fn}`);
+    await new Promise(resolve => setTimeout(resolve, 200));
+  }
+}
+
 export async function waitForFirstFrame(page, timeout = 120000) {
-  await page.waitForFunction(() => window.twirlFirstFrame !== undefined, {timeout, polling: 100});
+  await waitInPage(page, () => window.twirlFirstFrame !== undefined, {timeout});
 }
 
 export async function waitForScenario(page, timeout) {
-  await page.waitForFunction(() => window.twirlScenario && window.twirlScenario.done, {timeout, polling: 250});
+  await waitInPage(page, () => window.twirlScenario && window.twirlScenario.done, {timeout});
   return page.evaluate(() => window.twirlScenario.ok);
 }
 
@@ -84,4 +97,9 @@ export async function waitForScenario(page, timeout) {
 export async function readGameFile(page, path) {
   const bytes = await page.evaluate(p => Array.from(FS.readFile(p)), path);
   return Buffer.from(bytes);
+}
+
+// The game's state: the JSON lines of a script of scenario dump steps, run at once.
+export async function query(page, script) {
+  return page.evaluate(text => window.twirlQuery(text), script);
 }

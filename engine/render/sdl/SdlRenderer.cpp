@@ -378,7 +378,9 @@ void SdlRenderer::draw(const Pending& p) {
 bool SdlRenderer::copyFlat(SDL_Color colour, SDL_BlendMode blend) {
     // SDL's software renderer blends a whole-output rectangle of one colour about 1.7 times faster
     // copied from a picture of that colour than filled (a full-screen dimming veil: 1.7 against
-    // 3 ms). The picture is remade only when the colour changes.
+    // 3 ms). The picture is remade only when the colour changes. A GPU fills as fast, and remaking
+    // the picture would upload a screenful each time a fade changes its colour.
+    if (!software_) return false;
     SDL_Texture* const flat = flat_.get(renderer_, SDL_TEXTUREACCESS_STATIC, outW_, outH_);
     if (!flat) return false;
     if (flat_.fresh || !sameColour(flatColour_, colour)) {
@@ -424,7 +426,10 @@ bool SdlRenderer::drawTurned(const Pending& p) {
     // layout; blending a rectangle is faster still. So a turned picture is drawn that way
     // into a clear scratch target, with its colour multiplied into a copy of its texels, and the
     // scratch rectangle is then blended onto the output. Tiny ones (sparkles, tinted
-    // differently quad by quad) are not worth the switches and the tinting.
+    // differently quad by quad) are not worth the switches and the tinting. A GPU draws the
+    // triangles as fast either way, and each switch of target costs it a round trip (on WebGL a
+    // framebuffer check that stalls the page): only SDL's software renderer takes this way.
+    if (!software_) return false;
     constexpr float kWorthArea = 32 * 32;
     float x0 = p.v[0].position.x, x1 = x0, y0 = p.v[0].position.y, y1 = y0;
     for (const SDL_Vertex& v : p.v) {

@@ -258,8 +258,21 @@
     }
   }
 
+  // Calls an exported function of the game with a text. Not through ccall: while the game's main
+  // loop is suspended between frames, ccall would answer a promise of the loop's end.
+  function callWithText(exported, text) {
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const copy = Module._malloc(size);
+    Module.stringToUTF8(text, copy, size);
+    try {
+      return exported(copy);
+    } finally {
+      Module._free(copy);
+    }
+  }
+
   const bridge = TwirlBridge.create({
-    answer: text => Module.ccall("tg_bridge_receive", null, ["string"], [text]),
+    answer: text => callWithText(Module._tg_bridge_receive, text),
     readFile: name => {
       try {
         return FS.readFile("/data/" + name);
@@ -289,6 +302,15 @@
       keepOffline();
     },
     scenarioDone(ok) { window.twirlScenario = {done: true, ok}; },
+  };
+
+  // The game's state as the JSON lines of a script of scenario dump steps ("dump scene",
+  // "dump node PATH box", "dump settings"), run at once between frames: for tests and the console.
+  window.twirlQuery = script => {
+    const text = callWithText(Module._tg_web_query, script);
+    const lines = Module.UTF8ToString(text);
+    Module._free(text);
+    return lines.split("\n").filter(Boolean).map(line => JSON.parse(line));
   };
 
   // --- loading: the file list, then the wasm and every asset with one progress bar
@@ -377,7 +399,11 @@
       twirlPage: page,
       twirlBridge: bridge,
       wasmBinary: wasm,
-      print: text => console.log(text),
+      print: text => {
+        // When each scenario dump was printed (the frame-cost benchmark reads the stamps).
+        if (text.startsWith("{") && text.includes('"dump"')) (window.twirlDumpTimes ||= []).push(performance.now());
+        console.log(text);
+      },
       printErr: text => console.warn(text),
       preRun: [() => {
         writeAssets(files);

@@ -6,8 +6,9 @@
 GROUP names a module in groups/ whose build(tree) writes its files through the tree, in English. A
 group that drew or spoke any words is built again in each other language (kit/lang.py); a file
 that comes out different in any of them is a file with words, and each language's copy goes to
-languages/<code>/ under the same name (the game searches there first). Besides the files, the run leaves three things next to STAMP: the stamp itself, a depfile listing every source
-module the group imported (so the build reruns the group when any of them changes) and a manifest
+languages/<code>/ under the same name (the game searches there first). Besides the files, the run
+leaves three things next to STAMP: the stamp itself, a depfile listing every source module the
+group imported (so the build reruns the group when any of them changes) and a manifest
 of the files written (so files the group no longer makes are removed).
 """
 import argparse

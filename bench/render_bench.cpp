@@ -2,13 +2,16 @@
 //
 //   BM_Frame500Pictures / BM_Frame500PlainSdl  update + draw of 500 animated pictures, headless
 //                                              960 × 640; goal: engine ≤ 1.25 × plain SDL
-//   BM_LoadFolderCache / BM_LoadFolderLibpng   32 PNGs through the texture cache vs libpng's own
-//                                              decode of the same files; goal ≤ 1.1
-//   BM_CaptureStall                            main-thread time a capture adds to the game, with
-//                                              frames paced at 1/30 s (the reported time, over the
-//                                              three frames from the captured one to the
-//                                              completion); goal ≤ one frame interval
+//   BM_LoadFolderCache / BM_LoadFolder<lib>    32 PNGs through the texture cache vs each decoder
+//                                              bare on the same files (Libpng, Stb, Spng);
+//                                              goal: the cache ≤ 1.1 × the fastest
+//   BM_CaptureStall/paced/cached               time a capture adds to the game's frames, from
+//                                              the captured one to the completion, which shows the
+//                                              capture as a level does; paced at 1/30 s as in a
+//                                              window or back to back as headless; goal: no frame
+//                                              over 33.3 ms (worst_ms)
 //   BM_EncodeFrame/level                       one 960 × 640 frame to PNG at a zlib level
+#include "bench/BareDecoders.h"
 #include "engine/actions/Actions.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Png.h"
@@ -21,12 +24,13 @@
 #include "tests/harness/Harness.h"
 
 #include <benchmark/benchmark.h>
-#include <png.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <thread>
@@ -169,27 +173,32 @@ void BM_LoadFolderCache(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFolderCache)->Unit(benchmark::kMillisecond);
 
-// The decoded pictures are kept until the whole folder is loaded, as the cache keeps its own.
-void BM_LoadFolderLibpng(benchmark::State& state) {
+// The files read and decoded by one library bare; the decoded pictures are kept until the whole
+// folder is loaded, as the cache keeps its own.
+void loadFolderWith(benchmark::State& state,
+                    bool (*decode)(const std::vector<std::uint8_t>&, std::vector<std::uint8_t>&)) {
     const std::string& dir = pictureFolder();
-    std::vector<png_bytep> loaded;
+    std::vector<std::vector<std::uint8_t>> loaded(kFiles);
     for (auto _ : state) {
         for (int i = 0; i < kFiles; ++i) {
-            png_image image{};
-            image.version = PNG_IMAGE_VERSION;
-            const std::string path = dir + "/pic" + std::to_string(i) + ".png";
-            png_image_begin_read_from_file(&image, path.c_str());
-            image.format = PNG_FORMAT_RGBA;
-            auto* pixels = static_cast<png_bytep>(std::malloc(PNG_IMAGE_SIZE(image)));
-            png_image_finish_read(&image, nullptr, pixels, 0, nullptr);
-            loaded.push_back(pixels);
+            std::ifstream in(dir + "/pic" + std::to_string(i) + ".png", std::ios::binary);
+            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (!decode(bytes, loaded[static_cast<std::size_t>(i)])) state.SkipWithError("not decoded");
         }
-        for (png_bytep pixels : loaded) std::free(pixels);
-        loaded.clear();
+        for (auto& pixels : loaded) std::vector<std::uint8_t>().swap(pixels);
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
 }
+
+void BM_LoadFolderLibpng(benchmark::State& state) { loadFolderWith(state, benchdecoders::libpng); }
 BENCHMARK(BM_LoadFolderLibpng)->Unit(benchmark::kMillisecond);
+void BM_LoadFolderStb(benchmark::State& state) { loadFolderWith(state, benchdecoders::stb); }
+BENCHMARK(BM_LoadFolderStb)->Unit(benchmark::kMillisecond);
+void BM_LoadFolderSpng(benchmark::State& state) {
+    if (!benchdecoders::haveSpng()) return state.SkipWithError("built without libspng");
+    loadFolderWith(state, benchdecoders::spng);
+}
+BENCHMARK(BM_LoadFolderSpng)->Unit(benchmark::kMillisecond);
 
 // --- screen capture
 // A busy frame: a full-screen gradient backdrop under the 500 blobs.
@@ -232,8 +241,13 @@ struct CaptureScene {
 using Clock = std::chrono::steady_clock;
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// range(0): 1 paced as in a window (each frame starts 1/30 s after the one before), 0 back to
+// back as headless. range(1): 1 the completion shows the capture as a level does (Sprite::create
+// of the written file, which the capture left in the texture cache), 0 the same after emptying
+// the cache, so the file is decoded again (how the game did it before).
 void BM_CaptureStall(benchmark::State& state) {
     CaptureScene s;
+    const bool paced = state.range(0) != 0, cached = state.range(1) != 0;
     Director& director = Director::instance();
     // An ordinary frame, for reference.
     const auto before = Clock::now();
@@ -241,21 +255,31 @@ void BM_CaptureStall(benchmark::State& state) {
     for (int i = 0; i < kReference; ++i) director.mainLoop();
     const double frame = seconds(Clock::now() - before) / kReference;
 
-    double capturedFrame = 0, between = 0, completionFrame = 0;
+    double capturedFrame = 0, between = 0, completionFrame = 0, worst = 0;
     int completions = 0;
+    RefPtr<Sprite> shown;
     const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
     for (auto _ : state) {
-        captureScreen([&](bool ok, const std::string&) { completions += ok; }, "GalleryImageName.png");
-        // The host paces frames: each starts one interval after the one before.
+        TextureCache::instance().removeAllTextures(); // as a level does before its capture
+        captureScreen(
+            [&](bool ok, const std::string& path) {
+                completions += ok;
+                if (!cached) TextureCache::instance().removeAllTextures();
+                shown = Sprite::create(path); // the photo frame's picture
+            },
+            "GalleryImageName.png");
         Clock::duration took[3];
         for (auto& t : took) {
             const auto start = Clock::now();
             director.mainLoop(); // the captured frame, one more, and the one the completion runs in
             t = Clock::now() - start;
-            std::this_thread::sleep_until(start + interval);
+            if (paced) std::this_thread::sleep_until(start + interval);
         }
         double extra = 0;
-        for (const auto& t : took) extra += std::max(0.0, seconds(t) - frame);
+        for (const auto& t : took) {
+            extra += std::max(0.0, seconds(t) - frame);
+            worst = std::max(worst, seconds(t));
+        }
         capturedFrame += seconds(took[0]);
         between += seconds(took[1]);
         completionFrame += seconds(took[2]);
@@ -266,9 +290,15 @@ void BM_CaptureStall(benchmark::State& state) {
     state.counters["captured_ms"] = capturedFrame / n * 1000;
     state.counters["next_ms"] = between / n * 1000;
     state.counters["completion_ms"] = completionFrame / n * 1000;
+    state.counters["worst_ms"] = worst * 1000;
     state.counters["ok"] = completions / n;
 }
-BENCHMARK(BM_CaptureStall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_CaptureStall)
+    ->ArgsProduct({{1, 0}, {1, 0}})
+    ->ArgNames({"paced", "cached"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 void BM_EncodeFrame(benchmark::State& state) {
     CaptureScene s;

@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of scripts/packages.txt that are missing, then configures and
-# builds one preset (default: release). Used by run.sh and test.sh; safe to run again.
+# builds one preset (default: release). The web preset also installs the packages under [web]
+# and builds its C libraries first (scripts/web-libs.sh). Used by run.sh, web.sh and test.sh;
+# safe to run again.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(dirname "$here")
 preset=${1:-release}
 
 missing=()
+section=""
 while read -r pkg; do
   [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+  if [[ "$pkg" == \[*\] ]]; then
+    section=${pkg//[\[\]]/}
+    continue
+  fi
+  [[ -n "$section" && "$section" != "$preset" ]] && continue
+  # A Node.js from elsewhere brings its own npm.
+  [[ "$pkg" == npm ]] && command -v npm >/dev/null && continue
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$pkg")
   fi
@@ -24,5 +34,6 @@ if ((${#missing[@]})); then
 fi
 
 cd "$top"
+[[ "$preset" == web ]] && "$here/web-libs.sh"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test: the release build, the debug build with the address
-# and undefined-behaviour sanitizers, and a release build with clang (whose warnings differ).
+# and undefined-behaviour sanitizers, a release build with clang (whose warnings differ), and
+# the web build played in headless Chromium (tests/web, against the release build's frames).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(dirname "$here")
@@ -10,3 +11,8 @@ for preset in release debug clang; do
   echo "== tests ($preset)"
   ctest --preset "$preset"
 done
+"$here/setup.sh" web
+echo "== tests (web)"
+cd "$top/tests/web"
+npm ci --no-audit --no-fund --loglevel=error
+TG_NATIVE_GAME="$top/build/release/platform/desktop/twirlgala" node --test

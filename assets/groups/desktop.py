@@ -1,7 +1,9 @@
-"""The desktop icon (folder desktop): a candy tile with a twirling ball gown, a sparkle and a star.
+"""The app icon (folder desktop): a candy tile with a twirling ball gown, a sparkle and a star.
 
 The game never loads it; the install puts desktop/twirlgala.png into the icon theme
-(share/icons/hicolor/256x256/apps) for the menu entry. Drawn at 256 px, the size it is installed at.
+(share/icons/hicolor/256x256/apps) for the menu entry, and the web build puts
+desktop/icon-192.png and desktop/icon-512.png beside its page for the web app manifest. Drawn on
+a 256-unit grid, scaled for each size.
 """
 import math
 
@@ -67,9 +69,10 @@ def _gown(ctx, cx):
         P.stroke(ctx, P.poly([(cx + sx * 18, 72), (cx + sx * 12, 52)], closed=False), "#ff5fa2", 6)
 
 
-def build(tree):
-    c = P.Canvas(SIZE, SIZE)
+def _icon(tree, pixels, name):
+    c = P.Canvas(pixels, pixels)
     ctx = c.ctx
+    ctx.scale(pixels / SIZE, pixels / SIZE)
     _tile(ctx)
     cx = SIZE / 2 - 4
     _twirl_arcs(ctx, cx + 8, 150)
@@ -86,5 +89,11 @@ def build(tree):
     ctx.set_source_rgba(*P.outline_of(P.rgb("#ff8fc8")), 0.9)
     ctx.stroke()
     ctx.restore()
-    assert math.isclose(c.w, SIZE)
-    c.save(tree, "desktop/twirlgala.png")
+    assert math.isclose(c.w, pixels)
+    c.save(tree, name)
+
+
+def build(tree):
+    _icon(tree, SIZE, "desktop/twirlgala.png")
+    for pixels in (192, 512):
+        _icon(tree, pixels, f"desktop/icon-{pixels}.png")

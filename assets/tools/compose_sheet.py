@@ -4,7 +4,8 @@
     compose_sheet.py OUT
 
 For every OUT/<file>/poses.txt it writes OUT/<file>.png: the poses at half size, three a row,
-each with its animation's name and frame.
+each with its animation's name and frame. An OUT/words.txt (contact-sheet --words) becomes
+OUT/words.png: each screen with words in the pose that shows the most of them.
 """
 import os
 import sys
@@ -14,8 +15,8 @@ import cairo
 CELL_W, CELL_H, LABEL, COLS, GAP = 480, 320, 30, 3, 10
 
 
-def compose(folder, out_png):
-    with open(os.path.join(folder, "poses.txt"), encoding="utf-8") as f:
+def compose(folder, out_png, listing="poses.txt", title=None):
+    with open(os.path.join(folder, listing), encoding="utf-8") as f:
         poses = [line.split() for line in f if line.strip()]
     if not poses:
         return False
@@ -30,7 +31,7 @@ def compose(folder, out_png):
     ctx.set_source_rgb(1, 1, 1)
     ctx.set_font_size(22)
     ctx.move_to(GAP, 28)
-    ctx.show_text(os.path.basename(folder) + ".csb")
+    ctx.show_text(title or os.path.basename(folder) + ".csb")
     for i, (png, name, frame) in enumerate(poses):
         x = GAP + (i % COLS) * (CELL_W + GAP)
         y = 40 + GAP + (i // COLS) * (CELL_H + LABEL + GAP)
@@ -57,6 +58,10 @@ def main():
         if os.path.isfile(os.path.join(folder, "poses.txt")):
             if compose(folder, folder + ".png"):
                 print(folder + ".png")
+    if os.path.isfile(os.path.join(out, "words.txt")):
+        title = "The screens with words: " + os.path.basename(os.path.abspath(out))
+        if compose(out, os.path.join(out, "words.png"), "words.txt", title):
+            print(os.path.join(out, "words.png"))
 
 
 if __name__ == "__main__":

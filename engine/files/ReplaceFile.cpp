@@ -97,6 +97,12 @@ NewFile::~NewFile() {
 
 std::string NewFile::commit(bool durable) {
     if (fd_ < 0) return error_.empty() ? "no file to commit" : error_;
+#ifdef __EMSCRIPTEN__
+    // The web build's files live in memory, copied to the browser's storage by the page after
+    // each settings write; its fsync would instead suspend the game until that copy is done,
+    // which a call from the page between frames cannot do at all.
+    durable = false;
+#endif
     const int fd = fd_;
     fd_ = -1;
     if (durable && ::fsync(fd) != 0) {

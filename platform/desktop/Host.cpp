@@ -1,14 +1,16 @@
 #include "platform/desktop/Host.h"
 
-#include "app/Languages.h"
+#include "common/Design.h"
+#include "common/Languages.h"
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/base/SystemLibraryCall.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/LanguageChoice.h"
-#include "engine/platform/ScenarioCommands.h"
-#include "engine/platform/ScenarioScript.h"
+#include "engine/scenario/ScenarioCommands.h"
+#include "engine/scenario/ScenarioScript.h"
 #include "engine/render/Png.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
@@ -25,6 +27,7 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <cerrno>
 #include <chrono>
@@ -43,9 +46,6 @@ namespace tg::desktop {
 
 namespace {
 
-// Blocks from this size up are mapped on their own (a 128 × 64 picture's pixels and larger).
-constexpr int kLargeBlockBytes = 128 * 1024;
-
 // Taken while the program's statics are made, before main: the start of the start-up measurement.
 const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
 
@@ -55,6 +55,13 @@ double threadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Minor page faults of the whole process so far (the decoding workers' too).
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 Director& director() {
     return Director::instance();
@@ -109,14 +116,7 @@ const char* versionText() {
     return TG_VERSION;
 }
 
-Host::Host(Options options, std::ostream& out) : options_(std::move(options)), out_(out) {
-    // Pictures are decoded on the worker pool, so their pixels are allocated in the workers' heaps;
-    // glibc's moving mmap threshold would soon keep such large blocks there after a scene lets go
-    // of them. A fixed threshold maps every large block on its own and hands it back when freed, so
-    // a level's pictures leave the process with the level.
-    static const bool tuned = ::mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes) == 1;
-    (void)tuned;
-}
+Host::Host(Options options, std::ostream& out) : options_(std::move(options)), out_(out) {}
 
 Host::~Host() {
     quit();
@@ -241,7 +241,11 @@ bool Host::init(Application& app, int& exitCode) {
             exitCode = kExitNoWindow;
             return false;
         }
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        const bool started = [] {
+            SystemLibraryCall call;
+            return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        }();
+        if (!started) {
             TG_LOG_ERROR("no display: %s", SDL_GetError());
             exitCode = kExitNoWindow;
             return false;
@@ -275,8 +279,7 @@ bool Host::init(Application& app, int& exitCode) {
 
     // What the host shows over the game, and the way out of it behind the grown-ups' question. The
     // questions are random for a player and the same every time in a script or the autoplay.
-    const bool player = !options_.headless && options_.script.empty() && !options_.autoplay;
-    overlays_ = std::make_unique<Overlays>(player ? std::random_device{}() : 1u);
+    overlays_ = std::make_unique<Overlays>(options_.playerRun() ? std::random_device{}() : 1u);
     UrlOpener::install(std::make_unique<LinkOpener>(*overlays_));
     JavaVm::setHostRequests([this](const std::string& what, const std::string& value) {
         std::lock_guard lock(requestsMutex_);
@@ -289,7 +292,7 @@ bool Host::init(Application& app, int& exitCode) {
         return false;
     }
     // An app that made no view of its own gets one.
-    if (!director().getView()) director().setView(View::create("thisGame"));
+    if (!director().getView()) director().setView(View::create(design::kViewName));
     if (!director().getView() || (!options_.headless && !window())) {
         TG_LOG_ERROR("no window could be opened");
         exitCode = kExitNoWindow;
@@ -303,7 +306,7 @@ bool Host::init(Application& app, int& exitCode) {
     nextFrameAt_ = SDL_GetPerformanceCounter();
     // Real time for the player's window; scripts and the autoplay keep one step a frame, so they
     // play the same on every machine.
-    if (player) {
+    if (options_.playerRun()) {
         pacer_ = std::make_unique<FramePacer>(director().getAnimationInterval());
         pacer_->start(secondsNow());
     }
@@ -423,7 +426,7 @@ void Host::takeJavaRequests() {
         } else if (what == "video") {
             overlays_->playVideo([code = value] { JavaVm::videoFinished(code); });
         } else if (what == "saved") {
-            announceSavedPhoto(value);
+            announceSavedPhoto(value, options_.playerRun());
         } else {
             TG_LOG_WARN("the Java side asked for \"%s\", which the host does not know", what.c_str());
         }
@@ -510,6 +513,7 @@ void Host::iterate() {
     // them, and the scene a touch builds, is part of it.
     const auto start = framesRun_ ? lastFrameEnd_ : std::chrono::steady_clock::now();
     const double startCpu = framesRun_ ? lastFrameEndCpu_ : threadCpuSeconds();
+    const long startFaults = framesRun_ ? lastFrameEndFaults_ : minorFaults();
     // In real time as many steps as the clock asks, only the last one drawn; else exactly one.
     const std::int64_t limit = frameLimit();
     const std::int64_t left = limit >= 0 ? limit - static_cast<std::int64_t>(framesRun_) : FramePacer::kMaxCatchUpSteps;
@@ -520,14 +524,21 @@ void Host::iterate() {
         director().mainLoop(i + 1 == steps);
         ++framesRun_;
     }
-    if (pacer_ && steps > 0) pacedWallClock_ = pacer_->counted(secondsNow());
     if (slowFrameMs_ > 0 && steps > 0) SDL_Delay(static_cast<Uint32>(slowFrameMs_));
+    // A scene left behind has just let go of its pictures: the C library hands its free pages back
+    // then, so a level's pictures leave the process with the level. Between scene changes the
+    // freed blocks stay for reuse, and a steady frame's passing buffers take no page faults.
+    if (const void* running = director().getRunningScene(); running != lastScene_) {
+        lastScene_ = running;
+        ::malloc_trim(0);
+    }
     const auto end = std::chrono::steady_clock::now();
     if (steps > 0) {
         if (firstFrameAfter_ < 0) firstFrameAfter_ = std::chrono::duration<double>(end - processStart).count();
         if (!options_.frameTimes.empty())
             frameTimes_.push_back({std::chrono::duration<double, std::milli>(end - start).count(),
-                                   (threadCpuSeconds() - startCpu) * 1000, runningSceneClass()});
+                                   (threadCpuSeconds() - startCpu) * 1000, runningSceneClass(),
+                                   minorFaults() - startFaults});
         record(before);
     }
     if (director().hasEnded()) done_ = true;
@@ -537,6 +548,7 @@ void Host::iterate() {
     if (!options_.headless && !done_) pace();
     lastFrameEnd_ = std::chrono::steady_clock::now();
     lastFrameEndCpu_ = threadCpuSeconds();
+    lastFrameEndFaults_ = minorFaults();
 }
 
 double Host::secondsNow() {
@@ -599,14 +611,14 @@ void Host::writeFrameTimes() const {
     }
     file << "# first drawn frame " << firstFrameAfter_ << " s after the start\n";
     if (pacer_)
-        file << "# real time: " << pacer_->gameTime() << " s of game time in " << pacedWallClock_
+        file << "# real time: " << pacer_->sampledGameTime() << " s of game time in " << pacer_->sampledWallClock()
              << " s of wall clock, " << pacer_->steps() << " steps in " << frameTimes_.size()
              << " drawn frames, at most " << pacer_->largestGap() << " s apart, " << pacer_->stallsCut()
              << " stalls cut\n";
-    file << "# frame ms scene\n";
+    file << "# frame ms cpu-ms scene minor-faults\n";
     for (std::size_t i = 0; i < frameTimes_.size(); ++i)
         file << i + 1 << ' ' << frameTimes_[i].ms << ' ' << frameTimes_[i].cpuMs << ' '
-             << frameTimes_[i].scene << '\n';
+             << frameTimes_[i].scene << ' ' << frameTimes_[i].faults << '\n';
 }
 
 void Host::writePictureSizes() const {

@@ -13,6 +13,7 @@
 
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/InputMapper.h"
+#include "platform/desktop/ScenarioHost.h"
 
 #include <chrono>
 #include <cstddef>
@@ -46,11 +47,11 @@ constexpr int kExitNoWindow = 3; // no window could be opened (no display)
 // The largest scenario script the host reads.
 constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
 
-class Host {
+class Host : public ScenarioHost {
   public:
     // out receives the scenario runner's JSON lines and the demo's report.
     Host(Options options, std::ostream& out);
-    ~Host();
+    ~Host() override;
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
@@ -63,11 +64,11 @@ class Host {
     // --- for the scenario runner
     // One frame: pending events, one director step, the frame shown and recorded. False once
     // the game has ended (window closed, Director::end, the frame limit reached).
-    bool stepFrame();
+    bool stepFrame() override;
     // The last drawn frame as a PNG file; false with why.
-    bool saveFrame(const std::string& path, std::string& error);
+    bool saveFrame(const std::string& path, std::string& error) override;
 
-    std::uint64_t framesRun() const { return framesRun_; }
+    std::uint64_t framesRun() const override { return framesRun_; }
     bool isHeadless() const { return options_.headless; }
 
   private:
@@ -113,20 +114,22 @@ class Host {
     std::uint64_t framesRun_ = 0;
     std::uint64_t nextFrameAt_ = 0; // performance-counter ticks, for one step a frame
     std::unique_ptr<FramePacer> pacer_; // real time: a window the player plays
-    double pacedWallClock_ = 0;         // the pacer's counted seconds at the last steps
     int slowFrameMs_ = 0;               // $TWIRLGALA_SLOW_FRAME_MS
     // --frame-times: each frame's wall-clock and main-thread CPU milliseconds (the input before it
-    // and its mainLoop) and the scene it ran; seconds from the start of the process to the end of
-    // the first drawn frame.
+    // and its mainLoop), the scene it ran and the process's minor page faults; seconds from the
+    // start of the process to the end of the first drawn frame.
     struct FrameTime {
         double ms;
         double cpuMs;
         std::string scene;
+        long faults;
     };
     std::vector<FrameTime> frameTimes_;
     double firstFrameAfter_ = -1;
     std::chrono::steady_clock::time_point lastFrameEnd_;
     double lastFrameEndCpu_ = 0; // seconds of main-thread CPU time
+    long lastFrameEndFaults_ = 0;
+    const void* lastScene_ = nullptr; // the running scene at the last frame: a change trims the heap
 };
 
 } // namespace tg::desktop

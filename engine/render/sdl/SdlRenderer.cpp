@@ -266,13 +266,14 @@ SdlUpload* SdlRenderer::resolve(const Texture* texture) {
     const Uint32 format = nativeFormat_;
     SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
     const void* pixels = texture->getPixels().data();
+    std::vector<Uint32> converted; // only while uploading: pictures are uploaded as a scene is built
     if (t && format != SDL_PIXELFORMAT_RGBA32) {
-        uploadBuffer_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels, w * 4, format, uploadBuffer_.data(), w * 4) != 0) {
+        converted.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels, w * 4, format, converted.data(), w * 4) != 0) {
             SDL_DestroyTexture(t);
             t = nullptr;
         }
-        pixels = uploadBuffer_.data();
+        pixels = converted.data();
     }
     if (!t || SDL_UpdateTexture(t, nullptr, pixels, w * 4) != 0) {
         TG_LOG_ERROR("cannot upload picture \"%s\" (%dx%d): %s", texture->getPath().c_str(), w, h,
@@ -377,7 +378,9 @@ void SdlRenderer::draw(const Pending& p) {
 bool SdlRenderer::copyFlat(SDL_Color colour, SDL_BlendMode blend) {
     // SDL's software renderer blends a whole-output rectangle of one colour about 1.7 times faster
     // copied from a picture of that colour than filled (a full-screen dimming veil: 1.7 against
-    // 3 ms). The picture is remade only when the colour changes.
+    // 3 ms). The picture is remade only when the colour changes. A GPU fills as fast, and remaking
+    // the picture would upload a screenful each time a fade changes its colour.
+    if (!software_) return false;
     SDL_Texture* const flat = flat_.get(renderer_, SDL_TEXTUREACCESS_STATIC, outW_, outH_);
     if (!flat) return false;
     if (flat_.fresh || !sameColour(flatColour_, colour)) {
@@ -423,7 +426,10 @@ bool SdlRenderer::drawTurned(const Pending& p) {
     // layout; blending a rectangle is faster still. So a turned picture is drawn that way
     // into a clear scratch target, with its colour multiplied into a copy of its texels, and the
     // scratch rectangle is then blended onto the output. Tiny ones (sparkles, tinted
-    // differently quad by quad) are not worth the switches and the tinting.
+    // differently quad by quad) are not worth the switches and the tinting. A GPU draws the
+    // triangles as fast either way, and each switch of target costs it a round trip (on WebGL a
+    // framebuffer check that stalls the page): only SDL's software renderer takes this way.
+    if (!software_) return false;
     constexpr float kWorthArea = 32 * 32;
     float x0 = p.v[0].position.x, x1 = x0, y0 = p.v[0].position.y, y1 = y0;
     for (const SDL_Vertex& v : p.v) {
@@ -514,9 +520,9 @@ bool SdlRenderer::drawOwn(const Pending& p) {
             ++own_;
             return true;
         }
-        // Shrunk or mirrored (a layer squeezed for a banner, a picture shown smaller): a
-        // parallelogram like any turned picture, rather than SDL's filtered stretch at several
-        // times the cost. A grown one stays with SDL, whose filter hides the larger texels.
+        // Shrunk or mirrored (a picture shown smaller): a parallelogram like any turned picture,
+        // rather than SDL's filtered stretch at several times the cost. A grown one stays with
+        // SDL, whose filter hides the larger texels.
         if (std::abs(su) + 0.001f < std::abs(ox) || std::abs(sv) + 0.001f < std::abs(oy)) return false;
     }
     const auto corner = [](const SDL_Vertex& v) {

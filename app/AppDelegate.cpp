@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
 
-#include "app/Design.h"
-#include "app/SettingsKeys.h"
+#include "common/Design.h"
+#include "common/SettingsKeys.h"
 #include "bridge/SendMessageWithParams.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"

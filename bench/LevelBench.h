@@ -10,8 +10,8 @@
 //   void BM_SpaBuildSceneSerial(benchmark::State& state) { benchBuildSceneSerial<GamePlaySceneSpa>(state); }
 //   void BM_SpaDecodePngs(benchmark::State& state) { benchDecodePictures<GamePlaySceneSpa>(state); }
 
-#include "app/Design.h"
 #include "bench/BareDecoders.h"
+#include "common/Design.h"
 #include "engine/base/Ref.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/files/FileUtils.h"

@@ -3,7 +3,7 @@
 #include "bridge/Envelope.h"
 #include "bridge/Incoming.h"
 #include "bridge/Outgoing.h"
-#include "engine/platform/ScenarioCommands.h"
+#include "engine/scenario/ScenarioCommands.h"
 
 #include <jansson.h>
 

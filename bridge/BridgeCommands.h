@@ -1,5 +1,5 @@
 #pragma once
-// The bridge's words for scenario scripts (engine/platform/ScenarioCommands.h):
+// The bridge's words for scenario scripts (engine/scenario/ScenarioCommands.h):
 //
 //   message NAME [JSON]   the Java side sends NAME with JSON as its parameters (any JSON value),
 //                         e.g. message returnFromBanner {"bundleid":"120"}

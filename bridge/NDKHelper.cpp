@@ -1,6 +1,6 @@
 #include "bridge/NDKHelper.h"
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "bridge/Outgoing.h"
 #include "bridge/ScreenHeight.h"
 #include "bridge/jni/Utf16.h"

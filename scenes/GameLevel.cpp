@@ -1,8 +1,8 @@
 #include "scenes/BlackBand.h"
 #include "scenes/GameLevel.h"
 
-#include "app/Design.h"
-#include "app/SettingsKeys.h"
+#include "common/Design.h"
+#include "common/SettingsKeys.h"
 #include "bridge/SendMessageWithParams.h"
 #include "engine/actions/Actions.h"
 #include "engine/files/FileUtils.h"

@@ -1,6 +1,6 @@
 #include "scenes/GamePlaySceneSnapShot.h"
 
-#include "app/Design.h"
+#include "common/Design.h"
 #include "bridge/SendMessageWithParams.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/files/FileUtils.h"

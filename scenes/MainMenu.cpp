@@ -1,7 +1,7 @@
 #include "scenes/BlackBand.h"
 #include "scenes/MainMenu.h"
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "bridge/SendMessageWithParams.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/EventDispatcher.h"

@@ -1,6 +1,6 @@
 #include "scenes/Policy.h"
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/SettingsStore.h"

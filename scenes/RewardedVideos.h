@@ -4,7 +4,7 @@
 // 0.2 s until video 10 has been watched: the selection map's stage house and the eating level's
 // next button open on it.
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 
 #include <functional>
 #include <iterator>

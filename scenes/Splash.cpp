@@ -1,6 +1,6 @@
 #include "scenes/Splash.h"
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"

@@ -1,6 +1,6 @@
 #include "scenes/mainAd.h"
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "bridge/SendMessageWithParams.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/EventDispatcher.h"

@@ -1,6 +1,6 @@
 #include "services/Animations.h"
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/SettingsStore.h"

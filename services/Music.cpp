@@ -1,6 +1,6 @@
 #include "services/Music.h"
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/storage/SettingsStore.h"

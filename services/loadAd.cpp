@@ -1,6 +1,6 @@
 #include "services/loadAd.h"
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "bridge/NDKHelper.h"
 #include "bridge/SendMessageWithParams.h"
 #include "engine/base/Log.h"

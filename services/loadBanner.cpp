@@ -1,6 +1,6 @@
 #include "services/loadBanner.h"
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "bridge/NDKHelper.h"
 #include "bridge/ScreenHeight.h"
 #include "bridge/SendMessageWithParams.h"

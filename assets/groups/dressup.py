@@ -28,8 +28,8 @@ import math
 
 import cairo
 
-from groups import _dressup_dresses as D
-from groups import _dressup_items as I
+from parts import dressup_dresses as D
+from parts import dressup_items as I
 from groups.speech import LILY, MAYA, HOST, _sparkle_under
 from kit import audio as A, girl as G, paint as P, scenery as S, ui as U
 from kit.buttons import COLORS, draw_round_button, pill_button
@@ -80,7 +80,7 @@ def _draw_bag(ctx):
     body = P.smooth([(-21, -12), (21, -12), (23, -50), (-23, -50)], tension=0.08)
     P.shape(ctx, body, "#ff7eb6", lw=2.4, shade=0.14, highlight=0.25)
     P.shape(ctx, P.poly([(-21, -12), (21, -12), (20, -19), (-20, -19)]), "#ff5fa8", lw=1.8, shade=0.05)
-    P.shape(ctx, D.heart_up(0, -33, 7), "#ffffff", lw=1.6, shade=0.05, highlight=0.2)
+    P.shape(ctx, P.heart_up(0, -33, 7), "#ffffff", lw=1.6, shade=0.05, highlight=0.2)
     for sx in (-1, 1):
         P.shape(ctx, P.smooth(D._m([(0, -15), (8, -9), (9, -18), (6, -20)], sx), tension=0.4),
                 "#ffd447", lw=1.4, shade=0.1, highlight=0.3)

@@ -522,7 +522,7 @@ def draw_chair(ctx):
     P.shape(ctx, back, "#ff9ccf", lw=2.8, shade=0.16, highlight=0.2)
     P.shape(ctx, P.smooth([(-92, 16), (-96, 86), (-78, 132), (0, 146), (78, 132), (96, 86), (92, 16)],
                           tension=0.35), "#ffc4e2", lw=2.0, shade=0.08)
-    P.shape(ctx, G.heart_up(0, 112, 14), "#ff6fae", lw=2.0, shade=0.1, highlight=0.3)
+    P.shape(ctx, P.heart_up(0, 112, 14), "#ff6fae", lw=2.0, shade=0.1, highlight=0.3)
 
 
 def draw_zzz(ctx, w, h):

@@ -17,13 +17,13 @@ MakeUpButtonBg.csb   the five category buttons "btn0".."btn4" on their strip and
 MakeUpPopUp.csb      the first-visit popup with the map girls "Girl1", "Girl2" and their speech
                      bubbles: "GirlCome", "PopUpCome0", "PopUpOut0", "PopUpCome1", "PopUpOut1",
                      "GirlOut".
-The items are groups/_makeup_items.py. At rest (frame 0) the girl waits below the screen, the
+The items are parts/makeup_items.py. At rest (frame 0) the girl waits below the screen, the
 strip, its buttons and the grid off screen to the right, the popup's girls off screen at the sides
 and its bubbles folded away.
 """
 import math
 
-from groups import _makeup_items as I
+from parts import makeup_items as I
 from groups.speech import HOST, LILY, MAYA
 from kit import audio as A, girl as G, paint as P, scenery as S, ui as U
 from kit.buttons import draw_round_button

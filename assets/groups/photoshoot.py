@@ -22,8 +22,8 @@ PhotoShotPopUp.csb     "PopUp": the tutorial girls "Girl1", "Girl2" (SelectionGi
 Every panel's root covers the design area at the origin, so its children's places are design
 units; at rest (frame 0) every button waits where no touch reaches it.
 """
-from groups import _photoshoot_art as A
-from groups import _photoshoot_items as I
+from parts import photoshoot_art as A
+from parts import photoshoot_items as I
 from groups.speech import HOST, LILY, MAYA
 from kit import audio as AU, girl as G
 from kit.buttons import COLORS, pill_button

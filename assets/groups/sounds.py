@@ -152,12 +152,7 @@ def music():
                     x = A.place(x, A.bell(note, min(1.2, beats * BEAT)), t, 0.12)
             t += beats * BEAT
     x = A.room(x, 0.5, 0.18)
-    # Seamless loop: what rings past the end comes back in at the start.
-    n = int(length * A.RATE)
-    out = x[:n].copy()
-    rest = x[n:]
-    out[:len(rest)] += rest
-    return out
+    return A.loop_fold(x, length)
 
 
 def build(tree):

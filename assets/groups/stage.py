@@ -37,7 +37,7 @@ from kit.buttons import COLORS, draw_icon, draw_round_button, pill_button, round
 from kit.particles import effect
 from kit.scene import Scene, intro_popup, node, particle, ref, sprite
 
-from groups._stagetext import TUTORIAL_LINES
+from parts.stagetext import TUTORIAL_LINES
 
 SCREEN = (960, 640)
 DIR = "stage/"                      # the screens' pictures (folder scenes)

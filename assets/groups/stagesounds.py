@@ -10,7 +10,7 @@ import numpy as np
 from kit import audio as A
 
 from groups import speech
-from groups._stagetext import TUTORIAL_LINES
+from parts.stagetext import TUTORIAL_LINES
 
 CHEERS = [(speech.LILY, "Wow!"), (speech.MAYA, "Cool!"), (speech.LILY, "Yay!"), (speech.MAYA, "So pretty!"),
           (speech.LILY, "Awesome!"), (speech.MAYA, "I love it!")]
@@ -115,12 +115,7 @@ def dance_music():
         x = A.place(x, A.bell(A.hz(note) * 2, min(0.6, beats * BEAT)), t, 0.06)
         t += beats * BEAT
     x = A.room(x, 0.45, 0.15)
-    # Seamless loop: what rings past the end comes back in at the start.
-    n = int(length * A.RATE)
-    out = x[:n].copy()
-    rest = x[n:]
-    out[:len(rest)] += rest
-    return out
+    return A.loop_fold(x, length)
 
 
 def build(tree):

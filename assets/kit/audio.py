@@ -134,6 +134,15 @@ def place(dst, src, at, gain=1.0):
 
 # --- instruments --------------------------------------------------------------------------------
 
+def loop_fold(x, seconds):
+    """x cut to seconds as a seamless loop: what rings on past the end comes back in at the start."""
+    n = int(seconds * RATE)
+    out = x[:n].copy()
+    rest = x[n:]
+    out[:len(rest)] += rest
+    return out
+
+
 def bell(freq, seconds=0.8, bright=1.0):
     """A glassy bell: inharmonic partials that fade at different speeds."""
     n = int(seconds * RATE)

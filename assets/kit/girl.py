@@ -487,7 +487,7 @@ class Rig:
         lk = self.look
         P.stroke(ctx, lambda c: (c.move_to(-13, 84), c.curve_to(-10, 70, 10, 70, 13, 84)),
                  "#e9b949", 1.6)
-        P.shape(ctx, heart_up(0, 66, 5.5), lk.necklace, lw=1.6, shade=0.1, highlight=0.4)
+        P.shape(ctx, P.heart_up(0, 66, 5.5), lk.necklace, lw=1.6, shade=0.1, highlight=0.4)
 
     def _draw_upper_arm(self, ctx, side):
         lk = self.look
@@ -793,16 +793,6 @@ class Rig:
             ctx.stroke()
             P.shape(ctx, P.rounded_star(58, 64, 13, 6, round_=0.45), "#ffd447", lw=2.0, shade=0.1,
                     highlight=0.4)
-
-
-def heart_up(cx, cy, s):
-    """A heart with its point down, in y-up space."""
-    def p(c):
-        c.move_to(cx, cy - s * 0.95)
-        c.curve_to(cx - s * 1.25, cy - s * 0.05, cx - s * 0.95, cy + s * 0.95, cx, cy + s * 0.42)
-        c.curve_to(cx + s * 0.95, cy + s * 0.95, cx + s * 1.25, cy - s * 0.05, cx, cy - s * 0.95)
-        c.close_path()
-    return p
 
 
 # --- animations -----------------------------------------------------------------------------

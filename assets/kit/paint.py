@@ -352,6 +352,16 @@ def heart(cx, cy, s):
     return p
 
 
+def heart_up(cx, cy, s):
+    """heart() for y-up space (the rigs and their clothes): the same heart, its point down."""
+    def p(c):
+        c.move_to(cx, cy - s * 0.95)
+        c.curve_to(cx - s * 1.25, cy - s * 0.05, cx - s * 0.95, cy + s * 0.95, cx, cy + s * 0.42)
+        c.curve_to(cx + s * 0.95, cy + s * 0.95, cx + s * 1.25, cy - s * 0.05, cx, cy - s * 0.95)
+        c.close_path()
+    return p
+
+
 def combine(*paths):
     def p(c):
         for q in paths:

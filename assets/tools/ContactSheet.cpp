@@ -12,8 +12,8 @@
 // OUT/words.txt, for each, the pose that shows the most of them: the screens with words.
 //
 // A file whose root is smaller than the design area (a girl, a button) is centred in it.
-#include "app/Design.h"
-#include "app/Languages.h"
+#include "common/Design.h"
+#include "common/Languages.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Png.h"

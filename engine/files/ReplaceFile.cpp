@@ -47,7 +47,8 @@ std::string NewFile::folderOf(const std::string& path) {
 
 void NewFile::removeLeftovers(const std::string& path, const std::string& tag) {
     const std::string folder = folderOf(path);
-    const std::string prefix = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1) + "." + tag + "-";
+    const std::size_t slash = path.rfind('/');
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + "." + tag + "-";
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir)) {

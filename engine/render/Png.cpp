@@ -20,6 +20,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -172,8 +173,13 @@ bool deflatePicture(const std::uint8_t* rgba, int width, int height, int level, 
     for (int i = 0; i < count; ++i)
         strips.push_back({height * i / count, height * (i + 1) / count, i + 1 == count, {}, 1, 0, false});
     std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < strips.size(); ++i)
-        helpers.emplace_back(deflateStrip, rgba, width, level, std::ref(strips[i]));
+    for (std::size_t i = 1; i < strips.size(); ++i) {
+        try {
+            helpers.emplace_back(deflateStrip, rgba, width, level, std::ref(strips[i]));
+        } catch (const std::system_error&) {
+            deflateStrip(rgba, width, level, strips[i]); // no threads here (a browser without them)
+        }
+    }
     deflateStrip(rgba, width, level, strips[0]);
     for (std::thread& t : helpers)
         t.join();

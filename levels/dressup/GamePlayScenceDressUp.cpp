@@ -1,6 +1,6 @@
 #include "levels/dressup/GamePlayScenceDressUp.h"
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"

@@ -1,6 +1,6 @@
 #include "levels/stage/GamePlaySceneStage.h"
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"

@@ -1,6 +1,6 @@
 #include "platform/desktop/CommandLine.h"
 
-#include "app/Languages.h"
+#include "common/Languages.h"
 #include "engine/platform/LanguageChoice.h"
 
 #include <charconv>
@@ -52,8 +52,9 @@ std::string usageText() {
            "                     $XDG_DATA_HOME/twirlgala, else ~/.local/share/twirlgala)\n"
            "  --script FILE      play a scenario script and print its dumps as JSON lines\n"
            "                     (the format is described in docs/scenario-format.md)\n"
-           "  --frame-times FILE write the wall-clock milliseconds of every frame and the start-up time\n"
-           "                     to FILE at the end (a measurement; the game itself never reads the clock)\n"
+           "  --frame-times FILE write the wall-clock and CPU milliseconds and the page faults of every frame\n"
+           "                     and the start-up time to FILE at the end (a measurement; the game itself\n"
+           "                     never reads the clock)\n"
            "  --picture-sizes FILE\n"
            "                     write every picture drawn, its pixels against the largest size it was\n"
            "                     shown at, to FILE at the end (the most wasted pixels first)\n"

@@ -1,6 +1,7 @@
 #include "platform/desktop/Host.h"
 
-#include "app/Languages.h"
+#include "common/Design.h"
+#include "common/Languages.h"
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
@@ -8,8 +9,8 @@
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/LanguageChoice.h"
-#include "engine/platform/ScenarioCommands.h"
-#include "engine/platform/ScenarioScript.h"
+#include "engine/scenario/ScenarioCommands.h"
+#include "engine/scenario/ScenarioScript.h"
 #include "engine/render/Png.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
@@ -291,7 +292,7 @@ bool Host::init(Application& app, int& exitCode) {
         return false;
     }
     // An app that made no view of its own gets one.
-    if (!director().getView()) director().setView(View::create("thisGame"));
+    if (!director().getView()) director().setView(View::create(design::kViewName));
     if (!director().getView() || (!options_.headless && !window())) {
         TG_LOG_ERROR("no window could be opened");
         exitCode = kExitNoWindow;

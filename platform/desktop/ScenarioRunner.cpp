@@ -1,8 +1,8 @@
 #include "platform/desktop/ScenarioRunner.h"
 
 #include "engine/audio/recording/RecordingAudioPlayer.h"
-#include "engine/platform/ScenarioCommands.h"
-#include "engine/platform/ScenarioScript.h"
+#include "engine/scenario/ScenarioCommands.h"
+#include "engine/scenario/ScenarioScript.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"

@@ -3,7 +3,7 @@
 // lines, one object a line (docs/scenario-format.md).
 
 #include "engine/base/Types.h"
-#include "engine/platform/ScenarioScript.h"
+#include "engine/scenario/ScenarioScript.h"
 #include "platform/desktop/ScenarioHost.h"
 
 #include <iosfwd>

@@ -6,7 +6,7 @@
 // must resolve, every sound must be an MP3, no name may find two files and no two asset groups may
 // write the same file. The tables are checked in every language; each language's folder holds
 // the English spoken lines and pictures with words under their English names, and nothing else.
-#include "app/Languages.h"
+#include "common/Languages.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"

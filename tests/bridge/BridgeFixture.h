@@ -4,7 +4,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/storage/SettingsStore.h"
-#include "tests/harness/Harness.h"
+#include "tests/harness/BridgeHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ class BridgeFixture : public ::testing::Test {
     // Ends with '/'.
     const std::string& folder() const { return harness_.writablePath(); }
 
-    tg::Harness harness_;
+    tg::BridgeHarness harness_;
 };
 
 } // namespace bridgetest

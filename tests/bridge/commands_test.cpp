@@ -2,7 +2,7 @@
 // out since it last reported, and bad arguments are answered with what is wrong.
 #include "bridge/BridgeCommands.h"
 #include "bridge/SendMessageWithParams.h"
-#include "engine/platform/ScenarioCommands.h"
+#include "engine/scenario/ScenarioCommands.h"
 #include "tests/bridge/BridgeFixture.h"
 
 #include <gtest/gtest.h>

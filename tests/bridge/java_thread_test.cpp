@@ -6,7 +6,7 @@
 // Two Java-side threads: one of ours handing the entry point a JNI environment that serves just the
 // string calls it makes, and, when the machine has a Java VM, a thread attached to the VM that
 // calls the Java side's deliverNow, which calls the entry point through the VM as an answer does.
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "bridge/NativeEntry.h"
 #include "bridge/SendMessageWithParams.h"
 #include "bridge/jni/JniLayer.h"

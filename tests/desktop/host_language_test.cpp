@@ -1,7 +1,7 @@
 // The desktop host's language: --language, else the environment's, else English, said once.
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
-#include "platform/desktop/DemoApplication.h"
+#include "examples/demo/DemoApplication.h"
 #include "platform/desktop/Host.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ Started start(const std::map<std::string, std::string>& env, const std::string& 
     options.dataDir = (fs::temp_directory_path() / ("tg-language-" + std::to_string(::getpid()))).string();
     std::ostringstream out, report;
     {
-        DemoApplication app(report);
+        examples::DemoApplication app(report);
         Host host(options, out);
         EXPECT_EQ(host.run(app), kExitOk);
         started.folder = FileUtils::instance().getLanguageFolder();

@@ -6,7 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
-#include "platform/desktop/DemoApplication.h"
+#include "examples/demo/DemoApplication.h"
 #include "platform/desktop/Host.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ class ScenarioRun : public ::testing::Test {
 
     Outcome play(const std::string& script) {
         std::ostringstream report;
-        DemoApplication app(report);
+        examples::DemoApplication app(report);
         Outcome run = play(script, app);
         run.report = report.str();
         return run;
@@ -88,7 +88,7 @@ TEST_F(ScenarioRun, PlaysInputsAndDumpsState) {
     const auto& scene = run.lines[0];
     EXPECT_EQ(scene["line"], 2);
     EXPECT_EQ(scene["frame"], 30);
-    EXPECT_EQ(scene["class"], "tg::desktop::DemoLayer");
+    EXPECT_EQ(scene["class"], "tg::examples::DemoLayer");
 
     const auto& before = run.lines[1];
     EXPECT_EQ(before["scale"][0], 1.0);
@@ -236,7 +236,7 @@ int runDemo(Options options, const fs::path& dir, std::vector<std::string>& erro
     std::ostringstream out, report;
     int exitCode = -1;
     {
-        DemoApplication app(report);
+        examples::DemoApplication app(report);
         Host host(options, out);
         exitCode = host.run(app);
     }

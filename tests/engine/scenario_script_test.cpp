@@ -1,4 +1,4 @@
-#include "engine/platform/ScenarioScript.h"
+#include "engine/scenario/ScenarioScript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,15 @@
 #pragma once
 // The harness for the game's tests: the engine harness (fresh writable folder and settings,
-// recorded sounds, links and bridge messages) on the generated assets with the game's search folders.
+// recorded sounds and links) with the bridge's messages recorded, on the generated assets with
+// the game's search folders.
 
-#include "app/Design.h"
+#include "common/Design.h"
 #include "engine/files/FileUtils.h"
-#include "tests/harness/Harness.h"
+#include "tests/harness/BridgeHarness.h"
 
 namespace tg {
 
-class GameHarness : public Harness {
+class GameHarness : public BridgeHarness {
 public:
     GameHarness() {
 #ifdef TG_ASSETS_DIR

@@ -2,7 +2,7 @@
 // What the level tests share: the harness on the generated assets, nodes named by their path
 // below the level's root, the sound log, timelines and frame-exact checks.
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"

@@ -2,7 +2,7 @@
 // The main menu entered through the harness with the generated assets, and helpers to read
 // what it did.
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
@@ -39,12 +39,12 @@ protected:
     bool leftMenu() { return tg::Director::instance().getRunningScene() != menuScene; }
 
     // The names of the bridge messages sent since the last clear, in order.
-    std::vector<std::string> sentMessages() const { return tg::Harness::bridgeMessageNames(); }
+    std::vector<std::string> sentMessages() const { return tg::BridgeHarness::bridgeMessageNames(); }
     int sentCount(const std::string& name) const {
         const auto names = sentMessages();
         return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
-    void clearSent() { tg::Harness::clearBridgeMessages(); }
+    void clearSent() { tg::BridgeHarness::clearBridgeMessages(); }
 
     // How often the sound log holds a line starting with prefix.
     int soundCount(const std::string& prefix) const {

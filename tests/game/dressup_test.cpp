@@ -1,7 +1,7 @@
 // The dress-up level played through the harness on the generated assets: the first-visit popup
 // (its skip: levels_test), the short start, the dress grid's pages, picking, carrying and dropping a dress,
 // the dress-change sequence, the done button, the accessory grid and its items, the camera.
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"

@@ -1,7 +1,7 @@
 // The eating level: the column of food, dragging and dropping, the meal scripts with their
 // timings, the day changes, the last food, and the locked next button, through the touch path on
 // the generated assets.
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"

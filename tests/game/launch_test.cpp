@@ -1,7 +1,7 @@
 // Launch: the handler's steps, the launch defaults, the privacy-policy scene and the loading bar,
 // background and foreground.
 #include "app/AppDelegate.h"
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
@@ -54,7 +54,7 @@ TEST_F(LaunchTest, LaunchSetsUpTheViewFoldersKeysAndTheFirstScene) {
     EXPECT_TRUE(store.getBool(keys::justOnce, false));
     EXPECT_FALSE(store.getBool(keys::isAdLoaded, true));
     EXPECT_FALSE(store.getBool(keys::unityAdLoaded, true));
-    EXPECT_EQ(Harness::bridgeMessages(), (std::vector<std::string>{R"({"calling_method_name":"loadAdMobBanner"})"}));
+    EXPECT_EQ(BridgeHarness::bridgeMessages(), (std::vector<std::string>{R"({"calling_method_name":"loadAdMobBanner"})"}));
     EXPECT_NE(runningLayer<Policy>(), nullptr);
     EXPECT_FALSE(d.isInTransition()) << "the first scene runs without a transition";
 }

@@ -1,7 +1,7 @@
 // What the levels share, checked over all of them: the level table's numbering, and the two
 // girls' intro popup of the map and of four levels (its skip, and the popup going quiet once the
 // girls leave), one table of intros over the same checks.
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

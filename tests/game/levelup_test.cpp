@@ -1,6 +1,6 @@
 // The level-end popup: the celebration's timings, the rewards dealt, the buttons' routing and
 // "cLevel", the stage's missing next button, and the buttons on a banner-squeezed level.
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"

@@ -1,7 +1,7 @@
 // The make-up level played through the harness on the generated assets: the first-visit popup
 // (its skip: levels_test), the short start, the roaming sparkles, the categories and the item grid's pages, every
 // category's item on the girl, the eyelash pause, the camera, home and next.
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"

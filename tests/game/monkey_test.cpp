@@ -144,13 +144,13 @@ public:
             const std::string envelope = R"({"calling_method_name":"returnFromUnity","calling_method_params":{"bundleid":")" +
                                          std::to_string(code) + R"("}})";
             note(index, "java %s", envelope.c_str());
-            Harness::deliverFromJava(envelope);
+            BridgeHarness::deliverFromJava(envelope);
         } else if (kind < 95) {
             const std::string envelope =
                 R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":")" +
                 std::to_string(pick(3) == 0 ? 0 : 50 + pick(150)) + R"("}})";
             note(index, "java %s", envelope.c_str());
-            Harness::deliverFromJava(envelope);
+            BridgeHarness::deliverFromJava(envelope);
         } else if (kind < 97) {
             static const char* const odd[] = {
                 "", "{", "[]", R"({"calling_method_name":42})", R"({"calling_method_name":"returnFromUnity"})",
@@ -159,7 +159,7 @@ public:
                 R"({"calling_method_name":"noSuchMethod","calling_method_params":{}})"};
             const char* envelope = odd[pick(int(std::size(odd)))];
             note(index, "java odd %s", envelope);
-            Harness::deliverFromJava(envelope);
+            BridgeHarness::deliverFromJava(envelope);
         } else {
             const int away = 1 + pick(60);
             note(index, "background for %d frames, then foreground", away);

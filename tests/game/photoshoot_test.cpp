@@ -1,7 +1,7 @@
 // The photo-shoot level played through the harness on the generated assets: the tutorial
 // (its skip: levels_test), the short intro, the backdrop choice, three real photos (captured by the software
 // renderer), the photo choice, the decorated cover, its snapshot, done and the level-end popup.
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"

@@ -1,6 +1,6 @@
 // The map of houses: the first-visit intro frame by frame (its skip: levels_test), the short entry, dead
 // houses until they have appeared, and the stage lock polled from the settings store.
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -199,7 +199,7 @@ TEST(SelectionStageLock, AsksForTheVideoUntilItUnlocksWithinOnePoll) {
     for (int phase = 0; phase < Harness::framesFor(0.2); ++phase) {
         SCOPED_TRACE("answer " + std::to_string(phase) + " frames into a poll period");
         GameHarness h;
-        auto asked = [] { return countEqual(Harness::bridgeMessageNames(), "callUnityAd10"); };
+        auto asked = [] { return countEqual(BridgeHarness::bridgeMessageNames(), "callUnityAd10"); };
         h.settings().setBool(keys::selectionCheck, true);
         h.run(GamePlaySceneSelection::createScene());
         auto* s = runningLayer<GamePlaySceneSelection>();

@@ -1,6 +1,6 @@
 // The services every scene inherits: the sound service and its button, the touch gate, the two
 // repeating animations, the banner squeeze and the ad hooks, the exit popup.
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "bridge/NDKHelper.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
@@ -150,14 +150,14 @@ TEST_F(ServicesTest, BannerSqueezeFollowsTheKnownHeight) {
     store.setBool(keys::scaleY, false);
     store.setBool(keys::bannerAllowed, false);
     layer->setSceneScale(layer);
-    EXPECT_TRUE(Harness::bridgeMessageNames().empty());
+    EXPECT_TRUE(BridgeHarness::bridgeMessageNames().empty());
     EXPECT_FLOAT_EQ(layer->getScaleY(), 1.0f);
 
     // Banners allowed, height unknown: a request, one record for the banner group however often.
     store.setBool(keys::bannerAllowed, true);
     layer->setSceneScale(layer);
     layer->setSceneScale(layer);
-    EXPECT_EQ(Harness::bridgeMessages().back(),
+    EXPECT_EQ(BridgeHarness::bridgeMessages().back(),
               R"({"calling_method_name":"loadAdMobBanner","calling_method_params":{"bundleid":"loadADMob"}})");
     EXPECT_EQ(recordsIn("bannerSel"), 1);
 
@@ -166,11 +166,11 @@ TEST_F(ServicesTest, BannerSqueezeFollowsTheKnownHeight) {
     view->setFrameSize(1920, 1280);
     view->setDesignResolutionSize(960, 640, ResolutionPolicy::ExactFit);
     Director::instance().setView(view);
-    Harness::clearBridgeMessages();
+    BridgeHarness::clearBridgeMessages();
     store.setBool(keys::scaleY, true);
     store.setInt(keys::adData, 100);
     layer->setSceneScale(layer);
-    EXPECT_EQ(Harness::bridgeMessageNames(), (std::vector<std::string>{"showAd"}));
+    EXPECT_EQ(BridgeHarness::bridgeMessageNames(), (std::vector<std::string>{"showAd"}));
     EXPECT_FLOAT_EQ(layer->getScaleY(), 0.921875f);
     EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
     EXPECT_EQ(layer->getAnchorPoint(), Vec2(0, 0));
@@ -186,7 +186,7 @@ TEST_F(ServicesTest, BannerSqueezeFollowsTheKnownHeight) {
     store.removeKey(keys::adData);
     layer->setSceneScale(layer);
     EXPECT_FLOAT_EQ(layer->getScaleY(), 1.0f);
-    EXPECT_EQ(Harness::bridgeMessageNames().back(), "showAd");
+    EXPECT_EQ(BridgeHarness::bridgeMessageNames().back(), "showAd");
     Director::instance().setView(nullptr);
 }
 
@@ -195,14 +195,14 @@ TEST_F(ServicesTest, LoadBannerAdRequestsEvenWhenBannersAreNotAllowed) {
     store.setBool(keys::scaleY, false);
     store.setBool(keys::bannerAllowed, false);
     layer->loadBannerAd(layer);
-    EXPECT_EQ(Harness::bridgeMessageNames(), (std::vector<std::string>{"loadAdMobBanner"}));
+    EXPECT_EQ(BridgeHarness::bridgeMessageNames(), (std::vector<std::string>{"loadAdMobBanner"}));
 }
 
 TEST_F(ServicesTest, RepeatedInterstitialRequestsKeepOneRecord) {
     enter();
     for (int i = 0; i < 5; ++i) layer->loadInterAd(layer, nullptr);
     EXPECT_EQ(recordsIn("AdSelectors"), 1);
-    EXPECT_EQ(Harness::bridgeMessageNames(), std::vector<std::string>(5, "loadAdMobInterstitial"));
+    EXPECT_EQ(BridgeHarness::bridgeMessageNames(), std::vector<std::string>(5, "loadAdMobInterstitial"));
 }
 
 TEST_F(ServicesTest, ExitPopupSqueezesItsOwnerOnlyOnceTheHeightIsKnown) {
@@ -210,7 +210,7 @@ TEST_F(ServicesTest, ExitPopupSqueezesItsOwnerOnlyOnceTheHeightIsKnown) {
     store.setBool(keys::scaleY, false);
     store.setBool(keys::bannerAllowed, false);
     layer->addChild(exitMenu::createExitMenu(nullptr, layer), 1);
-    EXPECT_TRUE(Harness::bridgeMessageNames().empty());
+    EXPECT_TRUE(BridgeHarness::bridgeMessageNames().empty());
     EXPECT_FLOAT_EQ(layer->getScaleY(), 1.0f);
     store.setBool(keys::scaleY, true);
     store.setInt(keys::adData, 64);

@@ -1,6 +1,6 @@
 // The level skeleton, on a probe level with the dress-up controls: the touch gate, home and next,
 // the item grid's paging, the screenshot with its frame, save and cross, and contacts.
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/files/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -146,7 +146,7 @@ TEST_F(SkeletonTest, BuildsTheFixedControlsInPlace) {
     const Rect screen{0, 0, 960, 640};
     EXPECT_FALSE(screen.containsPoint(centre(level->saveButton())));
     EXPECT_FALSE(screen.containsPoint(centre(level->crossButton())));
-    EXPECT_EQ(Harness::bridgeMessageNames(), (std::vector<std::string>{"loadAdMobInterstitial"}));
+    EXPECT_EQ(BridgeHarness::bridgeMessageNames(), (std::vector<std::string>{"loadAdMobInterstitial"}));
     // The physics border: a static edge box the size of the visible area.
     Scene* scene = Director::instance().getRunningScene();
     ASSERT_EQ(scene->getPhysicsWorld()->bodies().size(), 1u);
@@ -229,9 +229,9 @@ TEST_F(SkeletonTest, CaptureShowsTheFrameAndSaveSendsThePhotoOnce) {
     EXPECT_EQ(level->capturePicture()->getTexture()->getPixelsWide(), 960);
     Director::instance().setRenderer(nullptr);
 
-    Harness::clearBridgeMessages();
+    BridgeHarness::clearBridgeMessages();
     tapNode(level->saveButton());
-    EXPECT_EQ(Harness::bridgeMessageNames(), (std::vector<std::string>{"savePhoto"}));
+    EXPECT_EQ(BridgeHarness::bridgeMessageNames(), (std::vector<std::string>{"savePhoto"}));
     EXPECT_TRUE(played("sounds/save.mp3"));
     EXPECT_TRUE(level->homeButton()->isVisible());
     EXPECT_TRUE(level->getSoundButton()->getParent()->isVisible());
@@ -244,9 +244,9 @@ TEST_F(SkeletonTest, CrossClosesTheFrameAndSavesNothing) {
     tapNode(level->cameraButton());
     h.stepSeconds(4);
     Director::instance().setRenderer(nullptr);
-    Harness::clearBridgeMessages();
+    BridgeHarness::clearBridgeMessages();
     tapNode(level->crossButton());
-    EXPECT_TRUE(Harness::bridgeMessageNames().empty());
+    EXPECT_TRUE(BridgeHarness::bridgeMessageNames().empty());
     EXPECT_TRUE(level->nextButton()->isVisible());
     EXPECT_TRUE(level->cameraButton()->isVisible());
 }

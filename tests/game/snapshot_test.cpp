@@ -48,7 +48,7 @@ struct SnapShotTest : ::testing::Test {
     }
 
     int sounds(const std::string& text) const { return countContaining(h.soundLog(), text); }
-    static int saves() { return countEqual(Harness::bridgeMessageNames(), "savePhoto"); }
+    static int saves() { return countEqual(BridgeHarness::bridgeMessageNames(), "savePhoto"); }
 
     GameHarness h;
     std::unique_ptr<SdlRenderer> renderer;

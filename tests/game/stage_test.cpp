@@ -1,7 +1,7 @@
 // The stage level played through the harness on the generated assets: its controls made on entry,
 // the first-visit tutorial (its skip: levels_test), the decoration categories and their pictures, the done
 // button, the routine slots, rehearsal, replay, the contest and the level end, home and the camera.
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"

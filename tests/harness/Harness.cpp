@@ -1,10 +1,9 @@
 #include "tests/harness/Harness.h"
 
-#include "bridge/Outgoing.h"
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
-#include "engine/platform/ScenarioScript.h"
+#include "engine/scenario/ScenarioScript.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
@@ -47,17 +46,12 @@ Harness::Harness() {
     urls_ = urls.get();
     UrlOpener::install(std::move(urls));
 
-    bridge::OutgoingLog::instance().clear();
-    bridge::OutgoingLog::instance().setRecording(true);
-
     director().reset();
     director().setAnimationInterval(1.0 / 30);
 }
 
 Harness::~Harness() {
     director().reset();
-    bridge::OutgoingLog::instance().setRecording(false);
-    bridge::OutgoingLog::instance().clear();
     // Back to the defaults only if nobody installed other ones meanwhile.
     if (&AudioPlayer::instance() == audio_) AudioPlayer::install(nullptr);
     if (&UrlOpener::instance() == urls_) UrlOpener::install(nullptr);

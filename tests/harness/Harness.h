@@ -4,8 +4,8 @@
 //
 // Each harness also gets a fresh temporary writable folder (TWIRLGALA_HOME points at it while the
 // harness lives) with an empty settings store opened there, records sounds and opened links
-// instead of playing or opening them, records the messages sent to the Java side, and removes the
-// folder when it goes.
+// instead of playing or opening them, and removes the folder when it goes. The engine's own: the
+// game's message bridge is recorded by BridgeHarness (tests/harness/BridgeHarness.h).
 //
 //   tg::Harness h;
 //   h.run(MyScene::createScene());
@@ -67,15 +67,6 @@ public:
     void clearSoundLog();
     // Every link handed to the open-URL service, in order.
     const std::vector<std::string>& openedUrls() const;
-    // Every envelope text sent to the Java side since the harness started, in order: what the Java
-    // side received, or would have (tests run without a Java VM).
-    static std::vector<std::string> bridgeMessages();
-    // The message names of those, in order.
-    static std::vector<std::string> bridgeMessageNames();
-    static void clearBridgeMessages();
-    // Hands an envelope text to the game as the Java side sends it, on the calling thread.
-    static void deliverFromJava(const std::string& envelope);
-
     // The temporary writable folder; ends with '/'.
     const std::string& writablePath() const { return home_; }
 

@@ -17,7 +17,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
-#include "engine/platform/ScenarioCommands.h"
+#include "engine/scenario/ScenarioCommands.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/SettingsStore.h"

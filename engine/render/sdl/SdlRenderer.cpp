@@ -266,13 +266,14 @@ SdlUpload* SdlRenderer::resolve(const Texture* texture) {
     const Uint32 format = nativeFormat_;
     SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
     const void* pixels = texture->getPixels().data();
+    std::vector<Uint32> converted; // only while uploading: pictures are uploaded as a scene is built
     if (t && format != SDL_PIXELFORMAT_RGBA32) {
-        uploadBuffer_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels, w * 4, format, uploadBuffer_.data(), w * 4) != 0) {
+        converted.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels, w * 4, format, converted.data(), w * 4) != 0) {
             SDL_DestroyTexture(t);
             t = nullptr;
         }
-        pixels = uploadBuffer_.data();
+        pixels = converted.data();
     }
     if (!t || SDL_UpdateTexture(t, nullptr, pixels, w * 4) != 0) {
         TG_LOG_ERROR("cannot upload picture \"%s\" (%dx%d): %s", texture->getPath().c_str(), w, h,
@@ -519,9 +520,9 @@ bool SdlRenderer::drawOwn(const Pending& p) {
             ++own_;
             return true;
         }
-        // Shrunk or mirrored (a layer squeezed for a banner, a picture shown smaller): a
-        // parallelogram like any turned picture, rather than SDL's filtered stretch at several
-        // times the cost. A grown one stays with SDL, whose filter hides the larger texels.
+        // Shrunk or mirrored (a picture shown smaller): a parallelogram like any turned picture,
+        // rather than SDL's filtered stretch at several times the cost. A grown one stays with
+        // SDL, whose filter hides the larger texels.
         if (std::abs(su) + 0.001f < std::abs(ox) || std::abs(sv) + 0.001f < std::abs(oy)) return false;
     }
     const auto corner = [](const SDL_Vertex& v) {

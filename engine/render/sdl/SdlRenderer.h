@@ -11,14 +11,15 @@
 //     triangles are far slower blended),
 //   - otherwise two triangles of an SDL_RenderGeometry batch, which runs on while the texture
 //     and blending stay the same; a fully opaque picture at full opacity is copied unblended.
-// On the headless surface (ours, ARGB8888, SDL's software renderer) the blending is ours: SDL
-// blends at 20-30 instructions a pixel, so fills and veils, unscaled unrotated pictures and turned
-// ones of one colour are drawn by our loops (SurfaceBlend.h) straight into the pixels, after SDL's
-// queued work, replacing the scratch target there. Scaled unrotated pictures (which SDL filters),
-// opaque copies, quads coloured per corner and tiny turned ones stay with SDL.
-// Textures are uploaded in the renderer's own pixel format the first time they are drawn, and again after the device lost them
-// (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET). The design area is stretched over
-// the whole output, x and y independently.
+// On our own surface (ARGB8888, SDL's software renderer: headless and presenting) the blending is
+// ours: SDL blends at 20-30 instructions a pixel, so fills and veils, upright pictures unscaled or
+// squeezed, and turned, shrunk or mirrored ones of one colour are drawn by our loops
+// (SurfaceBlend.h) straight into the pixels, after SDL's queued work, replacing the scratch target
+// there. Grown upright pictures (which SDL filters), unscaled opaque copies, quads coloured per
+// corner and tiny turned ones stay with SDL.
+// Textures are uploaded in the renderer's own pixel format the first time they are drawn, and
+// again after the device lost them (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET). The
+// design area is stretched over the whole output, x and y independently.
 //
 // Three forms share all of the drawing code: a windowed one drawing through an SDL_Renderer that
 // the host made, a headless one drawing with the software renderer into its own surface, and a
@@ -160,7 +161,6 @@ private:
     OutputTexture flat_;    // one colour over the whole output
     SDL_Color flatColour_{};
     std::vector<Uint32> tintBuffer_;
-    std::vector<Uint32> uploadBuffer_; // a picture in nativeFormat_
     Uint32 nativeFormat_ = SDL_PIXELFORMAT_RGBA32;
     long uploads_ = 0;
 

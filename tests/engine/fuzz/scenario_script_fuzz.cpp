@@ -1,7 +1,7 @@
 // libFuzzer target for scenario scripts: the parser never throws, reports each bad line once by
 // its number, and every step it accepts is within the limits the runner relies on. How to build
 // and run it: docs/reliability.md.
-#include "engine/platform/ScenarioScript.h"
+#include "engine/scenario/ScenarioScript.h"
 #include "tests/fuzz/FuzzScratch.h"
 
 #include <algorithm>

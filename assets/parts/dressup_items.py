@@ -8,7 +8,8 @@ import math
 
 from kit import paint as P
 
-from groups._dressup_dresses import heart_up, star_up, _m
+from kit.paint import heart_up
+from parts.dressup_dresses import star_up, _m
 
 # (category folder, picture box in the bone's space)
 NECK_BOX = (-26, 48, 26, 100)    # centre (0, 74): "Neckle" in DressUpperBone

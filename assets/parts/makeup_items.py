@@ -18,7 +18,7 @@ import math
 import cairo
 
 from kit import paint as P
-from kit.girl import heart_up
+from kit.paint import heart_up
 
 FOLDER = "scenes/makeUp/"
 SMALL = 112  # the grid picture's side, pixels

@@ -1,15 +1,16 @@
 #pragma once
-// The built-in demo the host runs until the game's own launch handler is linked in: a sky with
-// three bobbing balloons and a spinning star, drawn from textures made in memory. A click bursts
-// a ring where it lands and bounces a balloon it hits; the back key ends the demo. Every such
-// event is reported as one line on the given stream, so headless runs tell what happened.
+// An application on the engine alone, with nothing of the game: a sky with three bobbing
+// balloons and a spinning star, drawn from textures made in memory. A click bursts a ring where it
+// lands and bounces a balloon it hits; the back key ends the demo. Every such event is reported as
+// one line on the given stream, so headless runs tell what happened. The desktop host's scenario
+// tests play it, and `twirlgala-demo` (examples/demo/main.cpp) runs it in the host's window.
 
 #include "engine/platform/Application.h"
 
 #include <iosfwd>
 #include <string>
 
-namespace tg::desktop {
+namespace tg::examples {
 
 // The demo's only layer, named "demo": children "sky", "balloon1" to "balloon3" and "star".
 class DemoLayer;
@@ -29,4 +30,4 @@ class DemoApplication : public Application {
     std::ostream& report_;
 };
 
-} // namespace tg::desktop
+} // namespace tg::examples

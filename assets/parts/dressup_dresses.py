@@ -26,15 +26,6 @@ def star_up(cx, cy, r, inner=0.45, round_=0.4):
     return P.rounded_star(cx, cy, r, r * inner, rot=math.pi / 2, round_=round_)
 
 
-def heart_up(cx, cy, s):
-    def p(c):
-        c.move_to(cx, cy - s * 0.95)
-        c.curve_to(cx - s * 1.25, cy - s * 0.05, cx - s * 0.95, cy + s * 0.95, cx, cy + s * 0.42)
-        c.curve_to(cx + s * 0.95, cy + s * 0.95, cx + s * 1.25, cy - s * 0.05, cx, cy - s * 0.95)
-        c.close_path()
-    return p
-
-
 # --- prints: pattern(ctx, box, color) fills a box (x0, y0, x1, y1) ----------------------------
 
 def _grid(box, step, stagger=True):
@@ -61,7 +52,7 @@ def print_stars(ctx, box, color, step=20, r=4.5):
 
 def print_hearts(ctx, box, color, step=18, s=4.2):
     for x, y, _ in _grid(box, step):
-        P.flat(ctx, heart_up(x, y, s), color, 0.9)
+        P.flat(ctx, P.heart_up(x, y, s), color, 0.9)
 
 
 def print_daisies(ctx, box, color, step=24, r=5.5, centre="#ffd447"):

@@ -1,5 +1,4 @@
-// The harness's view of the message bridge.
-#include "tests/harness/Harness.h"
+#include "tests/harness/BridgeHarness.h"
 
 #include "bridge/Envelope.h"
 #include "bridge/Incoming.h"
@@ -9,11 +8,21 @@
 
 namespace tg {
 
-std::vector<std::string> Harness::bridgeMessages() {
+BridgeHarness::BridgeHarness() {
+    bridge::OutgoingLog::instance().clear();
+    bridge::OutgoingLog::instance().setRecording(true);
+}
+
+BridgeHarness::~BridgeHarness() {
+    bridge::OutgoingLog::instance().setRecording(false);
+    bridge::OutgoingLog::instance().clear();
+}
+
+std::vector<std::string> BridgeHarness::bridgeMessages() {
     return bridge::OutgoingLog::instance().messages();
 }
 
-std::vector<std::string> Harness::bridgeMessageNames() {
+std::vector<std::string> BridgeHarness::bridgeMessageNames() {
     std::vector<std::string> names;
     for (const std::string& text : bridgeMessages()) {
         json_t* envelope = json_loadb(text.data(), text.size(), 0, nullptr);
@@ -24,11 +33,11 @@ std::vector<std::string> Harness::bridgeMessageNames() {
     return names;
 }
 
-void Harness::clearBridgeMessages() {
+void BridgeHarness::clearBridgeMessages() {
     bridge::OutgoingLog::instance().clear();
 }
 
-void Harness::deliverFromJava(const std::string& envelope) {
+void BridgeHarness::deliverFromJava(const std::string& envelope) {
     bridge::deliverAsJava(envelope);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/platform/ScenarioCommands.h"
+#include "engine/scenario/ScenarioCommands.h"
 
 #include <algorithm>
 

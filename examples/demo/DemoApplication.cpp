@@ -1,4 +1,4 @@
-#include "platform/desktop/DemoApplication.h"
+#include "examples/demo/DemoApplication.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -18,7 +18,7 @@
 #include <ostream>
 #include <vector>
 
-namespace tg::desktop {
+namespace tg::examples {
 
 namespace {
 
@@ -203,7 +203,7 @@ class DemoLayer : public Layer {
 
 bool DemoApplication::applicationDidFinishLaunching() {
     Director& director = Director::instance();
-    if (!director.getView()) director.setView(View::create("thisGame"));
+    if (!director.getView()) director.setView(View::create("demo"));
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 30);
     if (View* view = director.getView()) view->setDesignResolutionSize(960, 640, ResolutionPolicy::ExactFit);
@@ -241,4 +241,4 @@ std::string DemoApplication::autoplayScript() {
            "wait 1 s\n";
 }
 
-} // namespace tg::desktop
+} // namespace tg::examples

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the C libraries the web build links (SDL2, SDL2_mixer, libpng, zlib, pugixml, jansson)
-# from Debian's source packages with Emscripten, into build/web-libs/prefix (nlohmann_json,
-# header-only, is copied from its Debian package). Safe to run again: a prefix made from the same
-# inputs is kept, and a copy of it is kept in the user's cache folder
+# Builds the C libraries the web build links (SDL2, SDL2_mixer, zlib, pugixml, jansson) from
+# Debian's source packages with Emscripten, into build/web-libs/prefix (nlohmann_json and
+# stb_image, header-only, are copied from their Debian packages). Safe to run again: a prefix
+# made from the same inputs is kept, and a copy of it is kept in the user's cache folder
 # ($XDG_CACHE_HOME/twirlgala, else ~/.cache/twirlgala), so a clean clone on the same machine
 # restores it instead of building again.
 #
@@ -20,7 +20,6 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs} # Debian's emscripten tools loo
 # Source package, and the binary package whose version it must match (installed by setup.sh).
 sources=(
   "zlib zlib1g-dev"
-  "libpng1.6 libpng-dev"
   "libsdl2 libsdl2-dev"
   "libsdl2-mixer libsdl2-mixer-dev"
   "pugixml libpugixml-dev"
@@ -108,8 +107,6 @@ echo "web-libs: zlib"
 (cd "$(source_dir zlib)" && emconfigure ./configure --static --prefix="$prefix" >"$work/build-zlib.log" 2>&1 &&
   emmake make -j "$jobs" libz.a >>"$work/build-zlib.log" 2>&1 && emmake make install >>"$work/build-zlib.log" 2>&1) ||
   { tail -30 "$work/build-zlib.log" >&2; echo "web-libs: zlib failed" >&2; exit 1; }
-cmake_build libpng "$(source_dir libpng1.6)" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
-  -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a"
 cmake_build sdl2 "$(source_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
   -DSDL_THREADS=OFF
 cmake_build sdl2-mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
@@ -120,10 +117,14 @@ cmake_build pugixml "$(source_dir pugixml)" -DPUGIXML_BUILD_TESTS=OFF
 cmake_build jansson "$(source_dir jansson)" -DJANSSON_BUILD_DOCS=OFF -DJANSSON_EXAMPLES=OFF \
   -DJANSSON_WITHOUT_TESTS=ON -DJANSSON_BUILD_SHARED_LIBS=OFF
 
-# nlohmann_json: its headers and CMake package files from the Debian package, as they are.
+# nlohmann_json: its headers and CMake package files from the Debian package, as they are;
+# stb: the headers (the engine compiles stb_image into its own code), with a pkg-config file.
 cp -r /usr/include/nlohmann "$prefix/include/"
 mkdir -p "$prefix/share/cmake"
 cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+cp -r /usr/include/stb "$prefix/include/"
+printf 'prefix=%s\nincludedir=${prefix}/include/stb\nName: stb\nDescription: stb headers\nVersion: 0.0\nCflags: -I${includedir}\n' \
+  "$prefix" >"$prefix/lib/pkgconfig/stb.pc"
 
 # SDL2_mixer's CMake writes no pkg-config file for a static build; the web build finds every
 # library through pkg-config.

@@ -34,17 +34,24 @@ function autoplayUntil(stretches) {
 }
 const frontend = readFileSync(join(autoplayDir, "frontend.script"), "utf8").split("\n").length;
 
-// Runs the native game headless on a script in a fresh folder; answers the folder.
+// Runs the native game headless on a script in a fresh folder; answers the folder and the
+// script's JSON lines.
 function runNative(script) {
   const dir = mkdtempSync(join(tmpdir(), "twirlgala-native-"));
   writeFileSync(join(dir, "play.script"), script);
   return new Promise((resolve, reject) => {
     const game = spawn(nativeGame, ["--headless", "--script", "play.script", "--data-dir", join(dir, "data")],
-                       {cwd: dir, stdio: ["ignore", "ignore", "ignore"]});
+                       {cwd: dir, stdio: ["ignore", "pipe", "ignore"]});
+    let out = "";
+    game.stdout.on("data", chunk => { out += chunk; });
     game.on("error", reject);
-    game.on("exit", code => (code === 0 ? resolve(dir) : reject(new Error("native game exited with " + code))));
+    game.on("close", code => {
+      if (code !== 0) return reject(new Error("native game exited with " + code));
+      resolve({dir, lines: out.split("\n").filter(line => line.startsWith("{")).map(line => JSON.parse(line))});
+    });
   });
 }
+const scenes = lines => lines.filter(line => line.dump === "scene").map(line => [line.line, line.frame, line.class]);
 
 // How far apart two PNGs are, decoded by the browser: the share of pixels whose largest channel
 // difference is above 48, and the mean channel difference.
@@ -102,9 +109,10 @@ test("the autoplay plays from the first screen to its end, its frames match the 
     const summary = lines.at(-1);
     assert.equal(summary.done, true);
     assert.equal(summary.failures, 0);
-    assert.equal(lines.filter(line => line.dump === "scene").at(-1).class, "GamePlaySceneSelection");
-
-    const nativeDir = await native;
+    // The same game as the native one: every scene dump at the same line and frame.
+    const {dir: nativeDir, lines: nativeLines} = await native;
+    assert.deepEqual(scenes(lines), scenes(nativeLines));
+    assert.ok(scenes(lines).length >= 14);
     for (const [, , file] of dumps) {
       const diff = await difference(page, await readGameFile(page, "/" + file), readFileSync(join(nativeDir, file)));
       assert.ok(diff.far < 0.02 && diff.mean < 4, `${file}: ${JSON.stringify(diff)}`);

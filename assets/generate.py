@@ -4,9 +4,10 @@
     generate.py GROUP --out ASSET_ROOT --stamp STAMP [--espeak PROGRAM]
 
 GROUP names a module in groups/ whose build(tree) writes its files through the tree. Besides the
-files, the run leaves three things next to STAMP: the stamp itself, a depfile listing every source
-module the group imported (so the build reruns the group when any of them changes) and a manifest
-of the files written (so files the group no longer makes are removed).
+files, the run leaves these next to STAMP: the stamp itself, a depfile listing every source module
+the group imported (so the build reruns the group when any of them changes), a manifest of the
+files written (so files the group no longer makes are removed) and, for a group that makes sounds,
+the loudness kind of each (GROUP.sounds: "kind path" lines, read by the mix test).
 """
 import argparse
 import importlib
@@ -57,6 +58,13 @@ def main():
                 os.remove(path)
     with open(manifest, "w", encoding="utf-8") as f:
         f.write("".join(rel + "\n" for rel in sorted(tree.written)))
+
+    kinds = base + ".sounds"
+    if tree.sound_kinds:
+        with open(kinds, "w", encoding="utf-8") as f:
+            f.write("".join("%s %s\n" % (kind, rel) for rel, kind in sorted(tree.sound_kinds.items())))
+    elif os.path.exists(kinds):
+        os.remove(kinds)
 
     deps = set(tree.inputs)
     for mod in list(sys.modules.values()):

@@ -25,6 +25,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <ostream>
 #include <sstream>
 
@@ -378,6 +379,7 @@ void Host::iterate() {
     if (!options_.frameTimes.empty())
         frameTimes_.push_back({std::chrono::duration<double, std::milli>(end - start).count(),
                                (threadCpuSeconds() - startCpu) * 1000, runningSceneClass()});
+    takeSoundCommands();
     ++framesRun_;
     record();
     if (director().hasEnded()) done_ = true;
@@ -441,6 +443,28 @@ void Host::writeFrameTimes() const {
              << frameTimes_[i].scene << '\n';
 }
 
+void Host::takeSoundCommands() {
+    if (options_.soundLog.empty()) return;
+    const auto* recording = dynamic_cast<const RecordingAudioPlayer*>(&AudioPlayer::instance());
+    if (!recording) return;
+    const std::vector<std::string>& log = recording->log();
+    for (; soundCommandsTaken_ < log.size(); ++soundCommandsTaken_)
+        soundCommands_.emplace_back(soundClock_, log[soundCommandsTaken_]);
+    soundClock_ += director().getAnimationInterval();
+}
+
+void Host::writeSoundLog() const {
+    if (options_.soundLog.empty()) return;
+    std::ofstream file(options_.soundLog);
+    if (!file) {
+        TG_LOG_ERROR("cannot write the sound log to %s", options_.soundLog.c_str());
+        return;
+    }
+    file << "# seconds of game time, command\n" << std::fixed << std::setprecision(4);
+    for (const auto& [seconds, command] : soundCommands_)
+        file << seconds << ' ' << command << '\n';
+}
+
 void Host::writePictureSizes() const {
     if (!drawing_ || !drawing_->measuring) return;
     std::ofstream file(options_.pictureSizes);
@@ -454,6 +478,7 @@ void Host::writePictureSizes() const {
 void Host::quit() {
     writeFrameTimes();
     writePictureSizes();
+    writeSoundLog();
     if (app_ || sdlStarted_) {
         director().reset();
         director().setRenderer(nullptr);

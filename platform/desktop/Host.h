@@ -17,6 +17,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tg {
@@ -75,6 +76,8 @@ class Host {
     bool attachDrawing();
     void record();
     void writeFrameTimes() const;
+    void takeSoundCommands();
+    void writeSoundLog() const;
     void writePictureSizes() const;
     bool readFrame(Image& out);
     SdlView* window() const;
@@ -100,6 +103,10 @@ class Host {
         std::string scene;
     };
     std::vector<FrameTime> frameTimes_;
+    // --sound-log: every sound command with the game time of the frame it was given in.
+    std::vector<std::pair<double, std::string>> soundCommands_;
+    std::size_t soundCommandsTaken_ = 0;
+    double soundClock_ = 0; // seconds of game time before this frame
     double firstFrameAfter_ = -1;
     std::chrono::steady_clock::time_point lastFrameEnd_;
     double lastFrameEndCpu_ = 0; // seconds of main-thread CPU time

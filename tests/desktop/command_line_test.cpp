@@ -22,6 +22,7 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(parseCommandLine({"--autoplay"}).options.autoplay);
     EXPECT_EQ(parseCommandLine({"--picture-sizes", "p.txt"}).options.pictureSizes, "p.txt");
+    EXPECT_EQ(parseCommandLine({"--headless", "--sound-log", "s.log"}).options.soundLog, "s.log");
     EXPECT_EQ(parseCommandLine({}).error, "");
 }
 
@@ -38,6 +39,7 @@ TEST(CommandLine, BadArgumentsSayWhy) {
         {"--headless=yes"},
         {"--frames", "3", "--seconds", "1"},
         {"--script", "a", "--autoplay"},
+        {"--sound-log", "s.log"}, // a window plays its sound: nothing is recorded
         {"--fly"},
         {"game.txt"},
     };

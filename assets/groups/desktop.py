@@ -1,13 +1,19 @@
-"""The desktop icon (folder desktop): a candy tile with a twirling ball gown, a sparkle and a star.
+"""The desktop icon: a candy tile with a twirling ball gown, a sparkle and a star.
 
-The game never loads it; the install puts desktop/twirlgala.png into the icon theme
-(share/icons/hicolor/256x256/apps) for the menu entry. Drawn at 256 px, the size it is installed at.
+Folder desktop/hicolor holds it as the icon theme wants it (the install copies the folder into
+share/icons/hicolor for the menu entry): PNGs at the usual sizes and a scalable SVG. The window's
+own icon is misc/windowIcon.png, the one file of these the game loads (platform/desktop/SdlView.cpp).
 """
-import math
+import cairo
 
 from kit import paint as P, scenery as S
 
-SIZE = 256
+SIZE = 256  # design units of the drawing
+# Sizes drawn from the 256 px picture, filtered down (the outlines keep their weight), and drawn
+# afresh at twice the scale.
+SMALLER = (16, 22, 24, 32, 48, 64, 128)
+LARGER = (512,)
+WINDOW_ICON = 64
 
 
 def _tile(ctx):
@@ -67,9 +73,7 @@ def _gown(ctx, cx):
         P.stroke(ctx, P.poly([(cx + sx * 18, 72), (cx + sx * 12, 52)], closed=False), "#ff5fa2", 6)
 
 
-def build(tree):
-    c = P.Canvas(SIZE, SIZE)
-    ctx = c.ctx
+def _draw(ctx):
     _tile(ctx)
     cx = SIZE / 2 - 4
     _twirl_arcs(ctx, cx + 8, 150)
@@ -86,5 +90,38 @@ def build(tree):
     ctx.set_source_rgba(*P.outline_of(P.rgb("#ff8fc8")), 0.9)
     ctx.stroke()
     ctx.restore()
-    assert math.isclose(c.w, SIZE)
-    c.save(tree, "desktop/twirlgala.png")
+
+
+def _theme_path(size):
+    return "desktop/hicolor/%dx%d/apps/twirlgala.png" % (size, size)
+
+
+def _scaled(picture, size):
+    small = cairo.ImageSurface(cairo.FORMAT_ARGB32, size, size)
+    ctx = cairo.Context(small)
+    ctx.scale(size / SIZE, size / SIZE)
+    ctx.set_source_surface(picture, 0, 0)
+    ctx.get_source().set_filter(cairo.FILTER_BEST)
+    ctx.paint()
+    small.flush()
+    return small
+
+
+def build(tree):
+    c = P.Canvas(SIZE, SIZE)
+    _draw(c.ctx)
+    c.save(tree, _theme_path(SIZE))
+    for size in SMALLER:
+        _scaled(c.surface, size).write_to_png(tree.path(_theme_path(size)))
+    _scaled(c.surface, WINDOW_ICON).write_to_png(tree.path("misc/windowIcon.png"))
+    for size in LARGER:
+        big = P.Canvas(size, size)
+        big.ctx.scale(size / SIZE, size / SIZE)
+        _draw(big.ctx)
+        big.save(tree, _theme_path(size))
+    svg = cairo.SVGSurface(tree.path("desktop/hicolor/scalable/apps/twirlgala.svg"), SIZE, SIZE)
+    ctx = cairo.Context(svg)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    _draw(ctx)
+    svg.finish()

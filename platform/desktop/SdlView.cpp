@@ -1,10 +1,36 @@
 #include "platform/desktop/SdlView.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Png.h"
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace tg::desktop {
+
+namespace {
+// The window's own icon (title bar, task switcher), from the asset tree.
+constexpr const char* kIconFile = "misc/windowIcon.png";
+
+void setWindowIcon(SDL_Window* window) {
+    const std::vector<std::uint8_t> bytes = FileUtils::instance().getDataFromFile(kIconFile);
+    Image icon;
+    std::string error = "no such file";
+    if (bytes.empty() || !decodePng(bytes.data(), bytes.size(), icon, error)) {
+        TG_LOG_INFO("window: no icon from %s (%s)", kIconFile, error.c_str());
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface); // copies the pixels
+    SDL_FreeSurface(surface);
+}
+} // namespace
 
 SdlView* SdlView::create(const std::string& name, int width, int height) {
     return makeAutoreleased<SdlView>(name, width, height);
@@ -22,6 +48,7 @@ bool SdlView::init(const std::string& name, int width, int height) {
         TG_LOG_ERROR("window: cannot open one: %s", SDL_GetError());
         return false;
     }
+    setWindowIcon(window_);
     // No vsync: the host paces frames at the director's interval.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) {

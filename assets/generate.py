@@ -3,27 +3,61 @@
 
     generate.py GROUP --out ASSET_ROOT --stamp STAMP [--espeak PROGRAM]
 
-GROUP names a module in groups/ whose build(tree) writes its files through the tree. Besides the
-files, the run leaves these next to STAMP: the stamp itself, a depfile listing every source module
-the group imported (so the build reruns the group when any of them changes), a manifest of the
-files written (so files the group no longer makes are removed) and, for a group that makes sounds,
-the loudness kind of each (GROUP.sounds: "kind path" lines, read by the mix test).
+GROUP names a module in groups/ whose build(tree) writes its files through the tree, in English. A
+group that drew or spoke any words is built again in each other language (kit/lang.py); a file
+that comes out different in any of them is a file with words, and each language's copy goes to
+languages/<code>/ under the same name (the game searches there first). Besides the files, the run
+leaves these next to STAMP: the stamp itself, a depfile listing every source module the group
+imported (so the build reruns the group when any of them changes), a manifest of the files written
+(so files the group no longer makes are removed) and, for a group that makes sounds, the loudness
+kind of each, in every language (GROUP.sounds: "kind path" lines, read by the mix test).
 """
 import argparse
+import filecmp
 import importlib
 import os
+import shutil
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from kit.tree import Tree  # noqa: E402
+from kit import lang  # noqa: E402
+from kit.tree import Tree, language_folder  # noqa: E402
 
 
 def read_manifest(path):
     with open(path, encoding="utf-8") as f:
         return {line.strip() for line in f if line.strip()}
+
+
+def build_languages(module, tree):
+    """Builds the group in every other language and writes the files whose words differ into
+    each language's folder (the same set in every language)."""
+    english = list(tree.written)
+    with tempfile.TemporaryDirectory() as scratch:
+        built = {}
+        for code in lang.CODES:
+            if code == lang.ENGLISH:
+                continue
+            lang.use(code)
+            other = Tree(os.path.join(scratch, code), espeak=tree.espeak)
+            module.build(other)
+            if sorted(other.written) != sorted(english):
+                raise RuntimeError("the group writes other files in %s than in English" % code)
+            tree.inputs += other.inputs
+            built[code] = other
+        lang.use(lang.ENGLISH)
+        worded = sorted(rel for rel in english
+                        if any(not filecmp.cmp(os.path.join(tree.root, rel), os.path.join(other.root, rel),
+                                               shallow=False) for other in built.values()))
+        for code, other in built.items():
+            for rel in worded:
+                shutil.copyfile(os.path.join(other.root, rel), tree.path(language_folder(code) + rel))
+                if rel in other.sound_kinds:
+                    tree.sound_kinds[language_folder(code) + rel] = other.sound_kinds[rel]
 
 
 def main():
@@ -37,7 +71,10 @@ def main():
     started = time.monotonic()
     tree = Tree(args.out, espeak=args.espeak)
     module = importlib.import_module("groups." + args.group)
+    lang.use(lang.ENGLISH)
     module.build(tree)
+    if lang.words_used():
+        build_languages(module, tree)
 
     stamp = os.path.abspath(args.stamp)
     base = os.path.splitext(stamp)[0]

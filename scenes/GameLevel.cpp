@@ -17,6 +17,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "scenes/HitTest.h"
+#include "scenes/Levels.h"
 #include "services/exitMenu.h"
 
 using namespace tg;
@@ -24,7 +25,6 @@ using namespace tg;
 namespace {
 
 constexpr const char* kSnapshotFile = "snapShot.csb";
-constexpr double kGridSlide = 0.5; // seconds
 
 EventDispatcher& dispatcher() { return Director::instance().getEventDispatcher(); }
 
@@ -103,14 +103,12 @@ void GameLevel::LoadButton() {
 void GameLevel::addSnapshotFrame() {
     snapshotFrame_ = SceneLoader::load(kSnapshotFile);
     capturePic_ = SceneLoader::find<Sprite>(snapshotFrame_, "frame/pic", kSnapshotFile);
-    frameTimeline_ = Timeline::create(kSnapshotFile);
-    frameTimeline_->gotoFrameAndPause(0);
     saveBtn_ = SceneLoader::find(snapshotFrame_, "frame/save", kSnapshotFile);
     crossBtn_ = SceneLoader::find(snapshotFrame_, "frame/cross", kSnapshotFile);
     saveBtn_->setGlobalZOrder(1);
     crossBtn_->setGlobalZOrder(1);
     addChild(snapshotFrame_, 3);
-    snapshotFrame_->runAction(frameTimeline_.get());
+    frameTimeline_ = runTimeline(snapshotFrame_, kSnapshotFile);
 }
 
 ParticleSystem* GameLevel::addEffect(const char* file, Vec2 where, int z) {
@@ -125,24 +123,6 @@ void GameLevel::addEffects() {
     celebration_ = addEffect("particles/DressUpEnd.plist", {480, 320}, 5);
     secondEffect_ = addEffect(controls_.secondEffect, {480, 320}, 6);
     flightTrail_ = addEffect("particles/moveParticle.plist", controls_.trailPosition, 6);
-}
-
-void GameLevel::addItemPictures(const std::function<std::string(int, int, int)>& picture,
-                                const std::function<void(Sprite*, int, int, int)>& place) {
-    std::vector<std::string> files;
-    for (int c = 0; c < categoryCount_; ++c)
-        for (int j = 0; j < pageCount_; ++j)
-            for (int k = 0; k < slotCount_; ++k)
-                files.push_back(picture(c, j, k));
-    TextureCache::instance().preload(files);
-    std::size_t next = 0;
-    for (int c = 0; c < categoryCount_; ++c)
-        for (int j = 0; j < pageCount_; ++j)
-            for (int k = 0; k < slotCount_; ++k) {
-                Sprite* sprite = Sprite::create(files[next++]);
-                item(c, j, k) = sprite;
-                place(sprite, c, j, k);
-            }
 }
 
 Node* GameLevel::addLevelRoot(const std::string& file) {
@@ -171,6 +151,10 @@ bool boxContains(const Node* node, Vec2 point) {
 
 bool GameLevel::hits(const Node* child, Vec2 layerPoint) { return child && boxContains(child, layerPoint); }
 
+bool GameLevel::hitsShown(const Node* button, Vec2 layerPoint) {
+    return button && button->isVisible() && hits(button, layerPoint);
+}
+
 bool GameLevel::hitsInParent(const Node* node, Vec2 worldPoint) { return touchHits(node, worldPoint); }
 
 void GameLevel::leaveTo(const std::function<Scene*()>& make) {
@@ -179,7 +163,7 @@ void GameLevel::leaveTo(const std::function<Scene*()>& make) {
 }
 
 bool GameLevel::testHome(Vec2 layerPoint) {
-    if (!hits(homeBtn_, layerPoint)) return false;
+    if (!hitsShown(homeBtn_, layerPoint)) return false;
     disableSceneTouch();
     stopAllActions();
     stopAllEffect();
@@ -192,7 +176,7 @@ bool GameLevel::testHome(Vec2 layerPoint) {
 }
 
 bool GameLevel::testNext(Vec2 layerPoint) {
-    if (!hits(nextBtn_, layerPoint)) return false;
+    if (!hitsShown(nextBtn_, layerPoint)) return false;
     if (controls_.nextPlaysSelection) playEffect("sounds/selection.mp3");
     stopAllEffect();
     disableSceneTouch();
@@ -200,9 +184,13 @@ bool GameLevel::testNext(Vec2 layerPoint) {
     return true;
 }
 
+Scene* GameLevel::createNextScene() {
+    if (Scene* next = levels::createScene(controls_.number + 1)) return next;
+    return GamePlaySceneSelection::createScene();
+}
+
 bool GameLevel::testCamera(Vec2 layerPoint) {
-    // Hidden while a capture is shown: a touch on its place takes no second one.
-    if (!cameraArmed_ || !cameraBtn_ || !cameraBtn_->isVisible() || !hits(cameraBtn_, layerPoint)) return false;
+    if (!cameraArmed_ || !hitsShown(cameraBtn_, layerPoint)) return false;
     disableSceneTouch();
     playEffect("sounds/camera.mp3");
     playEffect("sounds/completion.mp3");
@@ -226,7 +214,11 @@ Texture* GameLevel::readCapture() {
 void GameLevel::onScreenShot(bool ok, const std::string&) {
     setSceneScale(this);
     if (!ok) {
-        runAction(Sequence::create({DelayTime::create(0.2), CallFunc::create(this, [this] { enableSceneTouch(); })}));
+        // Nothing to show: the buttons come back with the gate, so the player may simply try again.
+        runAction(Sequence::create({DelayTime::create(0.2), CallFunc::create(this, [this] {
+                                        enableSceneTouch();
+                                        showButtons(true);
+                                    })}));
         return;
     }
     if (frameTimeline_) frameTimeline_->play("snap", false);
@@ -258,101 +250,4 @@ void GameLevel::showButtons(bool shown) {
     for (Node* b : {static_cast<Node*>(homeBtn_), static_cast<Node*>(cameraBtn_), static_cast<Node*>(nextBtn_)})
         if (b) b->setVisible(shown);
     shown ? showSoundBtn() : hideSoundBtn();
-}
-
-// --- item grid
-
-void GameLevel::openCategory(int c) {
-    currentCategory_ = c;
-    slideGridIn();
-    gridFun();
-    playEffect("sounds/selection.mp3");
-    gridOpen_ = true;
-}
-
-void GameLevel::slideGridIn() {
-    gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridInX, controls_.gridY})));
-}
-
-void GameLevel::gridFun() {
-    for (int c = 0; c < categoryCount_; ++c)
-        for (int p = 0; p < pageCount_; ++p)
-            for (int s = 0; s < slotCount_; ++s)
-                if (Sprite* picture = item(c, p, s)) picture->setVisible(false);
-    for (int s = 0; s < slotCount_; ++s) {
-        stopAllEffect();
-        if (Sprite* picture = item(currentCategory_, currentPage_, s)) picture->setVisible(true);
-    }
-}
-
-void GameLevel::hideItems() {
-    for (Sprite* picture : items_)
-        if (picture) picture->setVisible(false);
-}
-
-void GameLevel::gridFunOut() {
-    hideItems();
-    gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridOutX, controls_.gridY})));
-}
-
-bool GameLevel::testPageArrows(Vec2 worldPoint) {
-    if (nextArrow_ && nextArrow_->isVisible() && hitsInParent(nextArrow_, worldPoint)) {
-        currentPage_ = (currentPage_ + 1) % pageCount_;
-        gridFun();
-        return true;
-    }
-    if (prevArrow_ && prevArrow_->isVisible() && hitsInParent(prevArrow_, worldPoint)) {
-        currentPage_ = currentPage_ == 0 ? pageCount_ - 1 : currentPage_ - 1;
-        gridFun();
-        return true;
-    }
-    return false;
-}
-
-int GameLevel::touchedItem(Vec2 worldPoint) {
-    for (int p = 0; p < pageCount_; ++p)
-        for (int s = 0; s < slotCount_; ++s) {
-            const Sprite* picture = item(currentCategory_, p, s);
-            if (picture && picture->isVisible() && hitsInParent(picture, worldPoint)) return p * slotCount_ + s;
-        }
-    return -1;
-}
-
-Timeline* GameLevel::runTimeline(Node* node, const std::string& file) {
-    Timeline* timeline = Timeline::create(file);
-    node->runAction(timeline);
-    timeline->gotoFrameAndPause(0);
-    return timeline;
-}
-
-void GameLevel::updateTexture(int category, const std::string& file, Node*, Sprite* target, Vec2 point) {
-    // The copy and the trail fly in the layer's space, like the touch point they start from, so
-    // they land on the target also while the banner squeezes the layer.
-    const Vec2 targetPoint = convertToNodeSpace(target->getParent()->convertToWorldSpace(target->getPosition()));
-    gridFunOut();
-
-    const double flight = controls_.flightSeconds;
-    Sprite* flying = Sprite::create(file);
-    flying->setPosition(point);
-    flying->setScale(controls_.flyingScale);
-    addChild(flying, 5);
-
-    if (controls_.flightTrail) {
-        flightTrail_->resetSystem();
-        flightTrail_->setPosition(point);
-        flightTrail_->runAction(Sequence::create({
-            MoveTo::create(flight, targetPoint),
-            CallFunc::create([trail = flightTrail_] { trail->stop(); }),
-        }));
-    }
-
-    flying->runAction(Sequence::create({
-        EaseCubicInOut(Spawn::create({MoveTo::create(flight, targetPoint), ScaleTo::create(flight, controls_.flyingScale)})),
-        CallFunc::create(this, [this, category, file, flying, target] {
-            target->setTexture(file);
-            target->setVisible(true);
-            flying->removeFromParent();
-            landed(category, file, target);
-        }),
-    }));
 }

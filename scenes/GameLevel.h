@@ -2,8 +2,8 @@
 // The skeleton every level shares, written once: how a level's scene and layer are made, what
 // its building step does first and last, the black band and exit popup on entry, the fixed
 // controls (home, next, camera, sound button, snapshot frame, three effects), the opening of
-// every touch, the item grid that slides in and out, the flight of an applied item to the girl,
-// and the screenshot with its frame, save and cross.
+// every touch, and the screenshot with its frame, save and cross. The levels with an item grid
+// build on ItemGridLevel (scenes/ItemGridLevel.h) instead.
 //
 // A level derives from GameLevel, gives its values in a LevelControls, builds its own content in
 // buildLevel(), and writes its touch handler in its own order from the pieces below.
@@ -13,7 +13,6 @@
 #include "engine/events/Events.h"
 #include "engine/scenefile/Timeline.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +38,7 @@ inline std::string numbered(std::string_view prefix, int n, std::string_view suf
 
 // The per-level values of the fixed controls (design units).
 struct LevelControls {
+    int number = 0; // the level's place in the game's order (scenes/Levels.h); 0 for none
     std::optional<tg::Vec2> camera; // none: the level has no camera button
     float cameraScale = 1;          // the camera's starting scale
     std::optional<tg::Vec2> next;   // none: the level has no next button
@@ -66,10 +66,6 @@ struct LevelControls {
 
 class GameLevel : public loadAd {
 public:
-    // Item table strides: index = category × 100 + page × 10 + slot.
-    static constexpr int kCategories = 20, kPages = 10, kSlots = 10, kItemTableSize = 2000;
-    static constexpr float kGridInX = 764.11f, kGridOutX = 1028.11f;
-
     // A scene with a physics world holding a new level layer of class T (none when T fails to build).
     template <class T> static tg::Scene* createLevelScene() {
         tg::Scene* scene = tg::Scene::createWithPhysics();
@@ -88,17 +84,8 @@ public:
     // Black band and exit popup, then the engine's entry.
     void onEnter() override;
 
-    // Item grid.
-    void gridFun();
-    virtual void gridFunOut();
-    // Opens category c: the grid slides in, the current page of c shows. Keeps the page number.
-    void openCategory(int c);
-    // How the grid comes in when a category opens: a 0.5 s slide to (764.11, grid height).
-    virtual void slideGridIn();
-    // The flight of an applied item: a copy of file flies from point (layer space) to target,
-    // which then takes the picture; landed() follows.
-    void updateTexture(int category, const std::string& file, tg::Node* item, tg::Sprite* target, tg::Vec2 point);
     // The capture has finished; path is not used. A level whose captures do more overrides it.
+    // A failed capture brings the buttons back 0.2 s later, with the touch gate.
     virtual void onScreenShot(bool ok, const std::string& path);
 
     // Touch handlers (touch cancelled does what touch ended does) and the other listeners.
@@ -116,10 +103,8 @@ protected:
 
     // The level's own construction, between the listeners and LoadButton(). false fails the build.
     virtual bool buildLevel() = 0;
-    // The scene the next button leads to.
-    virtual tg::Scene* createNextScene() = 0;
-    // After an applied item has landed on target: the level's effect, sounds and follow-up.
-    virtual void landed(int category, const std::string& file, tg::Sprite* target) = 0;
+    // The scene the next button leads to: the level numbered one more, the map after the last.
+    virtual tg::Scene* createNextScene();
 
     // --- the opening of every touch
     struct TouchPoints {
@@ -129,6 +114,9 @@ protected:
     TouchPoints touchPoints(tg::Touch* touch) const;
     // A direct child of the layer whose box contains the layer point.
     static bool hits(const tg::Node* child, tg::Vec2 layerPoint);
+    // A shown button, a direct child of the layer, hit by the layer point: a hidden button (home,
+    // next and the camera while a capture is shown) never answers.
+    static bool hitsShown(const tg::Node* button, tg::Vec2 layerPoint);
     // A node inside another whose box contains the world point taken into its parent's space.
     static bool hitsInParent(const tg::Node* node, tg::Vec2 worldPoint);
     // The common tests, each doing its button's steps when hit. Home and next do not end the
@@ -143,23 +131,11 @@ protected:
     static tg::Texture* readCapture();
     bool testSave(tg::Vec2 worldPoint);
     bool testCross(tg::Vec2 worldPoint);
-    // The page arrows of the item grid (visible and hit); true when one was hit.
-    bool testPageArrows(tg::Vec2 worldPoint);
-    // The visible item of the current category hit by the world point (in the grid's space): its
-    // number page × slot count + slot, or -1 when none is.
-    int touchedItem(tg::Vec2 worldPoint);
     // Leaving by a button: every listener removed, then the fade to the scene make() builds (after
     // the removal, so that the new scene keeps the listeners its building step registers).
     void leaveTo(const std::function<tg::Scene*()>& make);
     // Shows or hides home, camera and next and the sound button together (a level may hide more).
     virtual void showButtons(bool shown);
-    // The item table's pictures for categoryCount_ × pageCount_ × slotCount_ (categories, pages,
-    // slots in that order): every file named by picture is decoded first (together, on the worker
-    // pool), then each sprite is made, entered in the table and handed to place to be put on the grid.
-    void addItemPictures(const std::function<std::string(int category, int page, int slot)>& picture,
-                         const std::function<void(tg::Sprite*, int category, int page, int slot)>& place);
-    // Hides every picture of the item table.
-    void hideItems();
     // The level's particle effects, made by LoadButton: the celebration, the second effect and the
     // flight trail, unless a level makes its own.
     virtual void addEffects();
@@ -168,9 +144,6 @@ protected:
 
     // The level's scene file as its root: centred at (480, 320), anchor at its centre, added at z 0.
     tg::Node* addLevelRoot(const std::string& file);
-    tg::Sprite*& item(int category, int page, int slot) { return items_[category * 100 + page * 10 + slot]; }
-    // A new timeline of file run on node and paused at frame 0 (held by node's actions).
-    static tg::Timeline* runTimeline(tg::Node* node, const std::string& file);
 
     const LevelControls controls_;
     tg::PhysicsWorld* world_ = nullptr;
@@ -187,15 +160,6 @@ protected:
     tg::ParticleSystem* secondEffect_ = nullptr;
     tg::ParticleSystem* flightTrail_ = nullptr;
 
-    // Item grid.
-    std::array<tg::Sprite*, kItemTableSize> items_{};
-    tg::Node* gridNode_ = nullptr;
-    tg::Node* nextArrow_ = nullptr;
-    tg::Node* prevArrow_ = nullptr;
-    int categoryCount_ = 0, pageCount_ = 0, slotCount_ = 0;
-    int currentCategory_ = 0, currentPage_ = 0;
-    std::array<std::string, kCategories> categoryFolders_;
-    bool gridOpen_ = false;
     bool cameraArmed_ = false; // the camera answers
 
 private:

@@ -13,7 +13,7 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
 #include "scenes/HitTest.h"
-#include "scenes/LevelUp.h"
+#include "scenes/Levels.h"
 #include "scenes/MainMenu.h"
 #include "scenes/RewardedVideos.h"
 #include "scenes/Script.h"
@@ -69,28 +69,21 @@ bool GamePlaySceneSelection::init() {
     comet_ = ParticleSystem::create("particles/moveParticle.plist");
 
     root_ = SceneLoader::load(kMapFile);
-    rootTimeline_ = Timeline::create(kMapFile);
-    root_->runAction(rootTimeline_);
-    rootTimeline_->gotoFrameAndPause(0);
+    rootTimeline_ = runTimeline(root_.get(), kMapFile);
 
     for (int i = 0; i < kHouses; ++i)
         houses_[i] = SceneLoader::find(root_.get(), "House" + std::to_string(i), kMapFile);
     characterLayer_ = SceneLoader::find(root_.get(), "ChaBg", kMapFile);
-    characterTimeline_ = Timeline::create(kCharacterFile);
-    characterLayer_->runAction(characterTimeline_);
-    characterTimeline_->gotoFrameAndPause(0);
+    characterTimeline_ = runTimeline(characterLayer_, kCharacterFile);
 
     for (int i = 0; i < 2; ++i) {
         girls_[i] = SceneLoader::find(characterLayer_, "Girl" + std::to_string(i + 1), kCharacterFile);
-        girlBody_[i] = Timeline::create(girlFile(i));
-        girlAction_[i] = Timeline::create(girlFile(i));
-        girls_[i]->runAction(girlBody_[i]);
-        girls_[i]->runAction(girlAction_[i]);
-        girlBody_[i]->gotoFrameAndPause(0);
-        girlAction_[i]->gotoFrameAndPause(0);
+        girlBody_[i] = runTimeline(girls_[i], girlFile(i));
+        girlAction_[i] = runTimeline(girls_[i], girlFile(i));
     }
     for (Timeline* body : girlBody_)
         body->play("Breathing", true);
+    intro_.bind(this, characterLayer_, characterTimeline_, girlAction_[0], girlAction_[1]);
 
     homeButton_ = Sprite::create("home.png");
     stageLock_ = SceneLoader::find(houses_[kStageHouse], "lock_26", kMapFile);
@@ -139,49 +132,20 @@ void GamePlaySceneSelection::onEnter() {
 void GamePlaySceneSelection::onEnterTransitionDidFinish() {
     loadAd::onEnterTransitionDidFinish();
     stopAllEffect();
-    introSeen_ = store().getBool(keys::selectionCheck, false);
-    if (introSeen_) {
-        runHousesEntry();
+    if (intro_.firstVisit(keys::selectionCheck)) {
+        std::vector<ScriptStep> rows = intro_.steps({
+            {"sounds/sele1.mp3", 2.0},
+            {"sounds/sele2.mp3", 2.0},
+            {"sounds/sele3.mp3", 5.0},
+            {"sounds/sele4.mp3", 4.0},
+        });
+        rows.push_back({1.0, [this] { rootTimeline_->play("itemCome", false); }});
+        rows.push_back({1.66, [this] { showHouses(); }});
+        intro_.run(rows);
     } else {
-        // Written before the intro runs: a game stopped during it shows the short entry next time.
-        store().setBool(keys::selectionCheck, true);
-        runIntro();
+        runHousesEntry();
     }
     runCometFlight();
-}
-
-void GamePlaySceneSelection::runIntro() {
-    auto character = [this](const char* animation) { characterTimeline_->play(animation, false); };
-    // i: 1 or 2.
-    auto girl = [this](int i, const char* animation, bool loop = false) {
-        girlAction_[i - 1]->play(animation, loop);
-    };
-    // One row of the table a line.
-    // clang-format off
-    Sequence* intro = script(this, {
-        {1.0,    [=] { character("GirlCome"); }},
-        {1.0,    [=] { girl(1, "HayAni0"); girl(2, "HayAni0"); }},
-        {1.5,    [=] { character("PopUpCome0"); girl(1, "PopUpAni0"); }},
-        {0.6666, [=, this] { girl(1, "PopUpAni1", true); playEffect("sounds/sele1.mp3"); }},
-        {2.0,    [=] { character("PopUpOut0"); girl(1, "PopUpAni2"); }},
-        {1.5,    [=] { character("PopUpCome1"); girl(2, "PopUpAni0"); }},
-        {0.6666, [=, this] { girl(2, "PopUpAni1", true); playEffect("sounds/sele2.mp3"); }},
-        {2.0,    [=] { character("PopUpOut1"); girl(2, "PopUpAni2"); }},
-        {1.5,    [=] { character("PopUpCome2"); girl(1, "PopUpAni0"); }},
-        {0.6666, [=, this] { girl(1, "PopUpAni1", true); playEffect("sounds/sele3.mp3"); }},
-        {5.0,    [=] { character("PopUpOut2"); girl(1, "PopUpAni2"); }},
-        {1.5,    [=] { character("PopUpCome3"); girl(2, "PopUpAni0"); }},
-        {0.6666, [=, this] { girl(2, "PopUpAni1", true); playEffect("sounds/sele4.mp3"); }},
-        {4.0,    [=] { character("PopUpOut3"); girl(2, "PopUpAni2"); }},
-        {1.5,    [=] { character("GirlOut"); }},
-        {1.0,    [this] { rootTimeline_->play("itemCome", false); }},
-        // Shown to the end: a later tap on the girls' layer no longer replays the houses' entry.
-        {1.66,   [this] { showHouses(); introSeen_ = true; }},
-    });
-    // clang-format on
-    // Found again by its tag rather than held: its steps hold the layer.
-    intro->setTag(kIntroTag);
-    runAction(intro);
 }
 
 void GamePlaySceneSelection::runHousesEntry() {
@@ -226,13 +190,7 @@ bool GamePlaySceneSelection::onTouchBegan(Touch* touch, Event*) {
         return true;
     }
 
-    if (!introSeen_ && touchHits(characterLayer_, point)) {
-        stopAllEffect();
-        introSeen_ = true;
-        stopActionByTag(kIntroTag);
-        characterTimeline_->play("GirlOut", false);
-        runHousesEntry();
-    }
+    if (intro_.skip(point)) runHousesEntry();
 
     for (int i = 0; i < kHouses; ++i) {
         if (!housesEnabled_ || !touchHits(houses_[i], point)) continue;
@@ -251,7 +209,7 @@ void GamePlaySceneSelection::openHouse(int house) {
     stopAllActions();
     stopAllEffect();
     playEffect("sounds/selection.mp3");
-    runScene(LevelUp::createLevelScene(house + 1));
+    runScene(levels::createScene(house + 1));
 }
 
 void GamePlaySceneSelection::onTouchMoved(Touch*, Event*) {}

@@ -4,6 +4,7 @@
 // at once. Houses 0..4 always open their level; house 5 (the stage) stays locked until the Java
 // side reports rewarded video 10 as watched, and a tap on it asks for that video.
 
+#include "scenes/IntroPopup.h"
 #include "scenes/RewardedVideos.h"
 #include "services/loadAd.h"
 
@@ -62,11 +63,7 @@ protected:
 
 private:
     static constexpr int kHouses = 6;
-    // The running first-visit intro answers to this tag, so that a tap can cut it short.
-    static constexpr int kIntroTag = 1;
 
-    // The first-visit intro: one table of waits and steps.
-    void runIntro();
     // Houses appear 2 s from now and take taps 1.66 s after that (later visits and the skip).
     void runHousesEntry();
     void showHouses();
@@ -88,6 +85,6 @@ private:
     tg::RefPtr<tg::ParticleSystem> comet_;
     tg::Node* exitPopup_ = nullptr;
     bool housesEnabled_ = false;
-    bool introSeen_ = false;
+    IntroPopup intro_;
     RewardedVideos videos_;
 };

@@ -9,14 +9,9 @@
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
-#include "levels/dressup/GamePlayScenceDressUp.h"
-#include "levels/eating/GamePlaySceneEating.h"
-#include "levels/makeup/GamePlayScenceMakeUp.h"
-#include "levels/photoshoot/GamePlayScenePhotoShot.h"
-#include "levels/spa/GamePlaySceneSpa.h"
-#include "levels/stage/GamePlaySceneStage.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "scenes/HitTest.h"
+#include "scenes/Levels.h"
 #include "scenes/Script.h"
 
 #include <string>
@@ -52,8 +47,7 @@ bool LevelUp::init(Menu*, Node* layer, int n) {
     touchEnabled_ = false;
 
     root_ = SceneLoader::load(kPopupFile);
-    timeline_ = Timeline::create(kPopupFile);
-    root_->runAction(timeline_);
+    timeline_ = runTimeline(root_, kPopupFile);
     addChild(root_);
 
     badgeText_ = SceneLoader::find<Sprite>(root_, "round/Text", kPopupFile);
@@ -156,25 +150,6 @@ bool LevelUp::onTouchBegan(Touch* touch, Event*) {
     return false;
 }
 
-Scene* LevelUp::createLevelScene(int n) {
-    switch (n) {
-    case 1:
-        return GamePlayScenceDressUp::createScene();
-    case 2:
-        return GamePlaySceneSpa::createScene();
-    case 3:
-        return GamePlayScenceMakeUp::createScene();
-    case 4:
-        return GamePlayScenePhotoShot::createScene();
-    case 5:
-        return GamePlaySceneEating::createScene();
-    case 6:
-        return GamePlaySceneStage::createScene();
-    default:
-        return nullptr;
-    }
-}
-
 void LevelUp::runSceneNumber(int n) {
     SettingsStore& store = SettingsStore::instance();
     if (n == kNoLevel) {
@@ -182,5 +157,5 @@ void LevelUp::runSceneNumber(int n) {
         return;
     }
     store.setInt(keys::cLevel, n);
-    if (Scene* level = createLevelScene(n)) runScene(level);
+    if (Scene* level = levels::createScene(n)) runScene(level);
 }

@@ -40,9 +40,6 @@ public:
     // Records "cLevel" = n and opens level n (1..6); 10 records 0 and opens nothing; any other
     // number is only recorded.
     void runSceneNumber(int n);
-    // A new scene of level n (1 dress-up, 2 spa, 3 make-up, 4 photo shoot, 5 eating, 6 stage), or
-    // nullptr for any other number.
-    static tg::Scene* createLevelScene(int n);
     // An item number 0..7 not dealt before by this popup, or -1 when all eight are dealt.
     int generateN();
     tg::Node* getCaptureBtn() const { return captureButton_; }

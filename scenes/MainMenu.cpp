@@ -43,13 +43,6 @@ MainMenu* MainMenu::create() {
     return makeAutoreleased<MainMenu>();
 }
 
-Timeline* MainMenu::bindTimeline(Node* child, const char* file) {
-    Timeline* timeline = Timeline::create(file);
-    child->runAction(timeline);
-    timeline->gotoFrameAndPause(0);
-    return timeline;
-}
-
 bool MainMenu::init() {
     if (!Layer::init()) return false;
     // Named so that scripts and tests reach the buttons by path ("MainMenu/mainMenu/playBtn").
@@ -75,27 +68,24 @@ bool MainMenu::init() {
     clickSparkle_ = ParticleSystem::create("particles/click_1.plist");
 
     root_ = SceneLoader::load(kMenuFile);
-    rootTimeline_ = bindTimeline(root_.get(), kMenuFile);
+    rootTimeline_ = runTimeline(root_.get(), kMenuFile);
 
     playBtn_ = SceneLoader::find(root_.get(), "playBtn", kMenuFile);
-    playTimeline_ = bindTimeline(playBtn_, "playBtn.csb");
+    playTimeline_ = runTimeline(playBtn_, "playBtn.csb");
     moreFun_ = SceneLoader::find(root_.get(), "moreFun", kMenuFile);
-    moreFunTimeline_ = bindTimeline(moreFun_, "moreFun.csb");
+    moreFunTimeline_ = runTimeline(moreFun_, "moreFun.csb");
     title_ = SceneLoader::find(root_.get(), "title", kMenuFile);
-    titleTimeline_ = bindTimeline(title_, "title.csb");
+    titleTimeline_ = runTimeline(title_, "title.csb");
 
     starBg_ = SceneLoader::find(root_.get(), "starFallenBg", kMenuFile);
-    starTimeline_ = bindTimeline(starBg_, "mainMenuStarFallen.csb");
+    starTimeline_ = runTimeline(starBg_, "mainMenuStarFallen.csb");
     starTimeline_->play("starfallen", true);
 
     for (int i = 0; i < 2; ++i) {
         const std::string file = "MainMenuGirl" + std::to_string(i + 1) + ".csb";
         girls_[i] = SceneLoader::find(root_.get(), "Girl" + std::to_string(i + 1), kMenuFile);
-        girlBody_[i] = Timeline::create(file);
-        girlAction_[i] = Timeline::create(file);
-        girls_[i]->runAction(girlBody_[i]);
-        girls_[i]->runAction(girlAction_[i]);
-        girlAction_[i]->gotoFrameAndPause(0);
+        girlBody_[i] = runTimeline(girls_[i], file);
+        girlAction_[i] = runTimeline(girls_[i], file);
         girlBody_[i]->play("Breathing", true);
     }
     return true;

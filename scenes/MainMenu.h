@@ -42,8 +42,6 @@ protected:
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
 
 private:
-    // Looks child up in the root and runs a timeline of file on it, paused at frame 0.
-    tg::Timeline* bindTimeline(tg::Node* child, const char* file);
     void leaveForSelection();
 
     // Made in the building step, added to the layer on entry: held until then.

@@ -47,8 +47,7 @@ void Splash::showLoading() {
     disableSceneTouch();
     setSceneScale(this);
     loadingScreen_ = SceneLoader::load(kLoadingFile);
-    loadingTimeline_ = Timeline::create(kLoadingFile);
-    loadingScreen_->runAction(loadingTimeline_);
+    loadingTimeline_ = runTimeline(loadingScreen_, kLoadingFile);
     addChild(loadingScreen_, 20);
     progressBar_ = SceneLoader::find<ProgressBar>(loadingScreen_, "LoadingBar_0", kLoadingFile);
     secondBar_ = SceneLoader::find(loadingScreen_, "LoadingBar", kLoadingFile);

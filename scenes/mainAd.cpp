@@ -38,9 +38,7 @@ Node* addCentredTree(Node* panel, const char* file, Timeline*& timeline) {
     root->setAnchorPoint({0.5f, 0.5f});
     root->setGlobalZOrder(kAboveEverything);
     panel->addChild(root, 0);
-    timeline = Timeline::create(file);
-    root->runAction(timeline);
-    timeline->gotoFrameAndPause(0);
+    timeline = runTimeline(root, file);
     return root;
 }
 } // namespace

@@ -303,7 +303,7 @@ def camera(tree):
     P.shape(ctx, P.ellipse(12, 84, 12, 28), "#2a2240", line="#c9b8ff", lw=3, shade=0)
     P.shape(ctx, P.ellipse(10, 80, 5, 12), "#9fdcff", outline=False, shade=0, highlight=0.5)
     P.shape(ctx, P.circle(150, 52, 9), "#fff6a8", line="#ffffff", lw=2, shade=0.05, highlight=0.6)
-    P.text(ctx, "SNAP", 112, 124, 18, "#ffffff", outline=PLUM, outline_w=2)
+    P.text(ctx, "SNAP", 112, 124, 18, "#ffffff", outline=PLUM, outline_w=2, fit=96)
     save(tree, c, "camera")
 
     t = P.Canvas(190, 230)
@@ -458,14 +458,14 @@ def cover(tree):
     ctx = front.ctx
     px0, py0 = x + (COVER_W - pw) / 2, y + MASTHEAD_H + 8
     U.logo(ctx, x + COVER_W / 2, y + MASTHEAD_H - 12, 50, "Twirl Gala")
-    P.text(ctx, "ISSUE 4", x + COVER_W - 24, y + 26, 15, "#ffffff", align="right")
-    P.text(ctx, "STYLE STAR!", x + 22, y + 26, 15, "#fff3a0", align="left")
+    P.text(ctx, "ISSUE 4", x + COVER_W - 24, y + 26, 15, "#ffffff", align="right", fit=COVER_W * 0.26)
+    P.text(ctx, "STYLE STAR!", x + 22, y + 26, 15, "#fff3a0", align="left", fit=COVER_W * 0.26)
     lines = [("Photo shoot", 30, "#ffffff"), ("special!", 30, "#ffe27a"), ("10 party looks", 20, "#ffffff"),
              ("Sparkle tips", 20, "#ffffff")]
     ty = py0 + 40
     for text, size, col in lines:
         P.text(ctx, text, px0 + 16, ty, size, col, outline=PLUM, outline_w=size * 0.12, align="left",
-               shadow=P.INK)
+               shadow=P.INK, fit=pw - 32)
         ty += size * 1.25
     # The barcode and the price in the lower right.
     bx, by = px0 + pw - 96, py0 + ph - 70

@@ -34,7 +34,7 @@ from groups.speech import LILY, MAYA, HOST, _sparkle_under
 from kit import audio as A, girl as G, paint as P, scenery as S, ui as U
 from kit.buttons import COLORS, draw_round_button, pill_button
 from kit.particles import effect
-from kit.scene import Scene, node, particle, ref, sprite
+from kit.scene import Scene, intro_popup, node, particle, ref, sprite
 
 W, H = 960, 640
 GIRL_SCALE = 0.88
@@ -718,29 +718,9 @@ def popup_scene(tree):
                  rim="#ff7eb6" if i == 0 else "#9b6bff")
         c.save(tree, FOLDER + "popup%d.png" % i)
 
-    root = node("PopUp", size=(W, H))
-    root.add(sprite("shade", "DressUp/dim.png", pos=(480, 320), scale=10, opacity=0, z=-1))
-    for i in range(2):
-        root.add(ref("Girl%d" % (i + 1), "SelectionGirl%d.csb" % (i + 1), pos=POPUP_GIRL_OUT[i], z=1))
-    root.add(sprite("bubble0", "DressUp/popup0.png", pos=(520, 462), scale=0, z=2))
-    root.add(sprite("bubble1", "DressUp/popup1.png", pos=(440, 462), scale=0, z=2))
-
-    s = Scene(root)
-    come = s.anim("GirlCome", 60)
-    for i in range(2):
-        come.keys("Girl%d" % (i + 1), "pos", (0, POPUP_GIRL_OUT[i], "backOut"), (44, POPUP_GIRL_IN[i]),
-                  (60, POPUP_GIRL_IN[i]))
-    come.keys("shade", "opacity", (0, 0), (30, 110), (60, 110))
-    s.speech_bubbles(2, "bubble%d")
-    out = s.anim("GirlOut", 50)
-    for i in range(2):
-        out.keys("Girl%d" % (i + 1), "pos", (0, POPUP_GIRL_IN[i], "backIn"), (40, POPUP_GIRL_OUT[i]),
-                 (50, POPUP_GIRL_OUT[i]))
-    out.keys("shade", "opacity", (0, 110), (40, 0), (50, 0))
-    for i in range(2):
-        # A skip can end the intro with a bubble still open: going out folds both away.
-        out.keys("bubble%d" % i, "scale", (0, 0), (50, 0))
-    s.write(tree, "scenes/DressUpPopUp.csb")
+    intro_popup(tree, "scenes/DressUpPopUp.csb", "PopUp", "DressUp/dim.png", 110,
+                list(zip(POPUP_GIRL_OUT, POPUP_GIRL_IN)),
+                [("bubble%d" % i, "DressUp/popup%d.png" % i, at) for i, at in enumerate(((520, 462), (440, 462)))])
 
 
 # --- the level's own scene file --------------------------------------------------------------------

@@ -27,7 +27,7 @@ from groups import _makeup_items as I
 from groups.speech import HOST, LILY, MAYA
 from kit import audio as A, girl as G, paint as P, scenery as S, ui as U
 from kit.buttons import draw_round_button
-from kit.scene import Scene, node, ref, sprite
+from kit.scene import Scene, intro_popup, node, ref, sprite
 
 W, H = 960, 640
 ROOM = "scenes/makeUp/room/"
@@ -419,28 +419,10 @@ def popup(tree):
         U.bubble(c.ctx, 20, 12, bw, bh - 10, tail, line, size=30, rim=rims[i])
         c.save(tree, ROOM + "popup%d.png" % i)
 
-    root = node("PopUp", size=(W, H))
-    root.add(sprite("shade", "makeUp/room/dim.png", pos=(W / 2, H / 2), scale=10, opacity=0, z=-1))
-    for i in range(2):
-        root.add(ref("Girl%d" % (i + 1), "SelectionGirl%d.csb" % (i + 1), pos=POPUP_GIRL_OUT[i], z=1))
-    for i, pos in enumerate(((500, 410), (460, 410))):
-        root.add(sprite("PopUp%d" % i, "makeUp/room/popup%d.png" % i, pos=pos, scale=0, z=2))
-
-    s = Scene(root)
-    come = s.anim("GirlCome", 54)
-    for i in range(2):
-        come.keys("Girl%d" % (i + 1), "pos", (0, POPUP_GIRL_OUT[i], "backOut"), (42, POPUP_GIRL_IN[i]),
-                  (54, POPUP_GIRL_IN[i]))
-    come.keys("shade", "opacity", (0, 0), (30, 120))
-    s.speech_bubbles(2)
-    out = s.anim("GirlOut", 50)
-    for i in range(2):
-        out.keys("Girl%d" % (i + 1), "pos", (0, POPUP_GIRL_IN[i], "backIn"), (40, POPUP_GIRL_OUT[i]),
-                 (50, POPUP_GIRL_OUT[i]))
-        # A skip can end the intro with a bubble still open: going out folds both away.
-        out.keys("PopUp%d" % i, "scale", (0, 0), (50, 0))
-    out.keys("shade", "opacity", (0, 120), (40, 0), (50, 0))
-    s.write(tree, "scenes/MakeUpPopUp.csb")
+    intro_popup(tree, "scenes/MakeUpPopUp.csb", "PopUp", "makeUp/room/dim.png", 120,
+                list(zip(POPUP_GIRL_OUT, POPUP_GIRL_IN)),
+                [("PopUp%d" % i, "makeUp/room/popup%d.png" % i, at) for i, at in enumerate(((500, 410), (460, 410)))],
+                come=(54, 42))
 
 
 # --- sounds ---------------------------------------------------------------------------------------

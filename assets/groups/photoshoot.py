@@ -27,7 +27,7 @@ from groups import _photoshoot_items as I
 from groups.speech import HOST, LILY, MAYA
 from kit import audio as AU, girl as G
 from kit.buttons import COLORS, pill_button
-from kit.scene import BACK_OUT_PEAK, Scene, node, ref, sprite
+from kit.scene import BACK_OUT_PEAK, Scene, intro_popup, node, ref, sprite
 
 W, H = 960, 640
 
@@ -317,25 +317,8 @@ def tutorial_popup(tree):
     A.flat_picture(tree, "dim", "#28102e")
     for i, (_, text) in enumerate(LINES):
         A.bubble(tree, "bubble%d" % i, text, ("#ff7eb6", "#9b6bff")[i], tail_left=(i == 0))
-    root = _panel_root("PopUp")
-    root.add(sprite("shade", "PhotoShoot/dim.png", pos=(480, 320), scale=10, opacity=0, z=-1))
-    for i in range(2):
-        root.add(ref("Girl%d" % (i + 1), "SelectionGirl%d.csb" % (i + 1), pos=TUTOR_OUT[i], z=1))
-    for i, at in enumerate(((470, 430), (490, 430))):
-        root.add(sprite("PopUp%d" % i, "PhotoShoot/bubble%d.png" % i, pos=at, scale=0, z=2))
-    s = Scene(root)
-    come = s.anim("GirlCome", 60)
-    for i in range(2):
-        come.keys("Girl%d" % (i + 1), "pos", (0, TUTOR_OUT[i], "backOut"), (44, TUTOR_IN[i]), (60, TUTOR_IN[i]))
-    come.keys("shade", "opacity", (0, 0), (30, 120))
-    s.speech_bubbles(2)
-    out = s.anim("GirlOut", 50)
-    for i in range(2):
-        out.keys("Girl%d" % (i + 1), "pos", (0, TUTOR_IN[i], "backIn"), (40, TUTOR_OUT[i]), (50, TUTOR_OUT[i]))
-        # A skip may come with a bubble open: going out folds both away.
-        out.keys("PopUp%d" % i, "scale", (0, 0), (50, 0))
-    out.keys("shade", "opacity", (0, 120), (40, 0))
-    s.write(tree, "scenes/PhotoShotPopUp.csb")
+    intro_popup(tree, "scenes/PhotoShotPopUp.csb", "PopUp", "PhotoShoot/dim.png", 120, list(zip(TUTOR_OUT, TUTOR_IN)),
+                [("PopUp%d" % i, "PhotoShoot/bubble%d.png" % i, at) for i, at in enumerate(((470, 430), (490, 430)))])
 
 
 def studio_scene(tree):

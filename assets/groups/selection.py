@@ -12,7 +12,7 @@ import random
 
 from groups.speech import INTRO_LINES
 from kit import paint as P, scenery as S, ui as U
-from kit.scene import Scene, node, ref, sprite
+from kit.scene import Scene, intro_popup, node, ref, sprite
 
 W, H = 960, 640
 # Design positions (y up) of the houses' centres, level 1 to 6.
@@ -292,31 +292,10 @@ def character_layer(tree):
     for i, ((_, line), who) in enumerate(zip(INTRO_LINES, speakers)):
         _bubble_picture(tree, i, line, who)
 
-    root = node("ChaBg", size=(960, 640))
-    root.add(sprite("shade", "selection/dim.png", pos=(480, 320), scale=10, opacity=0, z=-1))
-    for i in range(2):
-        root.add(ref("Girl%d" % (i + 1), "SelectionGirl%d.csb" % (i + 1), pos=GIRL_OUT[i], z=1))
     positions = [(455, 455), (505, 455)]
-    for i, who in enumerate(speakers):
-        root.add(sprite("PopUp%d" % i, "selection/popup%d.png" % i, pos=positions[who], scale=0,
-                        z=2))
-
-    s = Scene(root)
-    come = s.anim("GirlCome", 60)
-    for i in range(2):
-        come.keys("Girl%d" % (i + 1), "pos", (0, GIRL_OUT[i], "backOut"), (44, GIRL_IN[i]),
-                  (60, GIRL_IN[i]))
-    come.keys("shade", "opacity", (0, 0), (30, 110))
-    s.speech_bubbles(4)
-    out = s.anim("GirlOut", 50)
-    for i in range(2):
-        out.keys("Girl%d" % (i + 1), "pos", (0, GIRL_IN[i], "backIn"), (40, GIRL_OUT[i]),
-                 (50, GIRL_OUT[i]))
-    out.keys("shade", "opacity", (0, 110), (40, 0))
-    for i in range(4):
-        # A skip can end the intro with a popup still open: going out folds every popup away.
-        out.keys("PopUp%d" % i, "scale", (0, 0), (50, 0))
-    s.write(tree, "scenes/SelectionCharacterlayer.csb")
+    intro_popup(tree, "scenes/SelectionCharacterlayer.csb", "ChaBg", "selection/dim.png", 110,
+                list(zip(GIRL_OUT, GIRL_IN)),
+                [("PopUp%d" % i, "selection/popup%d.png" % i, positions[who]) for i, who in enumerate(speakers)])
 
 
 def build(tree):

@@ -35,7 +35,7 @@ from kit import scenery
 from kit import ui as U
 from kit.buttons import COLORS, draw_icon, draw_round_button, pill_button, round_button
 from kit.particles import effect
-from kit.scene import Scene, node, particle, ref, sprite
+from kit.scene import Scene, intro_popup, node, particle, ref, sprite
 
 from groups._stagetext import TUTORIAL_LINES
 
@@ -816,7 +816,8 @@ def draw_move_button(move):
         ctx.translate(w / 2, 11 + (h - 40) / 2 + 2)
         draw_dancer(ctx, move, col, 0.7)
         ctx.restore()
-        P.text(ctx, MOVES[move], w / 2, h - 13, 19, "#ffffff", outline=P.darker(col, 0.35), outline_w=2.2)
+        P.text(ctx, MOVES[move], w / 2, h - 13, 19, "#ffffff", outline=P.darker(col, 0.35), outline_w=2.2,
+               fit=w - 16)
         P.gloss(ctx, w / 2, 14, w * 0.36, 7, alpha=0.35)
     return d
 
@@ -992,32 +993,9 @@ def build_popup(tree):
                  rim="#ff7eb6" if i == 0 else "#9b6bff")
         c.save(tree, "scenes/" + DIR + "bubble%d.png" % i)
 
-    root = node("PopUp", size=SCREEN)
-    root.add(sprite("shade", DIR + "dim.png", pos=(480, 320), scale=10, opacity=0, z=-1))
-    for i in range(2):
-        root.add(ref("Girl%d" % (i + 1), "SelectionGirl%d.csb" % (i + 1), pos=POP_GIRL_OUT[i], z=1))
-    for i, at in enumerate(((460, 450), (500, 450))):
-        root.add(sprite("bubble%d" % i, DIR + "bubble%d.png" % i, pos=at, scale=0, z=2))
-
-    s = Scene(root)
-    come = s.anim("GirlCome", 56)
-    for i in range(2):
-        come.keys("Girl%d" % (i + 1), "pos", (0, POP_GIRL_OUT[i], "backOut"), (42, POP_GIRL_IN[i]),
-                  (56, POP_GIRL_IN[i]))
-    come.keys("shade", "opacity", (0, 0), (30, 120))
-    for i in range(2):
-        a = s.anim("PopUpCome%d" % i, 24)
-        a.keys("bubble%d" % i, "scale", (0, 0, "backOut"), (20, 1.0), (24, 1.0))
-        b = s.anim("PopUpOut%d" % i, 18)
-        b.keys("bubble%d" % i, "scale", (0, 1.0, "backIn"), (16, 0), (18, 0))
-    out = s.anim("GirlOut", 50)
-    for i in range(2):
-        out.keys("Girl%d" % (i + 1), "pos", (0, POP_GIRL_IN[i], "backIn"), (40, POP_GIRL_OUT[i]),
-                 (50, POP_GIRL_OUT[i]))
-        # A skip can end the tutorial with a bubble still open: going out folds both away.
-        out.keys("bubble%d" % i, "scale", (0, 0), (50, 0))
-    out.keys("shade", "opacity", (0, 120), (40, 0))
-    s.write(tree, "scenes/dancePopUp.csb")
+    intro_popup(tree, "scenes/dancePopUp.csb", "PopUp", DIR + "dim.png", 120, list(zip(POP_GIRL_OUT, POP_GIRL_IN)),
+                [("bubble%d" % i, DIR + "bubble%d.png" % i, at) for i, at in enumerate(((460, 450), (500, 450)))],
+                come=(56, 42))
 
 
 # --- the root ----------------------------------------------------------------------------------

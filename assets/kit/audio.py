@@ -17,6 +17,8 @@ from scipy import signal
 
 from kit import loudness
 
+from . import lang
+
 RATE = 44100
 
 NOTE_INDEX = {"C": 0, "C#": 1, "Db": 1, "D": 2, "D#": 3, "Eb": 3, "E": 4, "F": 5, "F#": 6,
@@ -218,7 +220,11 @@ def mp3(tree, rel, x, kind, offset=0.0, fades=True):
 
 
 def speak(tree, text, voice="en-us+f4", speed=150, pitch=72, brighten=True):
-    """A spoken line by espeak-ng (run with an argument vector, never a shell), as a signal."""
+    """A spoken line by espeak-ng (run with an argument vector, never a shell), as a signal: the
+    English text and voice are the current language's (its words, its voice with the same
+    variant, pitch and pace)."""
+    text = " ".join(lang.tr(text).split())
+    voice = lang.voice(voice)
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "line.wav")
         subprocess.run([tree.espeak, "-v", voice, "-s", str(speed), "-p", str(pitch), "-a", "160",

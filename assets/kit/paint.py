@@ -12,7 +12,10 @@ import math
 
 import cairo
 
-# In-picture text: Comic Neue (Debian fonts-comic-neue), DejaVu Sans as fallback (fonts-dejavu-core).
+from . import lang
+
+# In-picture text: Comic Neue (Debian fonts-comic-neue), DejaVu Sans as fallback (fonts-dejavu-core);
+# a language whose script Comic Neue lacks names its own font (languages/ru.py: Comfortaa).
 FONT = "Comic Neue"
 FONT_FALLBACK = "DejaVu Sans"
 
@@ -384,13 +387,69 @@ def wrap(ctx, text, width):
     return lines
 
 
+# A translated line may shrink to this share of its size to fit its box; a longer one is an error
+# (its table must say it shorter).
+SMALLEST_FIT = 0.6
+
+
+def _room(ctx, x, align, margin):
+    """The width a line anchored at x (user space) has inside the picture, margin off each side."""
+    target = ctx.get_target()
+    width = target.get_width() if hasattr(target, "get_width") else None
+    if not width:
+        return float("inf")
+    dx, _ = ctx.device_to_user_distance(1, 0)
+    left = x - ctx.device_to_user(0, 0)[0]
+    right = ctx.device_to_user(width, 0)[0] - x
+    if dx < 0:
+        left, right = -right, -left
+    left, right = left - margin, right - margin
+    return {"left": right, "center": 2 * min(left, right), "right": left}[align]
+
+
+def _fitted(ctx, s, size, room, bold, family):
+    """The size at which s, in the current language, is no wider than room."""
+    font(ctx, size, bold, family)
+    w = text_width(ctx, s)
+    if w <= room:
+        return size
+    fitted = size * room / w
+    if fitted < size * SMALLEST_FIT:
+        raise ValueError("%r needs %.0f px at %.0f px, its box is %.0f px: shorten it in languages/%s.py"
+                         % (s, w, size, room, lang.current().replace("-", "_")))
+    return fitted
+
+
 def text(ctx, s, x, y, size, color, *, outline=None, outline_w=0, align="center", bold=True,
-         shadow=None, family=FONT, fill=None):
-    """Draws one line with its baseline's anchor at (x, y) (pixels, y down).
+         shadow=None, family=FONT, fill=None, fit=None):
+    """Draws one line (in the current language) with its baseline's anchor at (x, y) (pixels, y down).
 
     align: 'left', 'center' or 'right'; outline: colour of a rim outline_w pixels wide drawn
     under the fill; shadow: colour of a soft drop shadow; fill: a cairo pattern instead of color.
+    fit: the width of the line's box, rims included (default: what the picture leaves it); a
+    longer line is drawn smaller, its middle kept on the same height.
     """
+    words = lang.tr(s)
+    return _line(ctx, words, x, y, size, color, outline=outline, outline_w=outline_w, align=align,
+                 bold=bold, shadow=shadow, family=_family(family, s, words), fill=fill, fit=fit)
+
+
+def _family(family, english, words):
+    """The font words are drawn in: the language's own instead of the house font where they
+    differ from the English (a picture whose words stay the same stays shared)."""
+    return (lang.own_font() or family) if family == FONT and words != english else family
+
+
+def _line(ctx, s, x, y, size, color, *, outline, outline_w, align, bold, shadow, family, fill, fit):
+    rim = outline_w if outline is not None else 0
+    if shadow is not None:
+        rim = max(rim, (outline_w + size * 0.06) / 2 + size * 0.04)
+    room = (fit - 2 * rim) if fit is not None else _room(ctx, x, align, rim)
+    fitted = _fitted(ctx, s, size, room, bold, family)
+    if fitted != size:
+        y -= (size - fitted) * 0.35
+        outline_w *= fitted / size
+        size = fitted
     font(ctx, size, bold, family)
     w = text_width(ctx, s)
     ox = {"left": 0, "center": -w / 2, "right": -w}[align]
@@ -419,14 +478,34 @@ def text(ctx, s, x, y, size, color, *, outline=None, outline_w=0, align="center"
     return w
 
 
-def text_block(ctx, s, cx, cy, width, size, color, line_gap=1.18, **kw):
-    """Wrapped, centred lines whose block is centred on (cx, cy)."""
-    font(ctx, size, kw.get("bold", True), kw.get("family", FONT))
-    lines = wrap(ctx, s, width)
+LINE_DEFAULTS = dict(outline=None, outline_w=0, align="center", bold=True, shadow=None, family=FONT,
+                     fill=None, fit=None)
+
+
+def text_block(ctx, s, cx, cy, width, size, color, line_gap=1.18, height=None, **kw):
+    """Wrapped, centred lines (in the current language) whose block is centred on (cx, cy).
+
+    height: the block's box; a translation that needs more lines than fit in it, or a word wider
+    than width, is drawn smaller."""
+    english, s = s, lang.tr(s)
+    bold = kw.get("bold", True)
+    family = kw["family"] = _family(kw.get("family", FONT), english, s)
+    start = size
+    while True:
+        font(ctx, size, bold, family)
+        lines = wrap(ctx, s, width)
+        widest = max(text_width(ctx, line) for line in lines)
+        tall = size * line_gap * (len(lines) - 1) + size
+        if widest <= width and (height is None or tall <= height):
+            break
+        size *= 0.96
+        if size < start * SMALLEST_FIT:
+            raise ValueError("%r does not fit its %.0f x %s px box: shorten it in languages/%s.py"
+                             % (s, width, height, lang.current().replace("-", "_")))
     asc = ctx.font_extents()[0]
     total = size * line_gap * (len(lines) - 1)
     y = cy - total / 2 + asc * 0.36
     for line in lines:
-        text(ctx, line, cx, y, size, color, **kw)
+        _line(ctx, line, cx, y, size, color, **dict(LINE_DEFAULTS, **kw))
         y += size * line_gap
     return len(lines)

@@ -198,12 +198,12 @@ class Scene:
     def get(self, name):
         return next(a for a in self.anims if a.name == name)
 
-    def speech_bubbles(self, count, node="PopUp%d"):
-        """"PopUpCome<i>" and "PopUpOut<i>" for the intro popups' speech bubbles 0..count-1: bubble i
-        (named node % i) pops up from nothing, and folds away again."""
-        for i in range(count):
-            self.anim("PopUpCome%d" % i, 24).keys(node % i, "scale", (0, 0, "backOut"), (20, 1.0), (24, 1.0))
-            self.anim("PopUpOut%d" % i, 18).keys(node % i, "scale", (0, 1.0, "backIn"), (16, 0), (18, 0))
+    def speech_bubbles(self, names):
+        """"PopUpCome<i>" and "PopUpOut<i>" for an intro popup's speech bubbles, the nodes named in
+        order: bubble i pops up from nothing, and folds away again."""
+        for i, name in enumerate(names):
+            self.anim("PopUpCome%d" % i, 24).keys(name, "scale", (0, 0, "backOut"), (20, 1.0), (24, 1.0))
+            self.anim("PopUpOut%d" % i, 18).keys(name, "scale", (0, 1.0, "backIn"), (16, 0), (18, 0))
 
     def exclusive_groups(self, *groups):
         self.exclusive.append([list(g) for g in groups])
@@ -275,3 +275,33 @@ class Scene:
         tree.write_text(rel, json.dumps(data, separators=(",", ":"), ensure_ascii=False)
                         .replace(',{"kind"', ',\n{"kind"').replace(',{"path"', ',\n{"path"') + "\n")
         return data
+
+
+def intro_popup(tree, rel, root_name, dim, shade, girls, bubbles, come=(60, 44)):
+    """Writes the two map girls' intro popup (the game's scenes/IntroPopup) to rel: a shade
+    (picture dim, darkened to opacity shade), "Girl1" and "Girl2" (SelectionGirl<n>.csb) and the
+    speech bubbles, [(node name, picture, place)], bubble i the one of line i. "GirlCome" (come:
+    its length and the frame the girls arrive) slides the girls from their first place to their
+    second in girls ((out, in) each) and darkens the shade; "PopUpCome<i>" and "PopUpOut<i>"
+    (speech_bubbles) pop bubble i up and fold it away; "GirlOut" slides the girls out, lifts the
+    shade and folds every bubble away, since a skip can end the intro with one open."""
+    length, arrive = come
+    root = node(root_name, size=(960, 640))
+    root.add(sprite("shade", dim, pos=(480, 320), scale=10, opacity=0, z=-1))
+    for i, (out, _) in enumerate(girls):
+        root.add(ref("Girl%d" % (i + 1), "SelectionGirl%d.csb" % (i + 1), pos=out, z=1))
+    for name, picture, at in bubbles:
+        root.add(sprite(name, picture, pos=at, scale=0, z=2))
+    s = Scene(root)
+    coming = s.anim("GirlCome", length)
+    for i, (out, into) in enumerate(girls):
+        coming.keys("Girl%d" % (i + 1), "pos", (0, out, "backOut"), (arrive, into), (length, into))
+    coming.keys("shade", "opacity", (0, 0), (30, shade))
+    s.speech_bubbles([name for name, _, _ in bubbles])
+    going = s.anim("GirlOut", 50)
+    for i, (out, into) in enumerate(girls):
+        going.keys("Girl%d" % (i + 1), "pos", (0, into, "backIn"), (40, out), (50, out))
+    going.keys("shade", "opacity", (0, shade), (40, 0))
+    for name, _, _ in bubbles:
+        going.keys(name, "scale", (0, 0), (50, 0))
+    s.write(tree, rel)

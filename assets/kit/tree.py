@@ -4,6 +4,13 @@ import os
 
 # The folders the game searches after the asset root, in the game's order.
 SEARCH_FOLDERS = ["Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"]
+# A language's pictures with words and its spoken lines, under the names of the English ones; the
+# game searches the folder (and the search folders inside it) before the shared tree.
+LANGUAGES = "languages"
+
+
+def language_folder(code):
+    return "%s/%s/" % (LANGUAGES, code)
 
 
 class Tree:
@@ -42,10 +49,12 @@ class Tree:
         return path
 
 
-def resolve(root, name):
+def resolve(root, name, language=None):
     """The file a name resolves to, as the game's file search does it; None when missing."""
-    for folder in [""] + SEARCH_FOLDERS:
-        full = os.path.join(root, folder, name)
-        if os.path.isfile(full):
-            return full
+    roots = [root] if language is None else [os.path.join(root, language_folder(language)), root]
+    for top in roots:
+        for folder in [""] + SEARCH_FOLDERS:
+            full = os.path.join(top, folder, name)
+            if os.path.isfile(full):
+                return full
     return None

@@ -36,7 +36,7 @@ def ribbon(ctx, cx, cy, w, h, color, label=None, text_size=None, text_color="#ff
     if label:
         size = text_size or h * 0.52
         P.text(ctx, label, cx, cy + size * 0.34, size, text_color, outline=P.darker(base, 0.35),
-               outline_w=size * 0.09, shadow=P.darker(base, 0.6))
+               outline_w=size * 0.09, shadow=P.darker(base, 0.6), fit=w)
 
 
 def bubble(ctx, x, y, w, h, tail_to, text=None, size=30, color="#ffffff", rim="#ff7eb6",
@@ -58,12 +58,13 @@ def bubble(ctx, x, y, w, h, tail_to, text=None, size=30, color="#ffffff", rim="#
                         (cx + 17, base_y - 7 * (1 if ty > y else -1))]), color)
     P.gloss(ctx, x + w / 2, y + h * 0.16, w * 0.4, h * 0.1, alpha=0.5)
     if text:
-        P.text_block(ctx, text, x + w / 2, y + h / 2, w - 56, size, text_color)
+        P.text_block(ctx, text, x + w / 2, y + h / 2, w - 56, size, text_color, height=h - 36)
 
 
 def label(tree, rel, text, size, color="#ffffff", outline=PLUM, outline_w=None, width=None,
           pad=8, shadow=True):
-    """A picture holding just a line of outlined text, sized to fit."""
+    """A picture holding just a line of outlined text, sized to fit the English (another
+    language's words are fitted into the same picture)."""
     probe = P.Canvas(4, 4)
     P.font(probe.ctx, size)
     ext = probe.ctx.text_extents(text)
@@ -72,7 +73,7 @@ def label(tree, rel, text, size, color="#ffffff", outline=PLUM, outline_w=None, 
     h = int(size * 1.35 + 2 * ow + 2 * pad)
     c = P.Canvas(w, h)
     P.text(c.ctx, text, w / 2, h / 2 + size * 0.34, size, color, outline=outline, outline_w=ow,
-           shadow=P.INK if shadow else None)
+           shadow=P.INK if shadow else None, fit=w)
     c.save(tree, rel)
     return w, h
 

@@ -36,6 +36,11 @@ public:
     virtual void setBackgroundMusicVolume(float volume) = 0;
     virtual float getBackgroundMusicVolume() const = 0;
 
+    // The whole mix held while the app is away (a minimised window) and given back as it was:
+    // what the game had paused itself stays paused. Sounds started while held start held.
+    virtual void pauseAll() {}
+    virtual void resumeAll() {}
+
 protected:
     AudioPlayer() = default;
 };

@@ -21,6 +21,14 @@ std::string withSlash(std::string dir) {
 
 bool isAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
+// Full paths handed out must name the same file wherever they are used again: a relative folder
+// would be searched for through the asset folders.
+std::string absoluteFolder(const std::string& dir) {
+    std::error_code ignored;
+    const fs::path absolute = fs::absolute(dir.empty() ? "." : dir, ignored);
+    return withSlash(absolute.empty() ? dir : absolute.lexically_normal().string());
+}
+
 bool isRegularFile(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
@@ -55,22 +63,26 @@ FileUtils::FileUtils() { reset(); }
 void FileUtils::reset() {
     root_ = currentFolder();
     searchPaths_.clear();
+    language_.clear();
     writable_.reset();
 }
 
-// Kept absolute: full paths handed out must name the same file wherever they are used again.
-void FileUtils::setDefaultRoot(const std::string& dir) {
-    std::error_code ignored;
-    const std::filesystem::path absolute = std::filesystem::absolute(dir.empty() ? "." : dir, ignored);
-    root_ = withSlash(absolute.empty() ? dir : absolute.lexically_normal().string());
-}
+void FileUtils::setDefaultRoot(const std::string& dir) { root_ = absoluteFolder(dir); }
 
 void FileUtils::addSearchPath(const std::string& folder) { searchPaths_.push_back(folder); }
 
 void FileUtils::setSearchPaths(std::vector<std::string> folders) { searchPaths_ = std::move(folders); }
 
+void FileUtils::setLanguageFolder(const std::string& folder) { language_ = folder.empty() ? "" : withSlash(folder); }
+
 std::vector<std::string> FileUtils::searchFolders() const {
-    std::vector<std::string> folders{root_};
+    std::vector<std::string> folders;
+    if (!language_.empty()) {
+        folders.push_back(root_ + language_);
+        for (const std::string& p : searchPaths_)
+            if (!isAbsolute(p)) folders.push_back(withSlash(root_ + language_ + p));
+    }
+    folders.push_back(root_);
     for (const std::string& p : searchPaths_) folders.push_back(withSlash(isAbsolute(p) ? p : root_ + p));
     return folders;
 }
@@ -112,7 +124,7 @@ std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& name) co
 }
 
 std::string FileUtils::writablePathFromEnvironment() {
-    if (const char* home = nonEmptyEnv("TWIRLGALA_HOME")) return withSlash(home);
+    if (const char* home = nonEmptyEnv("TWIRLGALA_HOME")) return absoluteFolder(home);
     // A relative XDG_DATA_HOME is invalid and is ignored, as the base-directory rules say.
     if (const char* data = nonEmptyEnv("XDG_DATA_HOME"); data && isAbsolute(data))
         return withSlash(data) + "twirlgala/";
@@ -133,7 +145,7 @@ void FileUtils::setWritablePath(const std::string& dir) {
         writable_.reset();
         return;
     }
-    writable_ = withSlash(dir);
+    writable_ = absoluteFolder(dir);
     ensureFolder(*writable_);
 }
 

@@ -6,6 +6,10 @@
 // with the search folder "sounds", "welcome.mp3" finds <root>/sounds/welcome.mp3, and
 // "sounds/welcome.mp3" finds the same file directly under the root.
 //
+// A language folder (relative to the root) is searched before all of that, the same way: with
+// "languages/fr/", "sounds/welcome.mp3" finds <root>/languages/fr/sounds/welcome.mp3 when the
+// language has its own, else the shared file.
+//
 // The writable folder is $TWIRLGALA_HOME when set, else $XDG_DATA_HOME/twirlgala, else
 // ~/.local/share/twirlgala; it is created when first asked for. Used from the main thread.
 
@@ -28,6 +32,9 @@ public:
     void addSearchPath(const std::string& folder);
     void setSearchPaths(std::vector<std::string> folders);
     std::vector<std::string> getSearchPaths() const { return searchPaths_; }
+    // Searched first, with the relative search folders inside it; "" searches the shared tree alone.
+    void setLanguageFolder(const std::string& folder);
+    const std::string& getLanguageFolder() const { return language_; }
 
     // The full path of the first regular file that matches name; "" when none does.
     // An absolute name is answered as it is when the file exists.
@@ -39,14 +46,14 @@ public:
 
     // Ends with '/'; the folder exists (a failure to create it is logged once).
     std::string getWritablePath() const;
-    // Replaces the writable folder (a '/' is added when missing); created when missing.
+    // Replaces the writable folder (kept absolute, a '/' added when missing); created when missing.
     // "" goes back to the folder the environment names.
     void setWritablePath(const std::string& dir);
     // The folder the environment names, without creating it (ends with '/').
     static std::string writablePathFromEnvironment();
 
-    // Back to the start: current directory as root, no search folders, writable folder from the
-    // environment.
+    // Back to the start: current directory as root, no search folders, no language folder,
+    // writable folder from the environment.
     void reset();
 
 private:
@@ -56,6 +63,7 @@ private:
 
     std::string root_;
     std::vector<std::string> searchPaths_;
+    std::string language_; // ends with '/' when set
     mutable std::optional<std::string> writable_; // decided on first use
 };
 

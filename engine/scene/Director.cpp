@@ -78,7 +78,7 @@ void Director::finishTransition() {
     running_->onEnterTransitionDidFinish();
 }
 
-void Director::mainLoop() {
+void Director::mainLoop(bool draw) {
     if (ended_) return;
     if (animating_) {
         applyPendingScene();
@@ -89,7 +89,7 @@ void Director::mainLoop() {
             transitionElapsed_ += interval_;
             if (transitionElapsed_ + 1e-9 >= kTransitionDuration) finishTransition();
         }
-        drawFrame();
+        if (draw) drawFrame();
         ++frames_;
     }
     AutoreleasePool::instance().drain();

@@ -4,7 +4,8 @@
 //
 // One call of mainLoop() is one frame: it advances time by exactly one animation interval
 // (never by the wall clock), draws when a renderer is attached, and drains the autorelease pool.
-// The desktop host paces the calls; tests call it directly.
+// The desktop host paces the calls (a window catching up with the wall clock skips the drawing of
+// all but its last step); tests call it directly.
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Ref.h"
@@ -66,7 +67,8 @@ public:
     // Asks the host to end the game after the current frame.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
-    void mainLoop();
+    // draw false: the step without its drawing (the frame is not shown, capture call-backs wait).
+    void mainLoop(bool draw = true);
 
     // --- drawing
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }

@@ -246,4 +246,11 @@ void Timeline::applyTrack(std::size_t index) {
     }
 }
 
+Timeline* runTimeline(Node* node, const std::string& file) {
+    Timeline* timeline = Timeline::create(file);
+    node->runAction(timeline);
+    timeline->gotoFrameAndPause(0);
+    return timeline;
+}
+
 } // namespace tg

@@ -100,4 +100,8 @@ class Timeline : public Action {
     EndCallback endCallback_;
 };
 
+// A new timeline of file run on node and paused at frame 0, so the subtree shows the rest pose
+// until the first play (auto-released; node's actions hold it).
+Timeline* runTimeline(Node* node, const std::string& file);
+
 } // namespace tg

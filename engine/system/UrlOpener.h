@@ -1,6 +1,7 @@
 #pragma once
 // Opens a link with the platform (a store page, a web page). UrlOpener::instance() answers the
-// installed form: the desktop one by default; tests install the recording one. Main thread.
+// installed form: the platform's host installs its own (the desktop's: platform/desktop/LinkOpener);
+// until then links open nowhere (one log line each); tests install the recording one. Main thread.
 
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ public:
     virtual ~UrlOpener() = default;
 
     static UrlOpener& instance();
-    // Takes ownership; nullptr goes back to the desktop form.
+    // Takes ownership; nullptr goes back to the form that opens nothing.
     static void install(std::unique_ptr<UrlOpener> opener);
 
     // Hands url to the platform; false when it could not even be handed over (logged).
@@ -22,16 +23,6 @@ public:
 
 protected:
     UrlOpener() = default;
-};
-
-// Runs `xdg-open URL` as its own process (posix_spawnp with an argument vector, never a shell)
-// and does not wait for it; the child is reaped in the background.
-class DesktopUrlOpener : public UrlOpener {
-public:
-    bool open(const std::string& url) override;
-    // The argument vector for url: {"xdg-open", url}; empty when url is refused (empty, a line
-    // break, or a leading '-' that xdg-open would take for an option).
-    static std::vector<std::string> commandFor(const std::string& url);
 };
 
 // Opens nothing; remembers every url in order.

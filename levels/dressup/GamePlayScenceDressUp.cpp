@@ -5,8 +5,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
-#include "engine/storage/SettingsStore.h"
-#include "levels/spa/GamePlaySceneSpa.h"
 #include "scenes/Script.h"
 
 using namespace tg;
@@ -15,6 +13,7 @@ namespace {
 
 LevelControls controls() {
     LevelControls c;
+    c.number = 1;
     c.camera = Vec2{180, 560};
     c.next = {250, 560};
     c.home = {40, 560};
@@ -23,8 +22,6 @@ LevelControls controls() {
     c.homeWritesHandPointer = true;
     return c;
 }
-
-constexpr int kIntroTag = 1;
 
 constexpr const char* kLevelFile = "DressUp.csb";
 constexpr const char* kDecorationFile = "DressupVeseBg.csb";
@@ -73,14 +70,10 @@ constexpr Vec2 kSlotPositions[kItemSlots] = {{72.35f, 340}, {72.35f, 209}, {72.3
 
 } // namespace
 
-GamePlayScenceDressUp::GamePlayScenceDressUp() : GameLevel(controls()) {}
+GamePlayScenceDressUp::GamePlayScenceDressUp() : ItemGridLevel(controls()) {}
 
 GamePlayScenceDressUp* GamePlayScenceDressUp::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenceDressUp>(world);
-}
-
-Scene* GamePlayScenceDressUp::createNextScene() {
-    return GamePlaySceneSpa::createScene();
 }
 
 // --- building
@@ -117,8 +110,7 @@ bool GamePlayScenceDressUp::buildLevel() {
         dressEnabled_[i] = false;
         if (i >= 2) continue;
         girls_[i] = SceneLoader::find(changeBg_, numbered("Girl", i + 1), kChangeFile);
-        bodyTimelines_[i] = Timeline::create(girlFile(i + 1));
-        girls_[i]->runAction(bodyTimelines_[i].get());
+        bodyTimelines_[i] = runTimeline(girls_[i], girlFile(i + 1));
         bodyTimelines_[i]->play("Breathing", true);
         actionTimelines_[i] = runTimeline(girls_[i], girlFile(i + 1));
         dressArrows_[i] = SceneLoader::find(dressGrid_, numbered("gridbtn", i + 1), kLevelFile);
@@ -151,6 +143,7 @@ bool GamePlayScenceDressUp::buildLevel() {
     }
     for (auto& timeline : popupGirlTimelines_)
         timeline->play("Breathing", true);
+    intro_.bind(this, popup_, popupTimeline_.get(), popupGirlTimelines_[0].get(), popupGirlTimelines_[1].get());
 
     buildItemGrid();
     return true;
@@ -165,7 +158,7 @@ void GamePlayScenceDressUp::buildItemGrid() {
     addItemPictures(
         [this](int c, int j, int k) { return numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"); },
         [this](Sprite* picture, int c, int j, int k) {
-            picture->setName(numbered("item", c * 100 + j * 10 + k)); // its place in the item table
+            picture->setName(numbered("item", itemIndex(c, j, k))); // its place in the item table
             picture->setPosition(kSlotPositions[k]);
             picture->setVisible(false); // the grid is out: its pictures wait hidden
             gridNode_->addChild(picture, 2);
@@ -176,70 +169,14 @@ void GamePlayScenceDressUp::buildItemGrid() {
 
 void GamePlayScenceDressUp::onEnterTransitionDidFinish() {
     GameLevel::onEnterTransitionDidFinish();
-    SettingsStore& store = SettingsStore::instance();
-    popupSkipped_ = store.getBool(keys::Check2, false);
-    if (popupSkipped_) {
+    if (!intro_.firstVisit(keys::Check2)) {
         runShortStart();
         return;
     }
-    store.setBool(keys::Check2, true);
-    runLongIntro();
-}
-
-void GamePlayScenceDressUp::runLongIntro() {
-    // clang-format off
-    Action* intro = script(this, {
-        {1.0, [this] { popupTimeline_->play("GirlCome", false); }},
-        {1.0, [this] {
-             popupGirl(0).play("HayAni0", false);
-             popupGirl(1).play("HayAni0", false);
-         }},
-        {1.5, [this] {
-             popupTimeline_->play("PopUpCome0", false);
-             popupGirl(0).play("PopUpAni0", false);
-         }},
-        {0.6666, [this] {
-             popupGirl(0).play("PopUpAni1", true);
-             playEffect("sounds/Dress1.mp3");
-         }},
-        {3.0, [this] {
-             popupTimeline_->play("PopUpOut0", false);
-             popupGirl(0).play("PopUpAni2", false);
-         }},
-        {1.5, [this] {
-             popupTimeline_->play("PopUpCome1", false);
-             popupGirl(1).play("PopUpAni0", false);
-         }},
-        {0.6666, [this] {
-             popupGirl(1).play("PopUpAni1", true);
-             playEffect("sounds/Dress2.mp3");
-         }},
-        {2.0, [this] {
-             popupTimeline_->play("PopUpOut1", false);
-             popupGirl(1).play("PopUpAni2", false);
-         }},
-        {1.5, [this] {
-             popupTimeline_->play("GirlOut", false);
-             popupSkipped_ = true; // the popup is leaving: a touch on it has nothing left to skip
-         }},
-        {1.0, [this] { startGrid(); }},
-        {1.0, [this] { openDressPhase(); }},
-    });
-    // clang-format on
-    // Found again by its tag when a touch skips it (a kept reference would keep the layer alive
-    // through the steps that hold it).
-    intro->setTag(kIntroTag);
-    runAction(intro);
-}
-
-bool GamePlayScenceDressUp::testPopup(Vec2 layerPoint) {
-    if (popupSkipped_ || !hits(popup_, layerPoint)) return false;
-    stopAllEffect();
-    popupSkipped_ = true;
-    stopActionByTag(kIntroTag);
-    popupTimeline_->play("GirlOut", false);
-    runShortStart();
-    return true;
+    std::vector<ScriptStep> rows = intro_.steps({{"sounds/Dress1.mp3", 3.0}, {"sounds/Dress2.mp3", 2.0}});
+    rows.push_back({1.0, [this] { startGrid(); }});
+    rows.push_back({1.0, [this] { openDressPhase(); }});
+    intro_.run(rows);
 }
 
 void GamePlayScenceDressUp::runShortStart() {
@@ -271,7 +208,10 @@ bool GamePlayScenceDressUp::onTouchBegan(Touch* touch, Event*) {
     const TouchPoints p = touchPoints(touch);
     testHome(p.layer);
     testNext(p.layer);
-    if (testPopup(p.layer)) return false;
+    if (intro_.skip(p.world)) {
+        runShortStart();
+        return false;
+    }
     if (testCamera(p.layer) || testSave(p.world) || testCross(p.world)) return false;
     if (testDone(p.layer)) return false;
     testDressArrows(p.world);

@@ -3,11 +3,12 @@
 // the fitting room; after the done button the player adds a necklace, hand items, socks and shoes
 // from the sliding item grid. The level stays open until home or next (to the spa).
 
-#include "scenes/GameLevel.h"
+#include "scenes/ItemGridLevel.h"
+#include "scenes/IntroPopup.h"
 
 #include <array>
 
-class GamePlayScenceDressUp : public GameLevel {
+class GamePlayScenceDressUp : public ItemGridLevel {
 public:
     static constexpr int kDresses = 12;
     static constexpr int kAccessoryCategories = 4;
@@ -33,13 +34,10 @@ protected:
     GamePlayScenceDressUp();
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool buildLevel() override;
-    tg::Scene* createNextScene() override;
     void landed(int category, const std::string& file, tg::Sprite* target) override;
 
 private:
     // --- intro
-    void runLongIntro();
-    bool testPopup(tg::Vec2 layerPoint);
     // Grid start after 1 s, the dress phase 1 s later.
     void runShortStart();
     void startGrid();
@@ -58,9 +56,8 @@ private:
     void testAccessories(tg::Vec2 worldPoint, tg::Vec2 layerPoint);
     void applyItem(int n, tg::Sprite* picture, tg::Vec2 layerPoint);
 
-    // The action timeline of girl 0 or 1 (girl 1 or 2 of the design), and a popup girl's timeline.
+    // The action timeline of girl 0 or 1 (girl 1 or 2 of the design).
     tg::Timeline& girlAction(int girl) { return *actionTimelines_[girl]; }
-    tg::Timeline& popupGirl(int girl) { return *popupGirlTimelines_[girl]; }
 
     // Dress phase.
     tg::Node* bag1_ = nullptr; // girl 1's, in her right hand
@@ -103,7 +100,7 @@ private:
     tg::Node* popup_ = nullptr;
     std::array<tg::RefPtr<tg::Timeline>, 2> popupGirlTimelines_;
     tg::RefPtr<tg::Timeline> popupTimeline_;
-    bool popupSkipped_ = false;
+    IntroPopup intro_;
     tg::Node* ring_ = nullptr;
     tg::ParticleSystem* magicSparkle_ = nullptr;
 };

@@ -7,7 +7,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scenefile/SceneLoader.h"
-#include "levels/stage/GamePlaySceneStage.h"
 
 using namespace tg;
 
@@ -15,6 +14,7 @@ namespace {
 
 LevelControls controls() {
     LevelControls c;
+    c.number = 5;
     c.next = Vec2{210, 550};
     c.home = {60, 550};
     c.sound = {900, 550};
@@ -62,10 +62,6 @@ GamePlaySceneEating::GamePlaySceneEating() : GameLevel(controls()) {}
 
 GamePlaySceneEating* GamePlaySceneEating::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlaySceneEating>(world);
-}
-
-Scene* GamePlaySceneEating::createNextScene() {
-    return GamePlaySceneStage::createScene();
 }
 
 // --- building

@@ -40,8 +40,6 @@ protected:
     GamePlaySceneEating();
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool buildLevel() override;
-    tg::Scene* createNextScene() override;
-    void landed(int, const std::string&, tg::Sprite*) override {}
 
 private:
     // The next button: locked, it asks the Java side for video 10; open, it leaves for the stage.

@@ -6,8 +6,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
-#include "engine/storage/SettingsStore.h"
-#include "levels/photoshoot/GamePlayScenePhotoShot.h"
 #include "scenes/RoamingSparkle.h"
 #include "scenes/Script.h"
 
@@ -21,7 +19,6 @@ constexpr const char* kButtonFile = "MakeUpButtonBg.csb";
 constexpr const char* kPopUpFile = "MakeUpPopUp.csb";
 constexpr const char* kDecorationFile = "VeseBg.csb";
 constexpr const char* kStartSound = "sounds/MakeUpstart.mp3";
-constexpr int kIntroTag = 1;
 
 // Bone paths on the girl, below "MainBone/BodyUpperBone/faceBone".
 const std::string kFace = "MainBone/BodyUpperBone/faceBone/";
@@ -36,6 +33,7 @@ constexpr double kEyesClosedAfterLanding = 1.0; // seconds
 
 LevelControls controls() {
     LevelControls c;
+    c.number = 3;
     c.camera = Vec2{180, 560};
     c.next = Vec2{250, 560};
     c.home = {40, 560};
@@ -48,14 +46,10 @@ LevelControls controls() {
 
 } // namespace
 
-GamePlayScenceMakeUp::GamePlayScenceMakeUp() : GameLevel(controls()) {}
+GamePlayScenceMakeUp::GamePlayScenceMakeUp() : ItemGridLevel(controls()) {}
 
 GamePlayScenceMakeUp* GamePlayScenceMakeUp::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenceMakeUp>(world);
-}
-
-Scene* GamePlayScenceMakeUp::createNextScene() {
-    return GamePlayScenePhotoShot::createScene();
 }
 
 // --- building
@@ -98,6 +92,7 @@ bool GamePlayScenceMakeUp::buildLevel() {
     }
     for (auto& timeline : popupGirlTimelines_)
         timeline->play("Breathing", true);
+    intro_.bind(this, popup_, popupTimeline_.get(), popupGirlTimelines_[0].get(), popupGirlTimelines_[1].get());
 
     buildItemGrid();
     return true;
@@ -119,7 +114,7 @@ void GamePlayScenceMakeUp::buildItemGrid() {
     addItemPictures(
         [this](int c, int j, int k) { return numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"); },
         [this](Sprite* picture, int c, int j, int k) {
-            picture->setName(numbered("Item", c * 100 + j * 10 + k, "")); // as in the item table
+            picture->setName(numbered("Item", itemIndex(c, j, k), "")); // as in the item table
             picture->setPosition(kSlotPositions[k]);
             gridNode_->addChild(picture, 2);
         });
@@ -129,94 +124,30 @@ void GamePlayScenceMakeUp::buildItemGrid() {
 
 void GamePlayScenceMakeUp::onEnterTransitionDidFinish() {
     GameLevel::onEnterTransitionDidFinish();
-    SettingsStore& store = SettingsStore::instance();
-    popupSkipped_ = store.getBool(keys::Check1, false);
-    if (popupSkipped_) {
-        playEffect(kStartSound);
-        runGirlComes();
+    if (intro_.firstVisit(keys::Check1)) {
+        std::vector<ScriptStep> rows = intro_.steps({{"sounds/make1.mp3", 5.0}, {"sounds/make2.mp3", 2.0}});
+        rows.push_back({1.0, [this] { playEffect(kStartSound); }});
+        const std::vector<ScriptStep> start = girlComes(0); // with the start sound
+        rows.insert(rows.end(), start.begin(), start.end());
+        intro_.run(rows);
     } else {
-        store.setBool(keys::Check1, true);
-        runLongIntro();
+        playEffect(kStartSound);
+        runAction(script(this, girlComes(1.0)));
     }
     startSparkles();
 }
 
-void GamePlayScenceMakeUp::runLongIntro() {
-    auto popupGirl = [this](int n) -> Timeline& { return *popupGirlTimelines_[n - 1]; };
+std::vector<ScriptStep> GamePlayScenceMakeUp::girlComes(double wait) {
     // clang-format off
-    Action* intro = script(this, {
-        {1.0, [this] { popupTimeline_->play("GirlCome", false); }},
-        {1.0, [popupGirl] {
-             popupGirl(1).play("HayAni0", false);
-             popupGirl(2).play("HayAni0", false);
-         }},
-        {1.5, [this, popupGirl] {
-             popupTimeline_->play("PopUpCome0", false);
-             popupGirl(1).play("PopUpAni0", false);
-         }},
-        {0.6666, [this, popupGirl] {
-             popupGirl(1).play("PopUpAni1", true);
-             playEffect("sounds/make1.mp3");
-         }},
-        {5.0, [this, popupGirl] {
-             popupTimeline_->play("PopUpOut0", false);
-             popupGirl(1).play("PopUpAni2", false);
-         }},
-        {1.5, [this, popupGirl] {
-             popupTimeline_->play("PopUpCome1", false);
-             popupGirl(2).play("PopUpAni0", false);
-         }},
-        {0.6666, [this, popupGirl] {
-             popupGirl(2).play("PopUpAni1", true);
-             playEffect("sounds/make2.mp3");
-         }},
-        {2.0, [this, popupGirl] {
-             popupTimeline_->play("PopUpOut1", false);
-             popupGirl(2).play("PopUpAni2", false);
-         }},
-        {1.5, [this] {
-             popupTimeline_->play("GirlOut", false);
-             popupSkipped_ = true; // the popup is leaving: a touch on it has nothing left to skip
-         }},
-        {1.0, [this] {
-             playEffect(kStartSound);
-             rootTimeline_->play("GirlCome", false);
-         }},
+    return {
+        {wait, [this] { rootTimeline_->play("GirlCome", false); }},
         {1.0, [this] {
              rootTimeline_->play("CurtinAni", true);
              buttonTimeline_->play("GridCome", false);
          }},
         {1.5, [this] { openCategories(); }},
-    });
+    };
     // clang-format on
-    // Found again by its tag when the popup is touched (a kept reference would keep the layer
-    // alive through the steps that hold it).
-    intro->setTag(kIntroTag);
-    runAction(intro);
-}
-
-void GamePlayScenceMakeUp::runGirlComes() {
-    // clang-format off
-    runAction(script(this, {
-        {1.0, [this] { rootTimeline_->play("GirlCome", false); }},
-        {1.0, [this] {
-             rootTimeline_->play("CurtinAni", true);
-             buttonTimeline_->play("GridCome", false);
-         }},
-        {1.5, [this] { openCategories(); }},
-    }));
-    // clang-format on
-}
-
-bool GamePlayScenceMakeUp::testPopupSkip(Vec2 worldPoint) {
-    if (popupSkipped_ || !hitsInParent(popup_, worldPoint)) return false;
-    stopAllEffect();
-    popupSkipped_ = true;
-    stopActionByTag(kIntroTag);
-    popupTimeline_->play("GirlOut", false);
-    playEffect(kStartSound);
-    runGirlComes();
-    return true;
 }
 
 void GamePlayScenceMakeUp::openCategories() {
@@ -237,7 +168,10 @@ bool GamePlayScenceMakeUp::onTouchBegan(Touch* touch, Event*) {
     const TouchPoints p = touchPoints(touch);
     testHome(p.layer);
     testNext(p.layer);
-    testPopupSkip(p.world);
+    if (intro_.skip(p.world)) {
+        playEffect(kStartSound);
+        runAction(script(this, girlComes(1.0)));
+    }
     if (testCamera(p.layer) || testSave(p.world) || testCross(p.world)) return false;
     if (testCategories(p.world) || testPageArrows(p.world) || !gridOpen_) return false;
     if (const int n = touchedItem(p.world); n >= 0) applyItem(n, p.layer);

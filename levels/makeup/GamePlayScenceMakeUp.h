@@ -5,12 +5,13 @@
 // every touch is refused. The first item arms the camera. The level stays open until home or next
 // (to the photo shoot); two sparkles roam the screen the whole time.
 
-#include "scenes/GameLevel.h"
+#include "scenes/ItemGridLevel.h"
+#include "scenes/IntroPopup.h"
 
 #include <array>
 #include <deque>
 
-class GamePlayScenceMakeUp : public GameLevel {
+class GamePlayScenceMakeUp : public ItemGridLevel {
 public:
     // The categories, in the order of their buttons "btn0".."btn4".
     enum Category { Lips, Lens, Face, Eyelashes, Earrings, kCategoryCount };
@@ -40,16 +41,13 @@ protected:
     GamePlayScenceMakeUp();
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool buildLevel() override;
-    tg::Scene* createNextScene() override;
     void landed(int category, const std::string& file, tg::Sprite* target) override;
 
 private:
     // --- intro
-    void runLongIntro();
-    // The short start's timed steps: the girl comes 1.0 s later, the grid 1.0 s after her, the
-    // categories open 1.5 s after that.
-    void runGirlComes();
-    bool testPopupSkip(tg::Vec2 worldPoint);
+    // The start's timed rows (after its sound): the girl comes after wait, the grid 1.0 s after
+    // her, the categories open 1.5 s after that.
+    std::vector<ScriptStep> girlComes(double wait);
     void openCategories();
     void startSparkles();
 
@@ -79,7 +77,7 @@ private:
     tg::Node* popup_ = nullptr;
     std::array<tg::RefPtr<tg::Timeline>, 2> popupGirlTimelines_;
     tg::RefPtr<tg::Timeline> popupTimeline_;
-    bool popupSkipped_ = false;
+    IntroPopup intro_;
     tg::Node* decoration_ = nullptr;
     tg::RefPtr<tg::Timeline> decorationTimeline_;
     bool busy_ = false;

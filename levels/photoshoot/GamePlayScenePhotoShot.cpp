@@ -6,8 +6,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
-#include "engine/storage/SettingsStore.h"
-#include "levels/eating/GamePlaySceneEating.h"
 #include "scenes/LevelUp.h"
 #include "scenes/Script.h"
 
@@ -25,8 +23,6 @@ constexpr const char* kDesignPanel = "PhotoDesignSelection.csb";
 constexpr const char* kPhotoChoice = "PhotoSelection.csb";
 constexpr const char* kCover = "PhotoShootDressUp.csb";
 constexpr const char* kPopUp = "PhotoShotPopUp.csb";
-constexpr int kLevel = 4;
-constexpr int kTutorialTag = 1;
 constexpr int kCoverPages = 2, kCoverSlots = 3;
 const char* const kCategoryFolders[] = {"magazinemaking/Appleditem1/", "magazinemaking/Appleditem2/",
                                         "magazinemaking/Appleditem3/"};
@@ -37,6 +33,7 @@ constexpr double kCoverFade = 1.0, kCoverShrink = 2.0; // seconds
 
 LevelControls controls() {
     LevelControls c;
+    c.number = 4;
     c.camera = Vec2{180, 550};
     c.cameraScale = 0;
     c.next = Vec2{110, 550};
@@ -52,24 +49,17 @@ LevelControls controls() {
 
 } // namespace
 
-GamePlayScenePhotoShot::GamePlayScenePhotoShot() : GameLevel(controls()) {}
+GamePlayScenePhotoShot::GamePlayScenePhotoShot() : ItemGridLevel(controls()) {}
 
 GamePlayScenePhotoShot* GamePlayScenePhotoShot::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenePhotoShot>(world);
-}
-
-Scene* GamePlayScenePhotoShot::createNextScene() {
-    return GamePlaySceneEating::createScene();
 }
 
 // --- building the scene
 
 bool GamePlayScenePhotoShot::buildLevel() {
     setName("GamePlayScenePhotoShot");
-    root_ = SceneLoader::load(kStudio);
-    root_->setAnchorPoint({0.5f, 0.5f});
-    root_->setPosition(480, 320);
-    addChild(root_, 0);
+    root_ = addLevelRoot(kStudio);
     rootTimeline_ = runTimeline(root_, kStudio);
 
     backdrop_ = SceneLoader::find<Sprite>(root_, "bgBack", kStudio);
@@ -115,6 +105,8 @@ bool GamePlayScenePhotoShot::buildLevel() {
         tutorialGirlSecondTimelines_[n - 1] = runTimeline(tutorialGirls_[n - 1], file);
         tutorialGirlTimelines_[n - 1]->play("Breathing", true);
     }
+    intro_.bind(this, tutorialPopup_, popupTimeline_.get(), tutorialGirlTimelines_[0].get(),
+                tutorialGirlTimelines_[1].get());
 
     // The item grid: 3 categories, 2 pages of 3 slots; item n = 3 × page + slot.
     categoryCount_ = kCoverCategories;
@@ -131,7 +123,7 @@ bool GamePlayScenePhotoShot::buildLevel() {
         },
         [this](Sprite* picture, int c, int p, int s) {
             picture->setPosition(kSlotPositions[s]);
-            picture->setName("item" + std::to_string(c * 100 + p * 10 + s)); // its place in the item table
+            picture->setName("item" + std::to_string(itemIndex(c, p, s))); // its place in the item table
             gridNode_->addChild(picture, 2, p * kCoverSlots + s);
         });
     hideItems();
@@ -142,99 +134,40 @@ bool GamePlayScenePhotoShot::buildLevel() {
 
 void GamePlayScenePhotoShot::onEnterTransitionDidFinish() {
     GameLevel::onEnterTransitionDidFinish();
-    SettingsStore& store = SettingsStore::instance();
-    tutorialSeen_ = store.getBool(keys::Check3, false);
-    if (tutorialSeen_) {
+    if (!intro_.firstVisit(keys::Check3)) {
         runShortIntro();
         return;
     }
-    store.setBool(keys::Check3, true); // written at once: leaving mid-tutorial never shows it again
-    runFirstVisitTutorial();
-}
-
-void GamePlayScenePhotoShot::runFirstVisitTutorial() {
-    Timeline& girl1 = *tutorialGirlTimelines_[0];
-    Timeline& girl2 = *tutorialGirlTimelines_[1];
-    Action* tutorial = runAction(script(this, {
-                                                  {1.0, [this] { popupTimeline_->play("GirlCome", false); }},
-                                                  {1.0,
-                                                   [&girl1, &girl2] {
-                                                       girl1.play("HayAni0", false);
-                                                       girl2.play("HayAni0", false);
-                                                   }},
-                                                  {1.5,
-                                                   [this, &girl1] {
-                                                       popupTimeline_->play("PopUpCome0", false);
-                                                       girl1.play("PopUpAni0", false);
-                                                   }},
-                                                  {0.6666,
-                                                   [this, &girl1] {
-                                                       girl1.play("PopUpAni1", true);
-                                                       playEffect("sounds/phot1.mp3");
-                                                   }},
-                                                  {5.0,
-                                                   [this, &girl1] {
-                                                       popupTimeline_->play("PopUpOut0", false);
-                                                       girl1.play("PopUpAni2", false);
-                                                   }},
-                                                  {1.5,
-                                                   [this, &girl2] {
-                                                       popupTimeline_->play("PopUpCome1", false);
-                                                       girl2.play("PopUpAni0", false);
-                                                   }},
-                                                  {0.6666,
-                                                   [this, &girl2] {
-                                                       girl2.play("PopUpAni1", true);
-                                                       playEffect("sounds/phot2.mp3");
-                                                   }},
-                                                  {2.0,
-                                                   [this, &girl2] {
-                                                       popupTimeline_->play("PopUpOut1", false);
-                                                       girl2.play("PopUpAni2", false);
-                                                   }},
-                                                  {1.5, [this] { popupTimeline_->play("GirlOut", false); }},
-                                                  {1.0, [this] { rootTimeline_->play("GirlCome", false); }},
-                                                  {1.0,
-                                                   [this] {
-                                                       playEffect("sounds/photoShotstart.mp3");
-                                                       designTimeline_->play("designCome", false);
-                                                   }},
-                                                  {1.5,
-                                                   [this] {
-                                                       designTimeline_->play("indication", true);
-                                                       designEnabled_.fill(true);
-                                                       // The tutorial is over: from now on a touch on its
-                                                       // place does nothing.
-                                                       tutorialSeen_ = true;
-                                                   }},
-                                              }));
-    tutorial->setTag(kTutorialTag);
+    std::vector<ScriptStep> rows = intro_.steps({{"sounds/phot1.mp3", 5.0}, {"sounds/phot2.mp3", 2.0}});
+    // clang-format off
+    rows.insert(rows.end(), {
+        {1.0, [this] { rootTimeline_->play("GirlCome", false); }},
+        {1.0, [this] {
+             playEffect("sounds/photoShotstart.mp3");
+             designTimeline_->play("designCome", false);
+         }},
+        {1.5, [this] { openDesigns(); }},
+    });
+    // clang-format on
+    intro_.run(rows);
 }
 
 void GamePlayScenePhotoShot::runShortIntro() {
+    // clang-format off
     runAction(script(this, {
-                               {1.0,
-                                [this] {
-                                    playEffect("sounds/photoShotstart.mp3");
-                                    rootTimeline_->play("GirlCome", false);
-                                }},
-                               {1.0, [this] { designTimeline_->play("designCome", false); }},
-                               {1.5,
-                                [this] {
-                                    designTimeline_->play("indication", true);
-                                    designEnabled_.fill(true);
-                                }},
-                           }));
+        {1.0, [this] {
+             playEffect("sounds/photoShotstart.mp3");
+             rootTimeline_->play("GirlCome", false);
+         }},
+        {1.0, [this] { designTimeline_->play("designCome", false); }},
+        {1.5, [this] { openDesigns(); }},
+    }));
+    // clang-format on
 }
 
-bool GamePlayScenePhotoShot::testTutorialSkip(Vec2 worldPoint) {
-    if (tutorialSeen_ || !hitsInParent(tutorialPopup_, worldPoint)) return false;
-    stopAllEffect();
-    tutorialSeen_ = true;
-    stopActionByTag(kTutorialTag);
-    popupTimeline_->play("GirlOut", false);
-    runShortIntro();
-    return true;
+void GamePlayScenePhotoShot::openDesigns() {
+    designTimeline_->play("indication", true);
+    designEnabled_.fill(true);
 }
 
 // --- touches
@@ -244,7 +177,7 @@ bool GamePlayScenePhotoShot::onTouchBegan(Touch* touch, Event*) {
     const TouchPoints p = touchPoints(touch);
     testHome(p.layer);
     testNext(p.layer);
-    testTutorialSkip(p.world);
+    if (intro_.skip(p.world)) runShortIntro();
     testCamera(p.layer);
     if (testSave(p.world) || testCross(p.world)) return false;
     testDesigns(p.world);
@@ -321,17 +254,18 @@ void GamePlayScenePhotoShot::takePhoto() {
 }
 
 void GamePlayScenePhotoShot::onScreenShot(bool ok, const std::string& path) {
-    if (!ok) {
-        // A failed capture gives the scene back as it was before the shot, so the player may
-        // simply try again.
+    if (!ok && photosTaken_ < kPhotos) {
+        // A failed photo gives the scene back as it was before the shot, so the player may
+        // simply take it again.
         setSceneScale(this);
         runAction(script(this, {{0.2, [this] {
                                      enableSceneTouch();
-                                     if (photosTaken_ < kPhotos)
-                                         restoreAfterFailedPhoto();
-                                     else
-                                         showButtons(true);
+                                     restoreAfterFailedPhoto();
                                  }}}));
+        return;
+    }
+    if (!ok) {
+        GameLevel::onScreenShot(ok, path); // the cover: the skeleton brings the buttons back
         return;
     }
     // Photos and the cover alike: she stops posing and the buttons come back.
@@ -530,7 +464,7 @@ void GamePlayScenePhotoShot::levelEnd() {
          {static_cast<Node*>(homeBtn_), static_cast<Node*>(nextBtn_), static_cast<Node*>(cameraBtn_)})
         button->setScale(0);
     hideSoundBtn();
-    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, kLevel)) {
+    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, controls_.number)) {
         addChild(popup, 20);
         popup->showLevelEnd();
     }

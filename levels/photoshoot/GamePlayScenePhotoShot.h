@@ -5,11 +5,12 @@
 // player decorates from three categories and may capture and save; done ends the level with the
 // level-end popup, whose next leads to the eating level.
 
-#include "scenes/GameLevel.h"
+#include "scenes/ItemGridLevel.h"
+#include "scenes/IntroPopup.h"
 
 #include <array>
 
-class GamePlayScenePhotoShot : public GameLevel {
+class GamePlayScenePhotoShot : public ItemGridLevel {
 public:
     static constexpr int kPhotos = 3;
     static constexpr int kDesigns = 3;
@@ -34,20 +35,18 @@ public:
     const tg::Timeline& coverTimeline() const { return *coverTimeline_; }
     int photosTaken() const { return photosTaken_; }
     bool shutterEnabled() const { return shutterEnabled_; }
-    bool tutorialSeen() const { return tutorialSeen_; }
+    bool tutorialSeen() const { return intro_.seen(); }
 
 protected:
     GamePlayScenePhotoShot();
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool buildLevel() override;
-    tg::Scene* createNextScene() override;
     void landed(int category, const std::string& file, tg::Sprite* target) override;
 
 private:
     // --- intro
-    void runFirstVisitTutorial();
     void runShortIntro();
-    bool testTutorialSkip(tg::Vec2 worldPoint);
+    void openDesigns();
 
     // --- backdrop and photos
     bool testDesigns(tg::Vec2 worldPoint);
@@ -104,7 +103,7 @@ private:
     std::array<tg::RefPtr<tg::Timeline>, 2> tutorialGirlTimelines_;
     std::array<tg::RefPtr<tg::Timeline>, 2> tutorialGirlSecondTimelines_;
     tg::RefPtr<tg::Timeline> popupTimeline_;
-    bool tutorialSeen_ = false;
+    IntroPopup intro_;
 
     // The studio and its panels.
     tg::Node* root_ = nullptr;

@@ -5,7 +5,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
-#include "levels/makeup/GamePlayScenceMakeUp.h"
 #include "scenes/LevelUp.h"
 #include "scenes/Script.h"
 
@@ -44,11 +43,11 @@ constexpr int kStripFrame = 240, kShowerFrame = 510, kTowelFrame = 740, kTweezer
 constexpr int kHairTowelFrame = 150, kStyleFrame = 220, kBrushFrame = 780;
 constexpr int kColourStartFrame[GamePlaySceneSpa::kColourItems] = {900, 0, 0, 0};
 
-constexpr int kLevel = 2;
 constexpr int kLevelUpZ = 20;
 
 LevelControls controls() {
     LevelControls c;
+    c.number = 2;
     c.next = {180, 550};
     c.home = {40, 550};
     c.sound = {110, 550};
@@ -67,10 +66,6 @@ GamePlaySceneSpa* GamePlaySceneSpa::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlaySceneSpa>(world);
 }
 
-Scene* GamePlaySceneSpa::createNextScene() {
-    return GamePlayScenceMakeUp::createScene();
-}
-
 void GamePlaySceneSpa::poseAndPlay(Timeline* timeline, int frame, const char* name) {
     timeline->pause();
     timeline->gotoFrameAndPause(frame);
@@ -80,10 +75,7 @@ void GamePlaySceneSpa::poseAndPlay(Timeline* timeline, int frame, const char* na
 // --- building
 
 bool GamePlaySceneSpa::buildLevel() {
-    root_ = SceneLoader::load(kRootFile);
-    root_->setAnchorPoint({0.5f, 0.5f});
-    root_->setPosition(480, 320);
-    addChild(root_, 0);
+    root_ = addLevelRoot(kRootFile);
     rootTimeline_ = runTimeline(root_, kRootFile);
 
     vase_ = SceneLoader::find(root_, "VeseBg", kRootFile);
@@ -240,6 +232,9 @@ void GamePlaySceneSpa::onTouchEnded(Touch*, Event*) {
     if (toolDragging_[currentTool_]) {
         const int i = currentTool_;
         toolDragging_[i] = false;
+        // A quick tap ends before the pick-up's few frames ("Empty0", "Empty1"): stopped here, they
+        // no longer scale the tool back up under its resting size.
+        toolBarTimeline_->pause();
         toolBtn_[i]->setScale(kResting);
         toolBtn_[i]->setPosition(toolHome_[i]);
         afterHalfASecond([this, i] {
@@ -262,6 +257,7 @@ void GamePlaySceneSpa::onTouchEnded(Touch*, Event*) {
     }
     if (brushDragging_) {
         brushDragging_ = false;
+        colourPanelTimeline_->pause(); // the pick-up's "Empty" likewise
         colourItem_[Bowl]->setScale(kResting);
         colourItem_[Bowl]->setPosition(kBrushHome);
         afterHalfASecond([this] {
@@ -634,7 +630,7 @@ void GamePlaySceneSpa::levelEnd() {
     homeBtn_->setScale(0);
     nextBtn_->setScale(0);
     hideSoundBtn();
-    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, kLevel)) {
+    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, controls_.number)) {
         addChild(popup, kLevelUpZ);
         popup->showLevelEnd();
     }

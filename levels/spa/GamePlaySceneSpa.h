@@ -56,8 +56,6 @@ protected:
     GamePlaySceneSpa();
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool buildLevel() override;
-    tg::Scene* createNextScene() override;
-    void landed(int, const std::string&, tg::Sprite*) override {}
 
 private:
     enum Tool { LipMask, FaceMask, Shower, Towel, Tweezers };

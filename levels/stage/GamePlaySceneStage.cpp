@@ -6,8 +6,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
-#include "engine/storage/SettingsStore.h"
-#include "scenes/GamePlaySceneSelection.h"
 #include "scenes/LevelUp.h"
 #include "scenes/Script.h"
 
@@ -21,6 +19,7 @@ namespace {
 // camera waits at scale 0 until the routine first runs, and its decorations land at once, unseen.
 LevelControls controls() {
     LevelControls c;
+    c.number = 6;
     c.camera = Vec2{913, 439};
     c.cameraScale = 0;
     c.home = {40, 550};
@@ -46,8 +45,7 @@ constexpr const char* kPopUpFile = "dancePopUp.csb";
 
 // Actions found again by their tags (a kept reference would keep the layer alive through the
 // steps that hold it).
-constexpr int kTutorialTag = 1;
-constexpr int kRoutineTag = 2;
+constexpr int kRoutineTag = 2; // 1 is the intro's
 constexpr int kGrowTag = 3;
 
 constexpr Vec2 kSlotPositions[GamePlaySceneStage::kCategoryItems] = {
@@ -56,7 +54,7 @@ constexpr float kGridItemScale = 0.8f;
 
 } // namespace
 
-GamePlaySceneStage::GamePlaySceneStage() : GameLevel(controls()) {}
+GamePlaySceneStage::GamePlaySceneStage() : ItemGridLevel(controls()) {}
 
 Scene* GamePlaySceneStage::createScene() {
     Scene* scene = Scene::create();
@@ -72,10 +70,6 @@ bool GamePlaySceneStage::init() {
     return GameLevel::init(nullptr);
 }
 
-Scene* GamePlaySceneStage::createNextScene() {
-    return GamePlaySceneSelection::createScene();
-}
-
 // --- building
 
 bool GamePlaySceneStage::buildLevel() {
@@ -88,10 +82,8 @@ bool GamePlaySceneStage::buildLevel() {
 
     root_ = SceneLoader::load(kRootFile);
     addChild(root_, 0);
-    rootTimeline_ = Timeline::create(kRootFile);
-    root_->runAction(rootTimeline_.get());
-    lightTimeline_ = Timeline::create(kRootFile);
-    root_->runAction(lightTimeline_.get());
+    rootTimeline_ = runTimeline(root_, kRootFile);
+    lightTimeline_ = runTimeline(root_, kRootFile);
 
     stagePanel_ = SceneLoader::find(root_, "stageBtn", kRootFile);
     stagePanelTimeline_ = runTimeline(stagePanel_, kStagePanelFile);
@@ -104,10 +96,8 @@ bool GamePlaySceneStage::buildLevel() {
         const std::string file = numbered("danceGirl", j + 1, ".csb");
         dancers_[j] = SceneLoader::find(root_, numbered("Girl", j + 1), kRootFile);
         dancers_[j]->setVisible(false);
-        bodyTimelines_[j] = Timeline::create(file);
-        dancers_[j]->runAction(bodyTimelines_[j].get());
-        danceTimelines_[j] = Timeline::create(file);
-        dancers_[j]->runAction(danceTimelines_[j].get());
+        bodyTimelines_[j] = runTimeline(dancers_[j], file);
+        danceTimelines_[j] = runTimeline(dancers_[j], file);
     }
 
     barLayer_ = SceneLoader::find(root_, "BarBg", kRootFile);
@@ -122,6 +112,7 @@ bool GamePlaySceneStage::buildLevel() {
         popupGirlActions_[j] = runTimeline(popupGirls_[j], file);
         popupGirlBodies_[j]->play("Breathing", true);
     }
+    intro_.bind(this, popup_, popupTimeline_.get(), popupGirlActions_[0].get(), popupGirlActions_[1].get());
 
     categoryCount_ = kCategories;
     pageCount_ = 1;
@@ -191,70 +182,13 @@ void GamePlaySceneStage::onEnterTransitionDidFinish() {
         body->play("Breathing", true);
     lightTimeline_->play("moveLight", true);
 
-    SettingsStore& store = SettingsStore::instance();
-    tutorialSeen_ = store.getBool(keys::Check4, false);
-    if (tutorialSeen_) {
+    if (!intro_.firstVisit(keys::Check4)) {
         runAction(script(this, {{3.0, [this] { stagePanelComesIn(); }}}));
         return;
     }
-    store.setBool(keys::Check4, true);
-    runTutorial();
-}
-
-void GamePlaySceneStage::runTutorial() {
-    Timeline& girl1 = *popupGirlActions_[0];
-    Timeline& girl2 = *popupGirlActions_[1];
-    // clang-format off
-    Action* tutorial = script(this, {
-        {1.0, [this] { popupTimeline_->play("GirlCome", false); }},
-        {1.0, [&girl1, &girl2] {
-             girl1.play("HayAni0", false);
-             girl2.play("HayAni0", false);
-         }},
-        {1.5, [this, &girl1] {
-             popupTimeline_->play("PopUpCome0", false);
-             girl1.play("PopUpAni0", false);
-         }},
-        {0.6666, [this, &girl1] {
-             girl1.play("PopUpAni1", true);
-             playEffect("sounds/dancepop1.mp3");
-         }},
-        {2.0, [this, &girl1] {
-             popupTimeline_->play("PopUpOut0", false);
-             girl1.play("PopUpAni2", false);
-         }},
-        {1.5, [this, &girl2] {
-             popupTimeline_->play("PopUpCome1", false);
-             girl2.play("PopUpAni0", false);
-         }},
-        {0.6666, [this, &girl2] {
-             girl2.play("PopUpAni1", true);
-             playEffect("sounds/dancepop2.mp3");
-         }},
-        {2.0, [this, &girl2] {
-             popupTimeline_->play("PopUpOut1", false);
-             girl2.play("PopUpAni2", false);
-         }},
-        {1.5, [this] {
-             popupTimeline_->play("GirlOut", false);
-             // The girls are leaving: a touch on the empty popup has nothing left to skip.
-             tutorialSeen_ = true;
-         }},
-        {1.0, [this] { stagePanelComesIn(); }},
-    });
-    // clang-format on
-    tutorial->setTag(kTutorialTag);
-    runAction(tutorial);
-}
-
-bool GamePlaySceneStage::testTutorial(Vec2 worldPoint) {
-    if (tutorialSeen_ || !hitsInParent(popup_, worldPoint)) return false;
-    stopAllEffect();
-    tutorialSeen_ = true;
-    stopActionByTag(kTutorialTag);
-    popupTimeline_->play("GirlOut", false);
-    runAction(script(this, {{1.0, [this] { stagePanelComesIn(); }}}));
-    return true;
+    std::vector<ScriptStep> rows = intro_.steps({{"sounds/dancepop1.mp3", 2.0}, {"sounds/dancepop2.mp3", 2.0}});
+    rows.push_back({1.0, [this] { stagePanelComesIn(); }});
+    intro_.run(rows);
 }
 
 void GamePlaySceneStage::stagePanelComesIn() {
@@ -268,7 +202,7 @@ bool GamePlaySceneStage::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable() || busy_) return false;
     const TouchPoints p = touchPoints(touch);
     if (testHome(p.layer)) return true;
-    testTutorial(p.world);
+    if (intro_.skip(p.world)) runAction(script(this, {{1.0, [this] { stagePanelComesIn(); }}}));
     if (testCamera(p.layer) || testSave(p.world) || testCross(p.world)) return true;
     if (testDone(p.world)) return true;
     if (testPlay(p.world) || testReplay(p.world)) return true;
@@ -348,7 +282,7 @@ void GamePlaySceneStage::updateTexture(int category, const std::string& file, No
     growIn(categoryTicks_[category]);
     if (std::all_of(applied_.begin(), applied_.end(), [](bool a) { return a; })) growIn(doneBtn_);
     const Vec2 start = picture->getParent()->convertToWorldSpace(picture->getPosition());
-    GameLevel::updateTexture(category, file, picture, target, convertToNodeSpace(start));
+    ItemGridLevel::updateTexture(category, file, picture, target, convertToNodeSpace(start));
 }
 
 void GamePlaySceneStage::landed(int, const std::string&, Sprite*) {
@@ -509,7 +443,7 @@ void GamePlaySceneStage::levelEnd() {
     homeBtn_->setScale(0);
     shrinkAway(cameraBtn_);
     hideSoundBtn();
-    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, kLevelNumber)) {
+    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, controls_.number)) {
         popup->setName("LevelUp"); // for the autoplay
         addChild(popup, 20);
         popup->removenextbutton();

@@ -4,26 +4,26 @@
 // rehearses it as often as she likes and finally runs the contest, a bar race between the girls,
 // after which the level-end popup closes the game's levels.
 
-#include "scenes/GameLevel.h"
+#include "scenes/ItemGridLevel.h"
+#include "scenes/IntroPopup.h"
 
 #include <array>
 #include <string>
 
-class GamePlaySceneStage : public GameLevel {
+class GamePlaySceneStage : public ItemGridLevel {
 public:
     static constexpr int kCategories = 3;    // decoration categories
     static constexpr int kCategoryItems = 5; // pictures in each
     static constexpr int kMoves = 4;         // dance moves
     static constexpr int kRoutineSlots = 4;
     static constexpr double kMoveSeconds = 2.3333; // one step of the routine
-    static constexpr int kLevelNumber = 6;
 
     // A plain scene: the stage has no physics world.
     static tg::Scene* createScene();
     // Auto-released, or nullptr when building fails.
     static GamePlaySceneStage* create();
     bool init() override;
-    using GameLevel::init;
+    using ItemGridLevel::init;
 
     // The girls breathe and the lights sweep; the tutorial runs on the first visit ("Check4"
     // false), otherwise the stage panel comes in after 3 s.
@@ -58,7 +58,6 @@ protected:
     GamePlaySceneStage();
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool buildLevel() override;
-    tg::Scene* createNextScene() override;
     void landed(int category, const std::string& file, tg::Sprite* target) override;
     void slideGridIn() override;
     // Besides home, camera and the sound button: the replay button, and on hiding the stage panel.
@@ -68,8 +67,6 @@ protected:
 
 private:
     // --- intro
-    void runTutorial();
-    bool testTutorial(tg::Vec2 worldPoint);
     void stagePanelComesIn();
 
     // --- decoration
@@ -131,7 +128,7 @@ private:
     tg::RefPtr<tg::Timeline> popupTimeline_;
     std::array<tg::Node*, 2> popupGirls_{};
     std::array<tg::RefPtr<tg::Timeline>, 2> popupGirlBodies_, popupGirlActions_;
-    bool tutorialSeen_ = false;
+    IntroPopup intro_;
 
     tg::ParticleSystem* click_ = nullptr;
     tg::ParticleSystem* stagePar_ = nullptr;

@@ -1,5 +1,8 @@
 #include "platform/desktop/CommandLine.h"
 
+#include "app/Languages.h"
+#include "engine/platform/LanguageChoice.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -15,6 +18,21 @@ bool toInt(const std::string& text, int& out) {
 bool toDouble(const std::string& text, double& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+// "en (English), es (Español), ..." in lines under the options' texts.
+std::string languageList() {
+    const std::string indent(21, ' ');
+    std::string out, line;
+    for (const design::Language& l : design::kLanguages) {
+        const std::string item = std::string(l.code) + " (" + l.name + ")";
+        if (!line.empty() && line.size() + item.size() > 70) {
+            out += indent + line + ",\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : ", ") + item;
+    }
+    return out + indent + line + "\n";
 }
 
 } // namespace
@@ -42,10 +60,20 @@ std::string usageText() {
            "  --sound-log FILE   with --headless: write every sound command and the game time it came at\n"
            "                     to FILE at the end (the run mixed offline: docs/assets.md)\n"
            "  --autoplay         play the game by itself through the real touch path (headless: to its end)\n"
+           "  --ads none|simulate\n"
+           "                     none (the default): no banner, no scene squeezed; simulate: the Java side\n"
+           "                     reports a banner as a phone's would and a labelled stand-in fills its strip\n"
+           "  --verbose          also print the debug-level log lines\n"
+           "  --language CODE    speak and write CODE (default: the system's, from LANGUAGE, LC_ALL,\n"
+           "                     LC_MESSAGES or LANG; English when the game lacks it), one of\n" +
+           languageList() +
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n"
            "\n"
-           "In the window: F11 or Alt+Enter toggles full screen, Escape or Backspace is the back key.\n";
+           "In the window: F11 or Alt+Enter toggles full screen, Escape or Backspace is the back key.\n"
+           "The game runs at its real speed however slowly the machine draws. It needs no Java: without\n"
+           "a Java runtime it plays on, without the rewarded video (the stage house and the eating\n"
+           "level's next button stay locked) and without saving photos to the pictures folder.\n";
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -84,6 +112,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             if (!flag(o.headless)) return fail(name + " takes no value");
         } else if (name == "--autoplay") {
             if (!flag(o.autoplay)) return fail(name + " takes no value");
+        } else if (name == "--verbose") {
+            if (!flag(o.verbose)) return fail(name + " takes no value");
+        } else if (name == "--ads") {
+            if (!takeValue() || (value != "none" && value != "simulate"))
+                return fail("--ads needs none or simulate");
+            o.simulateAds = value == "simulate";
         } else if (name == "--frames") {
             if (!takeValue() || !toInt(value, o.frames) || o.frames < 0)
                 return fail("--frames needs a whole number of frames (0 or more)");
@@ -93,6 +127,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--record-every") {
             if (!takeValue() || !toInt(value, o.recordEvery) || o.recordEvery < 1)
                 return fail("--record-every needs a whole number, 1 or more");
+        } else if (name == "--language") {
+            if (!takeValue()) return fail("--language needs a language code");
+            o.language = chooseLanguage({value}, design::languageCodes());
+            if (o.language.empty()) return fail("the game does not speak \"" + value + "\" (see --help)");
         } else if (name == "--record" || name == "--data-dir" || name == "--script" ||
                    name == "--frame-times" || name == "--picture-sizes" || name == "--sound-log") {
             if (!takeValue() || value.empty()) return fail(name + " needs a value");

@@ -12,6 +12,8 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool autoplay = false;
+    bool verbose = false;     // debug-level log lines too
+    bool simulateAds = false; // --ads simulate: the Java side reports a banner, the host draws a stand-in
     int frames = -1;          // stop after this many frames; -1: no limit
     double seconds = -1;      // stop after this much game time; -1: no limit
     std::string recordDir;    // write frames as PNG here; empty: no recording
@@ -21,6 +23,7 @@ struct Options {
     std::string frameTimes;   // write each frame's wall-clock cost here at the end; empty: none
     std::string pictureSizes; // write each picture's pixels against its largest showing here; empty: none
     std::string soundLog;     // headless: write every sound command with its game time here at the end; empty: none
+    std::string language;     // one of the game's language codes; empty: the system's
 };
 
 struct ParsedCommandLine {

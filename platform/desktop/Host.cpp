@@ -1,16 +1,24 @@
 #include "platform/desktop/Host.h"
 
+#include "app/Languages.h"
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/LanguageChoice.h"
 #include "engine/platform/ScenarioCommands.h"
 #include "engine/platform/ScenarioScript.h"
 #include "engine/render/Png.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "engine/system/UrlOpener.h"
+#include "platform/desktop/FramePacer.h"
+#include "platform/desktop/JavaVm.h"
+#include "platform/desktop/LinkOpener.h"
+#include "platform/desktop/Overlays.h"
+#include "platform/desktop/PhotoNotice.h"
 #include "platform/desktop/PictureSizeRenderer.h"
 #include "platform/desktop/ScenarioRunner.h"
 #include "platform/desktop/SdlView.h"
@@ -27,6 +35,8 @@
 #include <fstream>
 #include <iomanip>
 #include <ostream>
+#include <random>
+#include <utility>
 #include <sstream>
 
 namespace tg::desktop {
@@ -71,7 +81,8 @@ bool hasDisplay() {
 // The renderer back end the frames are drawn with.
 struct Host::Drawing {
     std::unique_ptr<SdlRenderer> renderer;
-    std::unique_ptr<PictureSizeRenderer> measuring; // --picture-sizes: in front of renderer
+    std::unique_ptr<OverlayRenderer> overlaid;      // the host's overlays over each frame
+    std::unique_ptr<PictureSizeRenderer> measuring; // --picture-sizes: in front of both
 };
 
 const char* versionText() {
@@ -173,9 +184,29 @@ void Host::setupFolders() {
     TG_LOG_INFO("no asset folder beside the game; set TWIRLGALA_ASSETS to use one");
 }
 
+// --language, else the first language of the environment the game has, else English (said once
+// when the environment wanted others). The language's folder is searched before the shared tree.
+void Host::chooseLanguage() {
+    std::string code = options_.language;
+    if (code.empty()) {
+        const std::vector<std::string> wanted = wantedLanguages([](const char* name) { return std::getenv(name); });
+        code = tg::chooseLanguage(wanted, design::languageCodes());
+        if (code.empty()) {
+            code = design::kEnglish;
+            std::string names;
+            for (const std::string& w : wanted)
+                if (w != "C" && w != "POSIX" && w.rfind("C.", 0) != 0) names += (names.empty() ? "" : ", ") + w;
+            if (!names.empty()) TG_LOG_INFO("language: the game does not speak %s; playing in English", names.c_str());
+        }
+    }
+    if (code != design::kEnglish) TG_LOG_INFO("language: %s", code.c_str());
+    FileUtils::instance().setLanguageFolder(design::languageFolder(code));
+}
+
 bool Host::init(Application& app, int& exitCode) {
     app_ = &app;
     setupFolders();
+    chooseLanguage();
     if (!options_.recordDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.recordDir, ec);
@@ -224,6 +255,16 @@ bool Host::init(Application& app, int& exitCode) {
         AudioPlayer::install(std::move(player));
     }
 
+    // What the host shows over the game, and the way out of it behind the grown-ups' question. The
+    // questions are random for a player and the same every time in a script or the autoplay.
+    const bool player = !options_.headless && options_.script.empty() && !options_.autoplay;
+    overlays_ = std::make_unique<Overlays>(player ? std::random_device{}() : 1u);
+    UrlOpener::install(std::make_unique<LinkOpener>(*overlays_));
+    JavaVm::setHostRequests([this](const std::string& what, const std::string& value) {
+        std::lock_guard lock(requestsMutex_);
+        requests_.emplace_back(what, value);
+    });
+
     registerCommands();
     if (!app.applicationDidFinishLaunching()) {
         exitCode = kExitOk;
@@ -242,6 +283,14 @@ bool Host::init(Application& app, int& exitCode) {
     }
     if (window()) SDL_ShowWindow(window()->window());
     nextFrameAt_ = SDL_GetPerformanceCounter();
+    // Real time for the player's window; scripts and the autoplay keep one step a frame, so they
+    // play the same on every machine.
+    if (player) {
+        pacer_ = std::make_unique<FramePacer>(director().getAnimationInterval());
+        pacer_->start(secondsNow());
+    }
+    // A hidden setting for testing the pacing: every drawn frame takes this many more milliseconds.
+    if (const char* slow = std::getenv("TWIRLGALA_SLOW_FRAME_MS")) slowFrameMs_ = std::max(0, std::atoi(slow));
     return true;
 }
 
@@ -259,6 +308,20 @@ void Host::registerCommands() {
     commands.add("foreground", "foreground", [this, noArguments](const std::vector<std::string>& args) {
         if (auto why = noArguments(args); !why.empty()) return why;
         handle(inputOf(HostInput::Type::Foreground));
+        return std::string();
+    });
+    commands.add("window", "window", [this, noArguments](const std::vector<std::string>& args) {
+        if (auto why = noArguments(args); !why.empty()) return why;
+        SdlView* view = window();
+        if (!view) return std::string("there is no window");
+        int w = 0, h = 0, minW = 0, minH = 0;
+        SDL_GetWindowSize(view->window(), &w, &h);
+        SDL_GetWindowMinimumSize(view->window(), &minW, &minH);
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "{\"dump\":\"window\",\"size\":[%d,%d],\"minimum\":[%d,%d],\"fullscreen\":%s}", w, h, minW,
+                      minH, view->isFullscreen() ? "true" : "false");
+        ScenarioCommands::instance().write(line);
         return std::string();
     });
     commands.add("fullscreen", "fullscreen", [this, noArguments](const std::vector<std::string>& args) {
@@ -279,11 +342,12 @@ bool Host::attachDrawing() {
             SdlRenderer::createHeadless(static_cast<int>(frame.width), static_cast<int>(frame.height));
     }
     if (!drawing_->renderer) return false;
+    drawing_->overlaid = std::make_unique<OverlayRenderer>(drawing_->renderer.get(), overlays_.get());
     if (!options_.pictureSizes.empty()) {
-        drawing_->measuring = std::make_unique<PictureSizeRenderer>(drawing_->renderer.get());
+        drawing_->measuring = std::make_unique<PictureSizeRenderer>(drawing_->overlaid.get());
         director().setRenderer(drawing_->measuring.get());
     } else {
-        director().setRenderer(drawing_->renderer.get());
+        director().setRenderer(drawing_->overlaid.get());
     }
     return true;
 }
@@ -317,8 +381,41 @@ bool Host::stepFrame() {
     if (done_) return false;
     if (!options_.headless) handleEvents();
     if (done_) return false;
+    takeJavaRequests();
     iterate();
     return !done_;
+}
+
+// What the Java side asked for since the last frame (its thread queued them).
+void Host::takeJavaRequests() {
+    std::vector<std::pair<std::string, std::string>> requests;
+    {
+        std::lock_guard lock(requestsMutex_);
+        requests.swap(requests_);
+    }
+    for (const auto& [what, value] : requests) {
+        if (what == "banner") {
+            overlays_->setBanner(std::atoi(value.c_str()));
+        } else if (what == "video") {
+            overlays_->playVideo([code = value] { JavaVm::videoFinished(code); });
+        } else if (what == "saved") {
+            announceSavedPhoto(value);
+        } else {
+            TG_LOG_WARN("the Java side asked for \"%s\", which the host does not know", what.c_str());
+        }
+    }
+    holdSound();
+}
+
+// Sound is held while the window is away and while the video stand-in plays its own.
+void Host::holdSound() {
+    const bool hold = inBackground_ || overlays_->holdsSound();
+    if (hold == soundHeld_) return;
+    soundHeld_ = hold;
+    if (hold)
+        AudioPlayer::instance().pauseAll();
+    else
+        AudioPlayer::instance().resumeAll();
 }
 
 void Host::handleEvents() {
@@ -336,11 +433,17 @@ void Host::handle(const HostInput& input) {
         done_ = true;
         break;
     case HostInput::Type::Background:
+        // As a phone does for an app that leaves the screen: no sound while away.
+        inBackground_ = true;
+        holdSound();
         if (app_) app_->applicationDidEnterBackground();
         break;
     case HostInput::Type::Foreground:
+        inBackground_ = false;
+        holdSound();
         if (app_) app_->applicationWillEnterForeground();
         nextFrameAt_ = SDL_GetPerformanceCounter(); // no burst of catch-up frames
+        if (pacer_) pacer_->restart(secondsNow());
         break;
     case HostInput::Type::ToggleFullscreen:
         if (view) view->toggleFullscreen();
@@ -353,6 +456,12 @@ void Host::handle(const HostInput& input) {
         if (view) view->syncFrameSize();
         break;
     case HostInput::Type::Key:
+        // The back key closes the grown-ups' question (and is nobody's while a video plays).
+        if (input.key == KeyCode::Back && input.pressed && overlays_->back()) {
+            backTaken_ = true;
+            break;
+        }
+        if (input.key == KeyCode::Back && !input.pressed && std::exchange(backTaken_, false)) break;
         director().getEventDispatcher().dispatchKey(input.key, input.pressed);
         break;
     case HostInput::Type::Touch: {
@@ -361,6 +470,10 @@ void Host::handle(const HostInput& input) {
         const Vec2 pixels = input.normalized ? Vec2{input.point.x * frame.width, input.point.y * frame.height}
                                              : view->windowToFrame(input.point.x, input.point.y);
         const Vec2 design = view->convertFrameToDesign(pixels.x, pixels.y);
+        if (overlays_->touch(input.phase, design)) {
+            holdSound();
+            break;
+        }
         director().getEventDispatcher().dispatchTouch(input.phase, 0, design);
         break;
     }
@@ -373,27 +486,49 @@ void Host::iterate() {
     // them, and the scene a touch builds, is part of it.
     const auto start = framesRun_ ? lastFrameEnd_ : std::chrono::steady_clock::now();
     const double startCpu = framesRun_ ? lastFrameEndCpu_ : threadCpuSeconds();
-    director().mainLoop();
+    // In real time as many steps as the clock asks, only the last one drawn; else exactly one.
+    const std::int64_t limit = frameLimit();
+    const std::int64_t left = limit >= 0 ? limit - static_cast<std::int64_t>(framesRun_) : FramePacer::kMaxCatchUpSteps;
+    const std::int64_t steps = std::min<std::int64_t>(pacer_ ? pacer_->takeDueSteps(secondsNow(), left) : 1, left);
+    const std::uint64_t before = framesRun_;
+    for (std::int64_t i = 0; i < steps && (i == 0 || !director().hasEnded()); ++i) {
+        overlays_->advance(director().getAnimationInterval());
+        director().mainLoop(i + 1 == steps);
+        takeSoundCommands();
+        ++framesRun_;
+    }
+    if (pacer_ && steps > 0) pacedWallClock_ = pacer_->counted(secondsNow());
+    if (slowFrameMs_ > 0 && steps > 0) SDL_Delay(static_cast<Uint32>(slowFrameMs_));
     const auto end = std::chrono::steady_clock::now();
-    if (firstFrameAfter_ < 0) firstFrameAfter_ = std::chrono::duration<double>(end - processStart).count();
-    if (!options_.frameTimes.empty())
-        frameTimes_.push_back({std::chrono::duration<double, std::milli>(end - start).count(),
-                               (threadCpuSeconds() - startCpu) * 1000, runningSceneClass()});
-    takeSoundCommands();
-    ++framesRun_;
-    record();
+    if (steps > 0) {
+        if (firstFrameAfter_ < 0) firstFrameAfter_ = std::chrono::duration<double>(end - processStart).count();
+        if (!options_.frameTimes.empty())
+            frameTimes_.push_back({std::chrono::duration<double, std::milli>(end - start).count(),
+                                   (threadCpuSeconds() - startCpu) * 1000, runningSceneClass()});
+        record(before);
+    }
     if (director().hasEnded()) done_ = true;
     View* view = director().getView();
     if (view && !view->isOpen()) done_ = true;
-    const std::int64_t limit = frameLimit();
     if (limit >= 0 && static_cast<std::int64_t>(framesRun_) >= limit) done_ = true;
     if (!options_.headless && !done_) pace();
     lastFrameEnd_ = std::chrono::steady_clock::now();
     lastFrameEndCpu_ = threadCpuSeconds();
 }
 
+double Host::secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 void Host::pace() {
-    // Deadlines, not sleeps of one interval: the frame's own work does not slow the game down.
+    if (pacer_) {
+        // Sleep until the next step is due; the steps themselves are counted at the next loop.
+        const double wait = pacer_->untilNextStep(secondsNow());
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000)));
+        return;
+    }
+    // One step a frame (scripts, the autoplay): deadlines, not sleeps of one interval, so the
+    // frame's own work does not slow the game down.
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const auto interval =
         static_cast<std::uint64_t>(director().getAnimationInterval() * static_cast<double>(frequency));
@@ -407,9 +542,11 @@ void Host::pace() {
     SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
 }
 
-void Host::record() {
-    if (options_.recordDir.empty() || framesRun_ % static_cast<std::uint64_t>(options_.recordEvery) != 0)
-        return;
+// A drawn frame is recorded when its steps (those after before) reached a multiple of the
+// --record-every count.
+void Host::record(std::uint64_t before) {
+    const auto every = static_cast<std::uint64_t>(options_.recordEvery);
+    if (options_.recordDir.empty() || framesRun_ / every == before / every) return;
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(framesRun_));
     std::string error;
@@ -437,7 +574,13 @@ void Host::writeFrameTimes() const {
         TG_LOG_ERROR("cannot write the frame times to %s", options_.frameTimes.c_str());
         return;
     }
-    file << "# first drawn frame " << firstFrameAfter_ << " s after the start\n# frame ms scene\n";
+    file << "# first drawn frame " << firstFrameAfter_ << " s after the start\n";
+    if (pacer_)
+        file << "# real time: " << pacer_->gameTime() << " s of game time in " << pacedWallClock_
+             << " s of wall clock, " << pacer_->steps() << " steps in " << frameTimes_.size()
+             << " drawn frames, at most " << pacer_->largestGap() << " s apart, " << pacer_->stallsCut()
+             << " stalls cut\n";
+    file << "# frame ms scene\n";
     for (std::size_t i = 0; i < frameTimes_.size(); ++i)
         file << i + 1 << ' ' << frameTimes_[i].ms << ' ' << frameTimes_[i].cpuMs << ' '
              << frameTimes_[i].scene << '\n';
@@ -486,7 +629,10 @@ void Host::quit() {
         director().setView(nullptr);
         View::setFactory({});
         AudioPlayer::install(nullptr);
-        for (const char* name : {"background", "foreground", "fullscreen"})
+        JavaVm::setHostRequests({});
+        UrlOpener::install(nullptr);
+        overlays_.reset();
+        for (const char* name : {"background", "foreground", "fullscreen", "window"})
             ScenarioCommands::instance().remove(name);
         app_ = nullptr;
     }

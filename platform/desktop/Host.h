@@ -5,8 +5,10 @@
 //            headless), then the app's launch handler
 //   event    SDL events through the InputMapper: touches in design units, back keys, full screen,
 //            background and foreground, the end
-//   iterate  one Director::mainLoop, the drawn frame shown (or recorded), paced at the director's
-//            animation interval when there is a window (headless runs go as fast as they can)
+//   iterate  in a window the player plays, as many Director steps as the wall clock asks with only
+//            the last drawn (FramePacer); in scripts, the autoplay and headless runs exactly one
+//            step a frame, paced at the director's interval in a window (headless runs go as fast
+//            as they can)
 //   quit     Director::reset, then the view, the renderer, the audio and SDL go
 
 #include "platform/desktop/CommandLine.h"
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +30,8 @@ struct Image;
 
 namespace tg::desktop {
 
+class FramePacer;
+class Overlays;
 class SdlView;
 
 // "0.1.0".
@@ -67,14 +72,18 @@ class Host {
 
     bool init(Application& app, int& exitCode);
     void setupFolders();
+    void chooseLanguage();
     void registerCommands();
     void handleEvents();
+    void takeJavaRequests();
+    void holdSound();
     void handle(const HostInput& input);
     void iterate();
     void pace();
+    static double secondsNow();
     void quit();
     bool attachDrawing();
-    void record();
+    void record(std::uint64_t before);
     void writeFrameTimes() const;
     void takeSoundCommands();
     void writeSoundLog() const;
@@ -88,12 +97,22 @@ class Host {
     std::ostream& out_;
     Application* app_ = nullptr;
     InputMapper input_;
+    std::unique_ptr<Overlays> overlays_;
     std::unique_ptr<Drawing> drawing_;
+    // What the Java side asked the host to show, from its thread.
+    std::mutex requestsMutex_;
+    std::vector<std::pair<std::string, std::string>> requests_;
+    bool inBackground_ = false;
+    bool soundHeld_ = false;
+    bool backTaken_ = false; // the back key's press went to an overlay, so does its release
     bool sdlStarted_ = false;
     bool done_ = false;
     bool recordFailed_ = false;
     std::uint64_t framesRun_ = 0;
-    std::uint64_t nextFrameAt_ = 0; // performance-counter ticks
+    std::uint64_t nextFrameAt_ = 0; // performance-counter ticks, for one step a frame
+    std::unique_ptr<FramePacer> pacer_; // real time: a window the player plays
+    double pacedWallClock_ = 0;         // the pacer's counted seconds at the last steps
+    int slowFrameMs_ = 0;               // $TWIRLGALA_SLOW_FRAME_MS
     // --frame-times: each frame's wall-clock and main-thread CPU milliseconds (the input before it
     // and its mainLoop) and the scene it ran; seconds from the start of the process to the end of
     // the first drawn frame.

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #ifndef TG_JAVA_JAR
@@ -37,6 +38,10 @@ namespace {
 using CreateJavaVm = jint (*)(JavaVM**, void**, void*);
 
 constexpr const char* kJarName = "twirlgala-java.jar";
+// What a game without its Java side cannot do, said once when it does not start.
+constexpr const char* kWithout =
+    "the game plays on without it: no rewarded video (the stage house and the eating level's next "
+    "button stay locked) and no photos saved to the pictures folder";
 
 std::string javaMode() {
     const char* mode = std::getenv("TWIRLGALA_JAVA");
@@ -65,16 +70,32 @@ CreateJavaVm loadCreateFunction(std::string& from, std::string& why) {
     return nullptr;
 }
 
+std::mutex hostRequestsMutex;
+JavaVm::HostRequests& hostRequests() {
+    static JavaVm::HostRequests handler;
+    return handler;
+}
+
+// The Java side's showOnHost, on its thread.
+void JNICALL showOnHost(JNIEnv* env, jclass, jstring what, jstring value) {
+    const std::string w = bridge::jni::readString(env, what), v = bridge::jni::readString(env, value);
+    std::lock_guard lock(hostRequestsMutex);
+    if (hostRequests()) hostRequests()(w, v);
+}
+
 bool bindNativeEntry(JNIEnv* env) {
     jclass helper = env->FindClass(bridge::kJavaClass);
     if (env->ExceptionCheck() || !helper) {
         env->ExceptionClear();
         return false;
     }
-    JNINativeMethod method{
-        const_cast<char*>("CPPNativeCallHandler"), const_cast<char*>("(Ljava/lang/String;)V"),
-        reinterpret_cast<void*>(&Java_co_mopsalt_twirlgala_AndroidNDKHelper_CPPNativeCallHandler)};
-    const bool bound = env->RegisterNatives(helper, &method, 1) == JNI_OK && !env->ExceptionCheck();
+    JNINativeMethod methods[] = {
+        {const_cast<char*>("CPPNativeCallHandler"), const_cast<char*>("(Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&Java_co_mopsalt_twirlgala_AndroidNDKHelper_CPPNativeCallHandler)},
+        {const_cast<char*>("showOnHost"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&showOnHost)},
+    };
+    const bool bound = env->RegisterNatives(helper, methods, 2) == JNI_OK && !env->ExceptionCheck();
     env->ExceptionClear();
     env->DeleteLocalRef(helper);
     return bound;
@@ -100,6 +121,10 @@ JavaVm::Settings JavaVm::settingsFor(const Options& options) {
     const std::string mode = javaMode();
     if (mode == "silent" || (mode != "answer" && !options.script.empty()))
         settings.options.push_back("-Dtwirlgala.bridge.silent=true");
+    if (options.simulateAds) settings.options.push_back("-Dtwirlgala.ads=simulate");
+    if (options.verbose) settings.options.push_back("-Dtwirlgala.verbose=true");
+    if (!options.headless && options.script.empty() && !options.autoplay)
+        settings.options.push_back("-Dtwirlgala.video=host");
     // A game that plays itself keeps its photos beside its settings, out of the player's gallery.
     if (options.autoplay || !options.script.empty())
         settings.options.push_back("-Dtwirlgala.pictures=" +
@@ -123,13 +148,13 @@ std::string JavaVm::defaultJarPath() {
 bool JavaVm::start(const Settings& settings) {
     if (vm_) return true;
     if (javaMode() == "off") {
-        TG_LOG_INFO("Java side: not started (TWIRLGALA_JAVA=off); the game runs without it");
+        TG_LOG_INFO("Java side: not started (TWIRLGALA_JAVA=off); %s", kWithout);
         return false;
     }
     std::string libraryPath, why;
     const CreateJavaVm create = loadCreateFunction(libraryPath, why);
     if (!create) {
-        TG_LOG_INFO("Java side: not started, %s; the game runs without it", why.c_str());
+        TG_LOG_INFO("Java side: not started, %s; %s", why.c_str(), kWithout);
         return false;
     }
     const std::string jar = settings.jarPath.empty() ? defaultJarPath() : settings.jarPath;
@@ -151,13 +176,12 @@ bool JavaVm::start(const Settings& settings) {
     JNIEnv* env = nullptr;
     const jint created = create(&vm, reinterpret_cast<void**>(&env), &args);
     if (created != JNI_OK || !vm) {
-        TG_LOG_INFO("Java side: not started, the VM of %s would not start (%d); the game runs without it",
-                    libraryPath.c_str(), static_cast<int>(created));
+        TG_LOG_INFO("Java side: not started, the VM of %s would not start (%d); %s", libraryPath.c_str(),
+                    static_cast<int>(created), kWithout);
         return false;
     }
     if (!bindNativeEntry(env)) {
-        TG_LOG_INFO("Java side: not started, no %s in %s; the game runs without it", bridge::kJavaClass,
-                    jar.c_str());
+        TG_LOG_INFO("Java side: not started, no %s in %s; %s", bridge::kJavaClass, jar.c_str(), kWithout);
         vm->DestroyJavaVM();
         return false;
     }
@@ -165,6 +189,21 @@ bool JavaVm::start(const Settings& settings) {
     bridge::jni::setJavaVm(vm);
     TG_LOG_INFO("Java side: started (%s, %s)", libraryPath.c_str(), jar.c_str());
     return true;
+}
+
+void JavaVm::setHostRequests(HostRequests handler) {
+    std::lock_guard lock(hostRequestsMutex);
+    hostRequests() = std::move(handler);
+}
+
+void JavaVm::videoFinished(const std::string& code) {
+    bridge::jni::StaticMethod finished;
+    if (!bridge::jni::findStaticMethod(finished, bridge::kJavaClass, "videoFinished", "(Ljava/lang/String;)V"))
+        return;
+    jstring text = bridge::jni::newString(finished.env, code);
+    if (text) bridge::jni::callStaticVoid(finished, text);
+    bridge::jni::deleteLocalRef(finished.env, text);
+    bridge::jni::deleteLocalRef(finished.env, finished.classRef);
 }
 
 void JavaVm::stop() {

@@ -3,6 +3,7 @@
 // with the Java side's jar on its class path, the game's native entry point bound to it and the
 // VM handed to the bridge. Without a JVM the game runs on: the bridge finds no receiver.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ class JavaVm {
     // one; a scripted run gets a silent Java side (scripts answer for it with `message`), so that
     // no answer arrives at a wall-clock moment. $TWIRLGALA_JAVA overrides: "off" (no VM),
     // "silent", "answer". A scripted run or the autoplay saves its photos into "Pictures" of the
-    // writable folder instead of the player's pictures folder.
+    // writable folder instead of the player's pictures folder. The rewarded video is the host's
+    // stand-in only in a window the player plays (elsewhere it counts as watched after a while);
+    // --ads simulate and --verbose are handed on.
     static Settings settingsFor(const Options& options);
 
     // Starts the VM on the calling thread (the main thread). Logs one line either way; false
@@ -38,6 +41,14 @@ class JavaVm {
     // and destroys it.
     void stop();
     bool isRunning() const { return vm_ != nullptr; }
+
+    // What the Java side asks the host to show (what, value): "banner" with a height in device
+    // pixels (0: hidden), "video" with the code to hand to videoFinished, "saved" with a saved
+    // photo's path. Called on the Java side's thread; without a handler the asks are dropped.
+    using HostRequests = std::function<void(const std::string& what, const std::string& value)>;
+    static void setHostRequests(HostRequests handler);
+    // The player has watched the video stand-in: the Java side answers code as watched.
+    static void videoFinished(const std::string& code);
 
     // The JVM libraries tried, in order: under javaHome (when given), then the default JDK.
     static std::vector<std::string> libraryCandidates(const char* javaHome);

@@ -48,6 +48,7 @@ bool SdlView::init(const std::string& name, int width, int height) {
         TG_LOG_ERROR("window: cannot open one: %s", SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     setWindowIcon(window_);
     // No vsync: the host paces frames at the director's interval.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
@@ -82,9 +83,19 @@ bool SdlView::isFullscreen() const {
 
 void SdlView::toggleFullscreen() {
     if (!window_) return;
+    const bool leaving = isFullscreen();
+    if (!leaving) {
+        SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    }
     // The desktop's own mode: no mode switch, so the renderer and its textures stay as they are.
-    if (SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         TG_LOG_WARN("window: full screen toggle failed: %s", SDL_GetError());
+    } else if (leaving && windowedW_ > 0) {
+        // Without a window manager nobody gives the window its old size back.
+        SDL_SetWindowSize(window_, windowedW_, windowedH_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    }
     syncFrameSize();
 }
 

@@ -12,6 +12,8 @@ namespace tg::desktop {
 class SdlView : public View {
   public:
     static constexpr int kDefaultWidth = 960, kDefaultHeight = 640;
+    // Below this the game's words and buttons are too small to use.
+    static constexpr int kMinimumWidth = 480, kMinimumHeight = 320;
     static constexpr const char* kTitle = "Twirl Gala";
 
     // Opens a resizable window of width × height pixels with an accelerated renderer (software
@@ -45,6 +47,7 @@ class SdlView : public View {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
+    int windowedW_ = 0, windowedH_ = 0, windowedX_ = 0, windowedY_ = 0; // before full screen
 };
 
 } // namespace tg::desktop

@@ -2,6 +2,8 @@
 
 #include "app/AppDelegate.h"
 #include "bridge/BridgeCommands.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/GameAutoplay.h"
 #include "platform/desktop/Host.h"
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     Options& options = parsed.options;
+    tg::setLogLevel(options.verbose ? tg::LogLevel::Debug : tg::LogLevel::Info);
     if (options.help) {
         std::fputs(usageText().c_str(), stdout);
         return kExitOk;
@@ -35,6 +38,11 @@ int main(int argc, char** argv) {
     if (options.autoplay && options.dataDir.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "twirlgala-autoplay-XXXXXX").string();
         if (mkdtemp(pattern.data())) options.dataDir = autoplayFolder = pattern;
+    }
+    // The writable folder, resolved once to an absolute path for the host and the Java side.
+    if (!options.dataDir.empty()) {
+        tg::FileUtils::instance().setWritablePath(options.dataDir);
+        options.dataDir = tg::FileUtils::instance().getWritablePath();
     }
     // The app's Java side, in a Java VM when the machine has one; it outlives the host.
     JavaVm java;

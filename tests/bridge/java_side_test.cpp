@@ -189,6 +189,7 @@ TEST_F(JavaSideTest, AnswersFromJavasThreadSetTheKeysWhileTheMainLoopRuns) {
         }
     });
     setProperty("twirlgala.bridge.silent", "false");
+    setProperty("twirlgala.ads", "simulate");
     harness_.run(Scene::create());
     SendMessageWithParams("loadAdMobBanner", loadAdMobParams());
     SendMessageWithParams("callUnityAd10", nullptr);
@@ -212,6 +213,49 @@ TEST_F(JavaSideTest, AnswersFromJavasThreadSetTheKeysWhileTheMainLoopRuns) {
     ASSERT_EQ(answeredOn.size(), 3u); // the banner, then the video's two codes
     for (std::thread::id id : answeredOn)
         EXPECT_NE(id, std::this_thread::get_id());
+    setProperty("twirlgala.ads", "none");
+}
+
+// A desktop has no advertisements: no banner is reported, so no scene is squeezed. With the host
+// the video is its stand-in, watched when the host says so; the banner the game shows under
+// --ads simulate is the host's to draw.
+TEST_F(JavaSideTest, TheHostShowsWhatAPhoneWould) {
+    std::mutex mutex;
+    std::vector<std::string> asked;
+    desktop::JavaVm::setHostRequests([&](const std::string& what, const std::string& value) {
+        std::lock_guard lock(mutex);
+        asked.push_back(what + " " + value);
+    });
+    const auto askedSoFar = [&] {
+        std::lock_guard lock(mutex);
+        return asked;
+    };
+    setProperty("twirlgala.bridge.silent", "false");
+    setProperty("twirlgala.video", "host");
+    harness_.run(Scene::create());
+    SendMessageWithParams("loadAdMobBanner", loadAdMobParams());
+    SendMessageWithParams("showAd", nullptr);
+    SendMessageWithParams("callUnityAd10", nullptr);
+    ASSERT_TRUE(awaitJavaIdle());
+    SettingsStore& store = SettingsStore::instance();
+    EXPECT_FALSE(store.getBool("scaleY"));
+    EXPECT_EQ(store.getInt("adData"), 0);
+    EXPECT_TRUE(store.getBool("unityAdLoaded"));
+    EXPECT_FALSE(store.getBool("video10Viewed")) << "not before the player has watched it";
+    EXPECT_EQ(askedSoFar(), (std::vector<std::string>{"video 10"}));
+
+    desktop::JavaVm::videoFinished("10");
+    ASSERT_TRUE(awaitJavaIdle());
+    EXPECT_TRUE(store.getBool("video10Viewed"));
+
+    setProperty("twirlgala.ads", "simulate");
+    SendMessageWithParams("showAd", nullptr);
+    SendMessageWithParams("hideAd", nullptr);
+    ASSERT_TRUE(awaitJavaIdle());
+    EXPECT_EQ(askedSoFar(), (std::vector<std::string>{"video 10", "banner 120", "banner 0"}));
+    desktop::JavaVm::setHostRequests({});
+    setProperty("twirlgala.ads", "none");
+    setProperty("twirlgala.video", "");
 }
 
 TEST_F(JavaSideTest, SavePhotoCopiesIntoThePicturesFolderWithoutOverwriting) {

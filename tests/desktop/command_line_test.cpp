@@ -29,6 +29,22 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_EQ(parseCommandLine({"--picture-sizes", "p.txt"}).options.pictureSizes, "p.txt");
     EXPECT_EQ(parseCommandLine({"--headless", "--sound-log", "s.log"}).options.soundLog, "s.log");
     EXPECT_EQ(parseCommandLine({}).error, "");
+    const Options plain = parseCommandLine({}).options;
+    EXPECT_FALSE(plain.simulateAds);
+    EXPECT_FALSE(plain.verbose);
+    EXPECT_TRUE(parseCommandLine({"--ads", "simulate"}).options.simulateAds);
+    EXPECT_FALSE(parseCommandLine({"--ads=none"}).options.simulateAds);
+    EXPECT_TRUE(parseCommandLine({"--verbose"}).options.verbose);
+    EXPECT_EQ(parseCommandLine({"--language", "fr"}).options.language, "fr");
+    EXPECT_EQ(parseCommandLine({"--language=pt_BR"}).options.language, "pt-BR");
+    EXPECT_EQ(parseCommandLine({}).options.language, "");
+}
+
+TEST(CommandLine, HelpListsEveryLanguage) {
+    const std::string help = usageText();
+    for (const char* code : {"en (English)", "es (Español)", "fr (Français)", "de (Deutsch)",
+                             "pt-BR (Português (Brasil))", "ru (Русский)"})
+        EXPECT_NE(help.find(code), std::string::npos) << code;
 }
 
 TEST(CommandLine, BadArgumentsSayWhy) {
@@ -45,6 +61,12 @@ TEST(CommandLine, BadArgumentsSayWhy) {
         {"--frames", "3", "--seconds", "1"},
         {"--script", "a", "--autoplay"},
         {"--sound-log", "s.log"}, // a window plays its sound: nothing is recorded
+        {"--ads"},
+        {"--ads", "banner"},
+        {"--verbose=1"},
+        {"--language"},
+        {"--language", "tlh"},
+        {"--language="},
         {"--fly"},
         {"game.txt"},
     };

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -164,12 +165,18 @@ TEST_F(ScenarioRun, BackgroundStopsTheFrameLoopUntilForeground) {
                              "foreground\n"
                              "wait 1 frame\n"
                              "dump node demo/star rotation\n"
+                             "dump sounds\n"
                              "fullscreen\n");
     EXPECT_EQ(run.exitCode, kExitFailed); // no window to make full screen
-    ASSERT_EQ(run.lines.size(), 5u);
+    ASSERT_EQ(run.lines.size(), 6u);
     EXPECT_EQ(run.lines[1]["rotation"], run.lines[0]["rotation"]);
     EXPECT_GT(run.lines[2]["rotation"].get<double>(), run.lines[1]["rotation"].get<double>());
-    EXPECT_EQ(run.lines[3]["error"], "fullscreen: there is no window (usage: fullscreen)");
+    // Every sound is held while away and given back on return.
+    std::vector<std::string> sounds = run.lines[3]["log"];
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "pauseAll"), 1);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "resumeAll"), 1);
+    EXPECT_LT(std::find(sounds.begin(), sounds.end(), "pauseAll"), std::find(sounds.begin(), sounds.end(), "resumeAll"));
+    EXPECT_EQ(run.lines[4]["error"], "fullscreen: there is no window (usage: fullscreen)");
     EXPECT_NE(run.report.find("in the background"), std::string::npos) << run.report;
 }
 

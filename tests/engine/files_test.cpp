@@ -81,6 +81,44 @@ TEST_F(FilesTest, ResolvesUnderTheRootThenEachSearchFolderInOrder) {
     EXPECT_EQ(files.fullPathForFilename("both.png"), at("sounds/both.png"));
 }
 
+// A language folder answers first, for the root and each relative search folder alike; a name it
+// lacks falls through to the shared tree.
+TEST_F(FilesTest, TheLanguageFolderAnswersBeforeTheSharedTree) {
+    write("sounds/welcome.mp3", "shared");
+    write("sounds/bg.mp3", "music");
+    write("scenes/menu/title.png", "shared");
+    write("languages/fr/sounds/welcome.mp3", "fr");
+    write("languages/fr/scenes/menu/title.png", "fr");
+    write("elsewhere/far.plist", "f");
+
+    FileUtils& files = FileUtils::instance();
+    files.setDefaultRoot(root_.string());
+    files.addSearchPath("sounds");
+    files.addSearchPath("scenes");
+    files.addSearchPath(at("elsewhere"));
+    files.setLanguageFolder("languages/fr");
+    EXPECT_EQ(files.getLanguageFolder(), "languages/fr/");
+
+    const struct {
+        const char* name;
+        std::string expected;
+    } cases[] = {
+        {"sounds/welcome.mp3", at("languages/fr/sounds/welcome.mp3")},
+        {"welcome.mp3", at("languages/fr/sounds/welcome.mp3")},
+        {"menu/title.png", at("languages/fr/scenes/menu/title.png")},
+        {"bg.mp3", at("sounds/bg.mp3")}, // no words: shared
+        {"far.plist", at("elsewhere/far.plist")},
+        {"missing.png", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files.fullPathForFilename(c.name), c.expected) << c.name;
+
+    files.setLanguageFolder("");
+    EXPECT_EQ(files.fullPathForFilename("welcome.mp3"), at("sounds/welcome.mp3"));
+    files.setLanguageFolder("languages/fr/");
+    files.reset();
+    EXPECT_EQ(files.getLanguageFolder(), "");
+}
+
 TEST_F(FilesTest, ReadsWholeFilesAndAnswersEmptyWhenMissing) {
     const std::string binary("a\0b\xff", 4);
     write("sounds/blob.bin", binary);
@@ -151,6 +189,23 @@ TEST_F(FilesTest, SetWritablePathCreatesTheFolderAndEmptyGoesBackToTheEnvironmen
     EXPECT_EQ(files.getWritablePath(), at("c") + "/");
     files.setWritablePath("");
     EXPECT_EQ(files.getWritablePath(), at("fromenv") + "/");
+}
+
+// A relative --data-dir: a capture written there is read back by its full path, not looked for
+// through the asset folders (where it would be the missing-picture checker).
+TEST_F(FilesTest, ARelativeWritableFolderIsKeptAbsolute) {
+    FileUtils& files = FileUtils::instance();
+    files.setDefaultRoot(at("assets"));
+    files.addSearchPath("misc");
+    const std::string relative = fs::relative(at("data")).string();
+    files.setWritablePath(relative);
+    const std::string writable = files.getWritablePath();
+    EXPECT_EQ(writable, at("data") + "/");
+    std::ofstream(writable + "GalleryImageName.png") << "photo";
+    EXPECT_EQ(files.getStringFromFile(writable + "GalleryImageName.png"), "photo");
+    ScopedEnv home("TWIRLGALA_HOME", relative);
+    files.setWritablePath("");
+    EXPECT_EQ(files.getWritablePath(), at("data") + "/");
 }
 
 TEST_F(FilesTest, ARelativeRootStillReadsTheFilesItFinds) {

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,6 +81,30 @@ TEST_F(SdlAudio, EffectsAreControlledByTheirIds) {
     player_->stopAllEffects();
     EXPECT_FALSE(player_->isEffectPlaying(b));
     EXPECT_FALSE(player_->isEffectPlaying(c));
+}
+
+// A minimised window: everything is held, and given back as it was.
+TEST_F(SdlAudio, PauseAllHoldsTheMixAndGivesItBackAsItWas) {
+    const unsigned playing = player_->playEffect("sounds/tone.wav", true);
+    const unsigned pausedByTheGame = player_->playEffect("sounds/tone.wav", true);
+    player_->pauseEffect(pausedByTheGame);
+    player_->playBackgroundMusic("sounds/tone.wav");
+    ASSERT_TRUE(player_->isBackgroundMusicPlaying());
+
+    player_->pauseAll();
+    player_->pauseAll(); // twice is once
+    EXPECT_TRUE(player_->isEffectPaused(playing));
+    EXPECT_TRUE(Mix_PausedMusic());
+    const unsigned startedWhileHeld = player_->playEffect("sounds/tone.wav", true);
+    EXPECT_TRUE(player_->isEffectPaused(startedWhileHeld));
+
+    player_->resumeAll();
+    EXPECT_FALSE(player_->isEffectPaused(playing));
+    EXPECT_FALSE(player_->isEffectPaused(startedWhileHeld));
+    EXPECT_TRUE(player_->isEffectPaused(pausedByTheGame));
+    EXPECT_FALSE(Mix_PausedMusic());
+    player_->resumeAll();
+    EXPECT_TRUE(player_->isEffectPaused(pausedByTheGame));
 }
 
 TEST_F(SdlAudio, MoreEffectsThanChannelsStillPlay) {

@@ -1,5 +1,5 @@
 // The dress-up level played through the harness on the generated assets: the first-visit popup
-// and its skip, the short start, the dress grid's pages, picking, carrying and dropping a dress,
+// (its skip: levels_test), the short start, the dress grid's pages, picking, carrying and dropping a dress,
 // the dress-change sequence, the done button, the accessory grid and its items, the camera.
 #include "app/SettingsKeys.h"
 #include "engine/base/Random.h"
@@ -134,33 +134,6 @@ TEST_F(DressUpTest, FirstVisitRunsThePopupIntroToTheDressPhase) {
     EXPECT_EQ(stops(), 0);
 }
 
-class DressUpSkipTest : public DressUpTest, public ::testing::WithParamInterface<SkipCase> {};
-
-TEST_P(DressUpSkipTest, TouchingThePopupStopsTheIntroAndStartsTheGrid) {
-    enter(true);
-    h.stepSeconds(GetParam().at);
-    int frame = 0;
-    const int secondLine = sounds("sounds/Dress2.mp3");
-    h.tap({480, 320});
-    EXPECT_EQ(stops(), 1) << "the lines stop at once";
-    EXPECT_TRUE(playing(level->popupTimeline(), "GirlOut"));
-    expectAt(
-        frame, 1.0, [&] { return sounds("sounds/DressUpstart.mp3") == 1; }, "the grid comes");
-    expectAt(
-        frame, 2.0, [&] { return node("Donebtn")->isVisible(); }, "the dress phase opens");
-    h.stepSeconds(15);
-    EXPECT_EQ(sounds("sounds/Dress2.mp3"), secondLine) << "the intro's rest never runs";
-    EXPECT_EQ(sounds("sounds/DressUpstart.mp3"), 1);
-    h.tap({480, 320});
-    EXPECT_EQ(stops(), 1) << "the skip works once";
-}
-
-INSTANTIATE_TEST_SUITE_P(Moments, DressUpSkipTest,
-                         ::testing::Values(SkipCase{"BeforeTheGirlsCome", 0.5},
-                                           SkipCase{"WhileGirl1Speaks", 5.0},
-                                           SkipCase{"WhileGirl2Speaks", 10.0}),
-                         [](const auto& param) { return std::string(param.param.name); });
-
 TEST_F(DressUpTest, LaterVisitStartsShortAndThePopupAreaDoesNothing) {
     enter(false);
     h.tap({480, 320});
@@ -172,15 +145,6 @@ TEST_F(DressUpTest, LaterVisitStartsShortAndThePopupAreaDoesNothing) {
     expectAt(
         frame, 2.0, [&] { return node("Donebtn")->isVisible(); }, "the dress phase opens");
     EXPECT_EQ(sounds("sounds/Dress1.mp3"), 0);
-}
-
-TEST_F(DressUpTest, AfterTheWholeIntroThePopupAreaNoLongerRestartsTheGrid) {
-    enter(true);
-    h.stepSeconds(15);
-    h.tap({600, 300});
-    h.stepSeconds(3);
-    EXPECT_EQ(stops(), 0);
-    EXPECT_EQ(sounds("sounds/DressUpstart.mp3"), 1);
 }
 
 TEST_F(DressUpTest, TheGridRefusesPicksBeforeTheDressPhaseOpens) {
@@ -341,11 +305,11 @@ TEST_F(DressUpTest, TheDoneButtonTakesTheDressGridAwayAndBringsTheCategories) {
     h.stepSeconds(kCategoriesReady - 3.0 - 0.2);
     h.tap(firstCategory);
     h.stepSeconds(0.6);
-    EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), GameLevel::kGridOutX) << "not before the buttons answer";
+    EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), ItemGridLevel::kGridOutX) << "not before the buttons answer";
     EXPECT_EQ(sounds("sounds/selection.mp3"), 0);
     h.tap(firstCategory);
     h.stepSeconds(0.6);
-    EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), GameLevel::kGridInX);
+    EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), ItemGridLevel::kGridInX);
     EXPECT_EQ(sounds("sounds/selection.mp3"), 1);
     EXPECT_TRUE(node("DressGrid")->getPositionX() > 960) << "the dress grid has gone";
     h.touchDown(centre("DressGrid/Dress0"));
@@ -421,7 +385,7 @@ TEST_P(DressUpApplyTest, AnItemFliesToGirl1AndDressesBothSides) {
     for (std::size_t i = 0; i < c.untouched.size(); ++i)
         EXPECT_EQ(picture(kGirl1 + c.untouched[i]), before[i]) << c.untouched[i];
     EXPECT_TRUE(playing(level->girlActionTimeline(0), c.animation));
-    EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), GameLevel::kGridOutX) << "the grid went out";
+    EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), ItemGridLevel::kGridOutX) << "the grid went out";
     int apply = 0, cheer = 0;
     for (int r = 0; r < 5; ++r)
         apply += sounds("sounds/DressUpApply/" + std::to_string(r) + ".mp3");

@@ -1,5 +1,5 @@
-// The make-up level played through the harness on the generated assets: the first-visit popup and
-// its skip, the short start, the roaming sparkles, the categories and the item grid's pages, every
+// The make-up level played through the harness on the generated assets: the first-visit popup
+// (its skip: levels_test), the short start, the roaming sparkles, the categories and the item grid's pages, every
 // category's item on the girl, the eyelash pause, the camera, home and next.
 #include "app/SettingsKeys.h"
 #include "engine/particles/ParticleSystem.h"
@@ -134,36 +134,6 @@ TEST_F(MakeUpTest, FirstVisitRunsThePopupIntroToTheCategories) {
     EXPECT_EQ(stops(), 0);
 }
 
-class MakeUpSkipTest : public MakeUpTest, public ::testing::WithParamInterface<SkipCase> {};
-
-TEST_P(MakeUpSkipTest, TouchingThePopupStopsTheIntroAndStartsShort) {
-    enter(true);
-    h.stepSeconds(GetParam().at);
-    const int secondLine = sounds("sounds/make2.mp3");
-    h.tap({480, 320});
-    EXPECT_EQ(stops(), 1) << "the lines stop at once";
-    EXPECT_TRUE(playing(level->popupTimeline(), "GirlOut"));
-    EXPECT_EQ(sounds("sounds/MakeUpstart.mp3"), 1) << "the start sound plays at once";
-    int frame = 0;
-    expectAt(
-        frame, 1.0, [&] { return playing(level->rootTimeline(), "GirlCome"); }, "the girl comes");
-    expectAt(
-        frame, 2.0, [&] { return playing(level->buttonTimeline(), "GridCome"); }, "the buttons come");
-    expectAt(
-        frame, kCategoriesOpen, [&] { return level->isCategoryEnabled(0); }, "the categories open");
-    h.stepSeconds(18);
-    EXPECT_EQ(sounds("sounds/make2.mp3"), secondLine) << "the intro's rest never runs";
-    EXPECT_EQ(sounds("sounds/MakeUpstart.mp3"), 1);
-    h.tap({480, 320});
-    EXPECT_EQ(stops(), 1) << "the skip works once";
-}
-
-INSTANTIATE_TEST_SUITE_P(Moments, MakeUpSkipTest,
-                         ::testing::Values(SkipCase{"BeforeTheGirlsCome", 0.5},
-                                           SkipCase{"WhileGirl1Speaks", 6.0},
-                                           SkipCase{"WhileGirl2Speaks", 12.0}),
-                         [](const auto& param) { return std::string(param.param.name); });
-
 TEST_F(MakeUpTest, LaterVisitStartsShortAndThePopupDoesNothing) {
     enter(false);
     EXPECT_EQ(sounds("sounds/MakeUpstart.mp3"), 1) << "the start sound plays at once";
@@ -181,26 +151,16 @@ TEST_F(MakeUpTest, LaterVisitStartsShortAndThePopupDoesNothing) {
     EXPECT_EQ(sounds("sounds/MakeUpstart.mp3"), 1);
 }
 
-TEST_F(MakeUpTest, AfterTheWholeIntroThePopupNoLongerRestartsTheStart) {
-    enter(true);
-    h.stepSeconds(19);
-    h.tap({480, 320});
-    h.stepSeconds(4);
-    EXPECT_EQ(stops(), 0);
-    EXPECT_EQ(sounds("sounds/MakeUpstart.mp3"), 1);
-    EXPECT_TRUE(playing(level->rootTimeline(), "CurtinAni")) << "the girl does not come again";
-}
-
 TEST_F(MakeUpTest, CategoryButtonsDoNotAnswerBeforeTheyOpen) {
     enter(false);
     h.stepFrames(Harness::framesFor(kCategoriesOpen) - kEntryFrame - 1); // the buttons are in place
     tap("ButtonBg/btn1");
     h.stepSeconds(0.6);
-    EXPECT_FLOAT_EQ(gridX(), GameLevel::kGridOutX);
+    EXPECT_FLOAT_EQ(gridX(), ItemGridLevel::kGridOutX);
     EXPECT_EQ(sounds("sounds/selection.mp3"), 0);
     tap("ButtonBg/btn1");
     h.stepSeconds(0.6);
-    EXPECT_FLOAT_EQ(gridX(), GameLevel::kGridInX);
+    EXPECT_FLOAT_EQ(gridX(), ItemGridLevel::kGridInX);
     EXPECT_FLOAT_EQ(node(kGrid)->getPositionY(), 324.51f);
     EXPECT_EQ(sounds("sounds/selection.mp3"), 1);
 }
@@ -267,7 +227,7 @@ TEST_F(MakeUpTest, TheGridTurnsItsFourPagesAndKeepsThePageAcrossCategories) {
             tap(kGrid + "/" + row.press);
         h.stepSeconds(0.6);
         EXPECT_EQ(shownItems(), row.shown);
-        EXPECT_FLOAT_EQ(gridX(), GameLevel::kGridInX);
+        EXPECT_FLOAT_EQ(gridX(), ItemGridLevel::kGridInX);
     }
 }
 
@@ -307,7 +267,7 @@ TEST_P(MakeUpApplyTest, AnItemFliesToTheFaceAndIsPutOn) {
     EXPECT_EQ(sounds("sounds/DressUpselection.mp3"), 1);
     EXPECT_EQ(soundsOf("sounds/MakeUpExp/", 5), 1);
     EXPECT_TRUE(effect("particles/DressUpEnd.plist")->isActive());
-    EXPECT_FLOAT_EQ(gridX(), GameLevel::kGridOutX) << "the grid went out";
+    EXPECT_FLOAT_EQ(gridX(), ItemGridLevel::kGridOutX) << "the grid went out";
     h.stepSeconds(c.settles);
     EXPECT_TRUE(playing(level->actionTimeline(), c.animation));
 }

@@ -1,5 +1,5 @@
-// The photo-shoot level played through the harness on the generated assets: the tutorial and its
-// skip, the short intro, the backdrop choice, three real photos (captured by the software
+// The photo-shoot level played through the harness on the generated assets: the tutorial
+// (its skip: levels_test), the short intro, the backdrop choice, three real photos (captured by the software
 // renderer), the photo choice, the decorated cover, its snapshot, done and the level-end popup.
 #include "app/SettingsKeys.h"
 #include "engine/render/Sprite.h"
@@ -165,42 +165,13 @@ TEST_F(PhotoShootTest, FirstVisitTutorialLeadsToTheBackdropChoice) {
         frame, 11.3332, [&] { return sounds("sounds/phot2.mp3") == 1; }, "girl 2 speaks");
     expectAt(
         frame, 14.8332, [&] { return playing(level->popupTimeline(), "GirlOut"); }, "the girls leave");
+    EXPECT_TRUE(level->tutorialSeen()) << "seen once the girls leave";
     expectAt(
         frame, 16.8332, [&] { return sounds("sounds/photoShotstart.mp3") == 1; }, "the designs come");
     expectAt(
-        frame, 18.3332, [&] { return level->tutorialSeen(); }, "the tutorial ends");
-    tap("DesignBg/pagedesign2");
-    EXPECT_EQ(sounds("sounds/decorationapply.mp3"), 1);
+        frame, 18.3332, [&] { return designsAnswer(); }, "the designs answer");
     EXPECT_EQ(stops(), 0) << "a tutorial that ran to its end takes no skip afterwards";
-    EXPECT_TRUE(level->tutorialSeen());
 }
-
-class PhotoShootSkipTest : public PhotoShootTest, public ::testing::WithParamInterface<SkipCase> {};
-
-TEST_P(PhotoShootSkipTest, TouchingThePopupJumpsToTheShortIntro) {
-    enter(true);
-    h.stepSeconds(GetParam().at);
-    const int secondLine = sounds("sounds/phot2.mp3");
-    h.tap({480, 320});
-    EXPECT_EQ(stops(), 1) << "the lines stop at once";
-    EXPECT_TRUE(playing(level->popupTimeline(), "GirlOut"));
-    int frame = 0;
-    expectAt(
-        frame, 1.0, [&] { return sounds("sounds/photoShotstart.mp3") == 1; }, "the girl comes");
-    expectAt(
-        frame, kDesignsReady, [&] { return designsAnswer(); }, "the designs answer");
-    h.stepSeconds(20);
-    EXPECT_EQ(sounds("sounds/phot2.mp3"), secondLine) << "the tutorial's rest never runs";
-    EXPECT_EQ(sounds("sounds/photoShotstart.mp3"), 1);
-    h.tap({480, 320});
-    EXPECT_EQ(stops(), 1) << "after a skip the popup does nothing";
-}
-
-INSTANTIATE_TEST_SUITE_P(Moments, PhotoShootSkipTest,
-                         ::testing::Values(SkipCase{"BeforeTheGirlsCome", 0.5},
-                                           SkipCase{"WhileGirl1Speaks", 6.0},
-                                           SkipCase{"WhileGirl2Speaks", 12.0}),
-                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PhotoShootTest, LaterVisitRunsTheShortIntroAndThePopupNeverAnswers) {
     enter();

@@ -1,4 +1,4 @@
-// The map of houses: the first-visit intro frame by frame, its skip, the short entry, dead
+// The map of houses: the first-visit intro frame by frame (its skip: levels_test), the short entry, dead
 // houses until they have appeared, and the stage lock polled from the settings store.
 #include "app/SettingsKeys.h"
 #include "engine/base/Ref.h"
@@ -45,6 +45,13 @@ struct SelectionTest : ::testing::Test {
     }
     int sounds(const std::string& text) const { return countContaining(h.soundLog(), text); }
     int selectionSounds() const { return sounds("sounds/selection.mp3"); }
+    // A tap on house 0 answers: the click, and the dress-up level opens.
+    void expectHouse0Opens() {
+        h.tap(centreIn("House0"));
+        EXPECT_EQ(selectionSounds(), 1);
+        h.stepFrames(1);
+        EXPECT_NE(runningLayer<GamePlayScenceDressUp>(), nullptr);
+    }
 
     GameHarness h;
     int frame = 0;
@@ -150,65 +157,31 @@ TEST_F(SelectionTest, LaterVisitsShowTheHousesAfterTheShortEntry) {
         EXPECT_EQ(sounds(line), 0) << line;
 }
 
-TEST_F(SelectionTest, ATapOnTheGirlsSkipsTheIntroOnce) {
-    GamePlaySceneSelection* s = enter();
-    stepToFrame(Harness::framesFor(5.0)); // girl 1 is speaking
-    ASSERT_EQ(sounds("sounds/sele1.mp3"), 1);
-    h.clearSoundLog();
-    h.tap(centreIn("ChaBg"));
-    EXPECT_EQ(sounds("stopAllEffects"), 1);
-    EXPECT_EQ(animationOf(s->getCharacterTimeline(), kCharacterAnimations), "GirlOut");
-
-    const int tapped = frame;
-    stepToFrame(tapped + Harness::framesFor(2.0));
-    EXPECT_EQ(animationOf(s->getMapTimeline(), kMapAnimations), "itemCome");
-    stepToFrame(tapped + Harness::framesFor(3.66) - 1);
-    EXPECT_FALSE(s->areHousesEnabled());
-    stepToFrame(tapped + Harness::framesFor(3.66));
-    EXPECT_TRUE(s->areHousesEnabled());
-
-    // A second tap changes nothing, and the rest of the intro never runs.
-    h.clearSoundLog();
-    h.tap(centreIn("ChaBg"));
-    EXPECT_TRUE(h.soundLog().empty());
-    EXPECT_EQ(animationOf(s->getMapTimeline(), kMapAnimations), "CommonAni");
-    stepToFrame(Harness::framesFor(40));
-    EXPECT_TRUE(h.soundLog().empty());
-    EXPECT_EQ(animationOf(s->getCharacterTimeline(), kCharacterAnimations), "GirlOut");
-}
-
-TEST_F(SelectionTest, TheGirlsAreaNoLongerSkipsOnceTheIntroHasEnded) {
-    GamePlaySceneSelection* s = enter();
-    stepToFrame(Harness::framesFor(27.9));
-    ASSERT_TRUE(s->areHousesEnabled());
-    h.clearSoundLog();
-    h.tap(centreIn("ChaBg"));
-    EXPECT_EQ(sounds("stopAllEffects"), 0);
-    h.stepSeconds(2.5);
-    EXPECT_EQ(animationOf(s->getMapTimeline(), kMapAnimations), "CommonAni")
-        << "the houses do not come again";
-}
-
 TEST_F(SelectionTest, HousesAreDeadUntilTheyHaveAppeared) {
     GamePlaySceneSelection* s = enter();
-    // One frame before the last step the houses are drawn at full size, but dead. The girls'
-    // layer covers the map, so the same tap also skips what is left of the intro.
+    // One frame before the intro's last step the houses are drawn at full size, but dead. The
+    // girls have left by then, so the tap skips nothing and the houses answer in the next frame.
     stepToFrame(Harness::framesFor(27.8264) - 1);
     ASSERT_FLOAT_EQ(SceneLoader::find(s->getMap(), "House0")->getScaleX(), 1.0f);
     h.tap(centreIn("House0"));
     EXPECT_EQ(selectionSounds(), 0);
-    const int tapped = frame;
-    stepToFrame(tapped + 1);
+    stepToFrame(frame + 1);
     EXPECT_FALSE(Director::instance().isInTransition());
+    expectHouse0Opens();
+}
 
+TEST_F(SelectionTest, HousesAreDeadWhileASkippedIntroBringsThemIn) {
+    enter();
+    stepToFrame(Harness::framesFor(5.0));
+    // The girls' layer covers the map, so a tap on a house skips the intro.
+    h.tap(centreIn("House0"));
+    EXPECT_EQ(sounds("stopAllEffects"), 2) << "the entry's and the skip's";
+    const int tapped = frame;
     stepToFrame(tapped + Harness::framesFor(3.66) - 1);
     h.tap(centreIn("House0"));
     EXPECT_EQ(selectionSounds(), 0) << "still dead while the skipped entry runs";
     stepToFrame(tapped + Harness::framesFor(3.66));
-    h.tap(centreIn("House0"));
-    EXPECT_EQ(selectionSounds(), 1);
-    h.stepFrames(1);
-    EXPECT_NE(runningLayer<GamePlayScenceDressUp>(), nullptr);
+    expectHouse0Opens();
 }
 
 TEST_F(SelectionTest, HomeLeavesForTheMainMenuDuringTheIntro) {

@@ -9,7 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/MenuItem.h"
-#include "scenes/GameLevel.h"
+#include "scenes/ItemGridLevel.h"
 #include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,8 @@ using namespace tg;
 
 namespace {
 
-// A level with the skeleton alone, a 2 × 3 × 3 grid of plain pictures, and a log of its touches.
-class ProbeLevel : public GameLevel {
+// A level with the skeleton alone and its item grid, a 2 × 3 × 3 grid of plain pictures, and a log of its touches.
+class ProbeLevel : public ItemGridLevel {
 public:
     static Scene* createScene() { return createLevelScene<ProbeLevel>(); }
     static ProbeLevel* create(PhysicsWorld* world) { return makeAutoreleased<ProbeLevel>(world); }
@@ -41,11 +41,11 @@ public:
     }
     void onTouchEnded(Touch*, Event*) override { ++ended; }
 
-    using GameLevel::cameraArmed_;
-    using GameLevel::currentPage_;
-    using GameLevel::item;
-    using GameLevel::nextArrow_;
-    using GameLevel::prevArrow_;
+    using ItemGridLevel::cameraArmed_;
+    using ItemGridLevel::currentPage_;
+    using ItemGridLevel::item;
+    using ItemGridLevel::nextArrow_;
+    using ItemGridLevel::prevArrow_;
     int began = 0, ended = 0;
     Node* homeButton() const { return homeBtn_; }
     Node* nextButton() const { return nextBtn_; }
@@ -57,7 +57,7 @@ public:
     static int nextScenesMade;
 
 protected:
-    ProbeLevel() : GameLevel(controls()) {}
+    ProbeLevel() : ItemGridLevel(controls()) {}
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
 
     static LevelControls controls() {
@@ -251,17 +251,44 @@ TEST_F(SkeletonTest, CrossClosesTheFrameAndSavesNothing) {
     EXPECT_TRUE(level->cameraButton()->isVisible());
 }
 
-TEST_F(SkeletonTest, FailedCaptureReopensTheGateSoonAndKeepsTheButtonsHidden) {
+TEST_F(SkeletonTest, FailedCaptureReopensTheGateSoonAndBringsTheButtonsBack) {
     // Nothing draws, so the capture cannot be written.
     level->cameraArmed_ = true;
     tapNode(level->cameraButton());
     h.stepFrames(3);
+    EXPECT_FALSE(level->homeButton()->isVisible());
     h.stepSeconds(0.2);
     EXPECT_TRUE(store.getBool(keys::touchState, false));
-    EXPECT_FALSE(level->homeButton()->isVisible());
-    EXPECT_FALSE(level->nextButton()->isVisible());
-    EXPECT_FALSE(level->getSoundButton()->getParent()->isVisible());
+    EXPECT_TRUE(level->homeButton()->isVisible());
+    EXPECT_TRUE(level->nextButton()->isVisible());
+    EXPECT_TRUE(level->cameraButton()->isVisible());
+    EXPECT_TRUE(level->getSoundButton()->getParent()->isVisible());
     EXPECT_FLOAT_EQ(level->getScaleY(), 1.0f);
+    tapNode(level->cameraButton());
+    EXPECT_FALSE(level->homeButton()->isVisible()) << "the camera takes the shot again";
+}
+
+TEST_F(SkeletonTest, HiddenHomeAndNextDoNotAnswerWhileTheCaptureIsShown) {
+    auto renderer = SdlRenderer::createHeadless(960, 640);
+    Director::instance().setRenderer(renderer.get());
+    level->cameraArmed_ = true;
+    tapNode(level->cameraButton());
+    h.stepSeconds(4); // the frame is in and the gate open again; the buttons wait for save or cross
+    Director::instance().setRenderer(nullptr);
+    ASSERT_TRUE(store.getBool(keys::touchState, false));
+    ASSERT_FALSE(level->homeButton()->isVisible());
+    const int before = ProbeLevel::nextScenesMade;
+    for (const Node* hidden : {level->homeButton(), level->nextButton(), level->cameraButton()}) {
+        tapNode(hidden);
+        h.stepFrames(1);
+    }
+    EXPECT_FALSE(Director::instance().isInTransition()) << "the level is not left";
+    EXPECT_EQ(ProbeLevel::nextScenesMade, before);
+    EXPECT_FALSE(played("sounds/selection.mp3"));
+    EXPECT_EQ(level->began, 3) << "each touch goes on to the level's own controls";
+    tapNode(level->crossButton());
+    tapNode(level->homeButton());
+    EXPECT_TRUE(Director::instance().isInTransition()) << "shown again, home answers";
 }
 
 TEST_F(SkeletonTest, TheFlightLandsOnItsTargetUnderTheBannerSqueeze) {

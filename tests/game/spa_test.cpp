@@ -215,6 +215,40 @@ TEST_F(SpaTest, ReleasingEarlyKeepsTheProgressAndTheHintComesBackAfterHalfASecon
     EXPECT_EQ(opacity(kFace + "lipBone/lipMask"), 120);
 }
 
+TEST_F(SpaTest, AQuickTapLeavesTheToolAtItsRestingSizeUntilTheHint) {
+    // Released within the pick-up's few frames, or after them: the tool rests at 0.8 at once and
+    // stays so until its hint starts.
+    for (int held : {0, 1, 2, 3}) {
+        ASSERT_TRUE(reaches([&] { return spa->isToolEnabled(0); }));
+        h.touchDown(at("ButtonBg/btn0"));
+        h.stepFrames(held);
+        h.touchUp(at("ButtonBg/btn0"));
+        Node* tool = part("ButtonBg/btn0");
+        for (int f = 0; f < Harness::framesFor(0.5) - 1; ++f) {
+            EXPECT_EQ(tool->getScaleX(), 0.8f) << "held " << held << " frames, " << f << " frames after";
+            h.stepFrames(1);
+        }
+        h.stepFrames(1);
+        EXPECT_TRUE(spa->toolBarTimeline()->isPlaying()) << "the hint, held " << held;
+    }
+}
+
+TEST_F(SpaTest, AQuickTapOnTheBrushLeavesItAtItsRestingSize) {
+    faceTreatment();
+    hairTowel();
+    style(0);
+    tapColour(0);
+    tapColour(1);
+    ASSERT_TRUE(reaches([&] { return spa->isColourItemEnabled(2); }));
+    h.tap(at("HairColourBg/item2")); // mixes
+    ASSERT_TRUE(reaches([&] { return spa->isColourItemEnabled(2); }, 6.6));
+    h.touchDown(at("HairColourBg/item2"));
+    h.stepFrames(1);
+    h.touchUp(at("HairColourBg/item2"));
+    h.stepFrames(Harness::framesFor(0.5) - 1);
+    EXPECT_EQ(part("HairColourBg/item2")->getScaleX(), 0.8f);
+}
+
 TEST_F(SpaTest, AToolPickedUpAgainWithinHalfASecondGetsNoHintUnderTheFinger) {
     ASSERT_TRUE(reaches([&] { return spa->isToolEnabled(0); }));
     rub("ButtonBg/btn0", lips(), 10);

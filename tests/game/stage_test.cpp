@@ -1,5 +1,5 @@
 // The stage level played through the harness on the generated assets: its controls made on entry,
-// the first-visit tutorial and its skip, the decoration categories and their pictures, the done
+// the first-visit tutorial (its skip: levels_test), the decoration categories and their pictures, the done
 // button, the routine slots, rehearsal, replay, the contest and the level end, home and the camera.
 #include "app/SettingsKeys.h"
 #include "engine/base/Random.h"
@@ -177,27 +177,6 @@ TEST_F(StageTest, FirstVisitRunsTheTutorialThenThePanelComesIn) {
     EXPECT_EQ(stops(), 0);
     EXPECT_EQ(sounds("sounds/dancestart.mp3"), 1);
 }
-
-class StageSkipTest : public StageTest, public ::testing::WithParamInterface<double> {};
-
-TEST_P(StageSkipTest, TouchingThePopupStopsTheTutorialAndBringsThePanel) {
-    enter(true);
-    h.stepSeconds(GetParam());
-    const int secondLine = sounds("sounds/dancepop2.mp3");
-    h.tap({480, 320});
-    EXPECT_EQ(stops(), 1) << "the lines stop at once";
-    EXPECT_TRUE(playing(level->popupTimeline(), "GirlOut"));
-    int frame = 0;
-    expectAt(
-        frame, 1.0, [&] { return playing(level->stagePanelTimeline(), "inComing"); }, "the panel comes");
-    h.stepSeconds(14);
-    EXPECT_EQ(sounds("sounds/dancepop2.mp3"), secondLine) << "the tutorial's rest never runs";
-    EXPECT_EQ(sounds("sounds/dancestart.mp3"), 1);
-    h.tap({480, 320});
-    EXPECT_EQ(stops(), 1) << "the skip works once";
-}
-
-INSTANTIATE_TEST_SUITE_P(Moments, StageSkipTest, ::testing::Values(0.5, 5.0, 9.0));
 
 TEST_F(StageTest, LaterVisitBringsThePanelAfterThreeSeconds) {
     enter(false);

@@ -39,7 +39,8 @@ def main():
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
     log = os.path.join(args.work, "autoplay.sounds")
-    game = subprocess.run([args.game, "--headless", "--autoplay", "--data-dir", os.path.join(args.work, "home"),
+    game = subprocess.run([args.game, "--headless", "--autoplay", "--language", "en",
+                           "--data-dir", os.path.join(args.work, "home"),
                            "--sound-log", log], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     if game.returncode != 0:
         print("mix_check: the autoplay failed (%d):\n%s" % (game.returncode, game.stderr[-3000:]))

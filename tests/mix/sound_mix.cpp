@@ -74,6 +74,10 @@ void run(Mix& mix, const Command& c) {
         if (c.name == "stopEffect") mix.player->stopEffect(it->second);
     } else if (c.name == "stopAllEffects") {
         mix.player->stopAllEffects();
+    } else if (c.name == "pauseAll") {
+        mix.player->pauseAll();
+    } else if (c.name == "resumeAll") {
+        mix.player->resumeAll();
     } else if (c.name == "playBackgroundMusic") {
         mix.player->playBackgroundMusic(c.args.at(0), option(c.args, "loop") == "1");
     } else if (c.name == "stopBackgroundMusic") {
@@ -132,6 +136,10 @@ void keepOnly(Mix& mix, const std::set<std::string>* effects, const std::string&
             paths.insert((std::filesystem::path(root) / rel).lexically_normal().string());
     std::vector<Command> kept;
     for (Command& c : mix.commands) {
+        if (c.name == "pauseAll" || c.name == "resumeAll") {
+            kept.push_back(c); // they hold the music and the effects alike
+            continue;
+        }
         if (!effects) {
             if (isMusic(c)) kept.push_back(c);
             continue;

@@ -23,6 +23,8 @@ void RecordingAudioPlayer::pauseEffect(unsigned id) { log_.push_back("pauseEffec
 void RecordingAudioPlayer::resumeEffect(unsigned id) { log_.push_back("resumeEffect " + std::to_string(id)); }
 void RecordingAudioPlayer::stopEffect(unsigned id) { log_.push_back("stopEffect " + std::to_string(id)); }
 void RecordingAudioPlayer::stopAllEffects() { log_.push_back("stopAllEffects"); }
+void RecordingAudioPlayer::pauseAll() { log_.push_back("pauseAll"); }
+void RecordingAudioPlayer::resumeAll() { log_.push_back("resumeAll"); }
 
 void RecordingAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
     log_.push_back("playBackgroundMusic " + file + " loop=" + (loop ? "1" : "0"));

@@ -26,6 +26,8 @@ public:
     void stopBackgroundMusic() override;
     // Logs the value as given, before clamping.
     void setBackgroundMusicVolume(float volume) override;
+    void pauseAll() override;
+    void resumeAll() override;
 
     const std::vector<std::string>& log() const { return log_; }
     void clearLog() { log_.clear(); }

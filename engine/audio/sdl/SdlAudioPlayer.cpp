@@ -90,6 +90,10 @@ unsigned SdlAudioPlayer::playEffect(const std::string& file, bool loop, float pi
     const unsigned id = nextId_++;
     if (nextId_ == 0) nextId_ = 1; // 0 is "no effect"
     channelIds_[static_cast<std::size_t>(channel)] = id;
+    if (allPaused_) {
+        Mix_Pause(channel);
+        heldChannels_.push_back(channel);
+    }
     return id;
 }
 
@@ -104,6 +108,34 @@ int SdlAudioPlayer::channelOf(unsigned id) const {
 
 bool SdlAudioPlayer::isEffectPlaying(unsigned id) const {
     return channelOf(id) >= 0;
+}
+
+bool SdlAudioPlayer::isEffectPaused(unsigned id) const {
+    const int channel = channelOf(id);
+    return channel >= 0 && Mix_Paused(channel);
+}
+
+void SdlAudioPlayer::pauseAll() {
+    if (allPaused_) return;
+    allPaused_ = true;
+    heldChannels_.clear();
+    for (int c = 0; c < static_cast<int>(channelIds_.size()); ++c)
+        if (Mix_Playing(c) && !Mix_Paused(c)) {
+            Mix_Pause(c);
+            heldChannels_.push_back(c);
+        }
+    musicHeld_ = music_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+    if (musicHeld_) Mix_PauseMusic();
+}
+
+void SdlAudioPlayer::resumeAll() {
+    if (!allPaused_) return;
+    allPaused_ = false;
+    for (int c : heldChannels_)
+        Mix_Resume(c);
+    heldChannels_.clear();
+    if (musicHeld_ && music_) Mix_ResumeMusic();
+    musicHeld_ = false;
 }
 
 void SdlAudioPlayer::pauseEffect(unsigned id) {
@@ -141,6 +173,10 @@ void SdlAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
     Mix_VolumeMusic(mixerVolume(musicVolume_));
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
         TG_LOG_WARN("audio: cannot play %s (%s)", path.c_str(), Mix_GetError());
+    else if (allPaused_) {
+        Mix_PauseMusic();
+        musicHeld_ = true;
+    }
 }
 
 void SdlAudioPlayer::stopBackgroundMusic() {

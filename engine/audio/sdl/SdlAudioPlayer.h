@@ -39,9 +39,12 @@ class SdlAudioPlayer : public AudioPlayer {
     // 0..1, clamped; kept across music changes.
     void setBackgroundMusicVolume(float volume) override;
     float getBackgroundMusicVolume() const override;
+    void pauseAll() override;
+    void resumeAll() override;
 
     // Whether the effect with this id is still sounding (or paused).
     bool isEffectPlaying(unsigned id) const;
+    bool isEffectPaused(unsigned id) const;
 
   private:
     SdlAudioPlayer() = default;
@@ -55,6 +58,9 @@ class SdlAudioPlayer : public AudioPlayer {
     Mix_Music* music_ = nullptr;
     float musicVolume_ = 1;
     bool subsystemStarted_ = false;
+    bool allPaused_ = false;
+    std::vector<int> heldChannels_; // paused by pauseAll, resumed by resumeAll
+    bool musicHeld_ = false;
 };
 
 } // namespace tg

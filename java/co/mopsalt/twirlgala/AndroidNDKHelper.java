@@ -13,13 +13,23 @@ import java.util.concurrent.atomic.AtomicInteger;
  * The app's Java side on a desktop. The game sends message envelopes to RecieveCppMessage; the
  * answers go back through the native CPPNativeCallHandler, always from this class's own thread.
  *
+ * What a phone shows over the game (a banner, a video) the desktop host draws: this class asks
+ * it through the host's native showOnHost, and the host calls videoFinished when the player has
+ * watched the stand-in. A desktop has no advertisements: no banner is reported unless
+ * twirlgala.ads is "simulate".
+ *
  * System properties:
  *   twirlgala.bridge.silent   "true": receive and record, but answer and do nothing
  *   twirlgala.writable        the game's writable folder (where the capture file is)
  *   twirlgala.pictures        the folder saved photos go to (default: the XDG pictures folder)
+ *   twirlgala.ads             "none" (default): no banner; "simulate": a banner is reported and
+ *                             the host shows a stand-in while the game shows it
  *   twirlgala.bannerHeight    the banner height reported, in device pixels (default 64)
  *   twirlgala.answerDelayMs   the delay before an answer (default 400)
- *   twirlgala.videoMs         how long a rewarded video "plays" (default 3000)
+ *   twirlgala.video           "host": the host plays a stand-in the player finishes; otherwise
+ *                             the video counts as watched after twirlgala.videoMs
+ *   twirlgala.videoMs         how long a rewarded video "plays" without the host (default 3000)
+ *   twirlgala.verbose         "true": log every message, not only failures
  */
 public final class AndroidNDKHelper {
     private AndroidNDKHelper() {}
@@ -35,6 +45,12 @@ public final class AndroidNDKHelper {
 
     /** The game's native entry point: one envelope text. */
     private static native void CPPNativeCallHandler(String envelope);
+
+    /**
+     * The desktop host's native side: "banner" with a height in device pixels (0: hidden),
+     * "video" with the code to answer once watched, "saved" with a saved photo's path.
+     */
+    private static native void showOnHost(String what, String value);
 
     /** The game's receiver: one envelope text, on the game's thread. Returns at once. */
     public static void RecieveCppMessage(String envelope) {
@@ -55,7 +71,7 @@ public final class AndroidNDKHelper {
             return;
         }
         if (Boolean.getBoolean("twirlgala.bridge.silent")) {
-            log(name + " (silent: no answer)");
+            debug(name + " (silent: no answer)");
             return;
         }
         serve(name, params);
@@ -63,28 +79,62 @@ public final class AndroidNDKHelper {
 
     private static void serve(String name, Object params) {
         long delay = Long.getLong("twirlgala.answerDelayMs", 400);
+        boolean simulateAds = "simulate".equals(System.getProperty("twirlgala.ads"));
+        String height = String.valueOf(Integer.getInteger("twirlgala.bannerHeight", 64));
         switch (name) {
             case "loadAdMobBanner":
-                if (params == null) {
-                    log("loadAdMobBanner: banner loaded");
-                    break;
+                if (!simulateAds) {
+                    debug("loadAdMobBanner: no banner on a desktop");
+                } else if (params == null) {
+                    debug("loadAdMobBanner: banner loaded");
+                } else {
+                    debug("loadAdMobBanner: banner of " + height + " pixels");
+                    later(delay, () -> answer("returnFromBanner", height));
                 }
-                String height = String.valueOf(Integer.getInteger("twirlgala.bannerHeight", 64));
-                log("loadAdMobBanner: banner of " + height + " pixels");
-                later(delay, () -> answer("returnFromBanner", height));
+                break;
+            case "showAd":
+            case "hideAd":
+                debug(name);
+                if (simulateAds) later(0, () -> tellHost("banner", name.equals("showAd") ? height : "0"));
                 break;
             case "callUnityAd10":
-                log("callUnityAd10: playing rewarded video 10");
+                debug("callUnityAd10: playing rewarded video 10");
                 later(delay, () -> answer("returnFromUnity", "0"));
-                later(delay + Long.getLong("twirlgala.videoMs", 3000), () -> answer("returnFromUnity", "10"));
+                if ("host".equals(System.getProperty("twirlgala.video"))) {
+                    later(delay, () -> {
+                        if (!tellHost("video", "10")) answer("returnFromUnity", "10");
+                    });
+                } else {
+                    later(delay + Long.getLong("twirlgala.videoMs", 3000), () -> answer("returnFromUnity", "10"));
+                }
                 break;
             case "savePhoto":
                 later(0, AndroidNDKHelper::savePhoto);
                 break;
             default:
-                log(name);
+                debug(name);
         }
     }
+
+    /** The host has shown the video stand-in to its end: it counts as watched. */
+    public static void videoFinished(String code) {
+        debug("rewarded video " + code + " watched");
+        later(0, () -> answer("returnFromUnity", code));
+    }
+
+    /** Asks the host; false (logged once) when no host is bound, as in tests of this class alone. */
+    private static boolean tellHost(String what, String value) {
+        try {
+            showOnHost(what, value);
+            return true;
+        } catch (UnsatisfiedLinkError ex) {
+            if (!noHostLogged) log("no host to show " + what + " (" + ex.getMessage() + ")");
+            noHostLogged = true;
+            return false;
+        }
+    }
+
+    private static volatile boolean noHostLogged;
 
     private static void savePhoto() {
         String writable = System.getProperty("twirlgala.writable");
@@ -97,7 +147,9 @@ public final class AndroidNDKHelper {
         Path folder = pictures != null && !pictures.isEmpty() ? Paths.get(pictures)
                                                               : Gallery.picturesFolder(System.getenv());
         try {
-            log("savePhoto: saved " + Gallery.copyStamped(source, folder, LocalDateTime.now()));
+            Path saved = Gallery.copyStamped(source, folder, LocalDateTime.now());
+            // The host announces it to the player; alone, this class says it in its log.
+            if (!tellHost("saved", saved.toString())) log("savePhoto: saved " + saved);
         } catch (Exception ex) {
             log("savePhoto: could not copy " + source + " into " + folder + ": " + ex);
         }
@@ -121,8 +173,14 @@ public final class AndroidNDKHelper {
         }, delayMs, TimeUnit.MILLISECONDS);
     }
 
+    /** A failure or something the player should know: always written. */
     private static void log(String line) {
         System.err.println("[java] " + line);
+    }
+
+    /** What the Java side is doing: written with twirlgala.verbose (the game's --verbose). */
+    private static void debug(String line) {
+        if (Boolean.getBoolean("twirlgala.verbose")) log(line);
     }
 
     // --- for the host, the scenario runner and tests

@@ -1,0 +1,149 @@
+"""French: the words of every picture and every spoken line, for a young child.
+
+Keys are the English texts as the groups write them (one line each); the words are said, not
+translated word for word. A spoken line must fit the time the game gives it (its `speech`
+statement in the name tables; tests/assets/speech_fits.py measures it).
+"""
+NAME = "Français"
+VOICE = "fr-fr"
+
+LINES = {
+    # The main menu and the map
+    "Welcome to Twirl Gala!": "Bienvenue à Twirl Gala !",
+    "Play!": "Jouer !",
+    "More Fun": "Plus de jeux",
+    "Loading...": "Chargement...",
+    "Pick a house!": "Choisis une maison !",
+    "Hi! Welcome to Twirl Gala!": "Coucou ! Bienvenue à Twirl Gala !",
+    "Tap a house to play!": "Touche une maison pour jouer !",
+    "Dress up, spa, make-up, photos, food and a dance show!":
+        "Habits, spa, maquillage, photos, repas et danse !",
+    "Watch a video to open the stage!": "Regarde une vidéo pour ouvrir la scène !",
+    # Praise
+    "Wow!": "Waouh !",
+    "So pretty!": "Trop jolie !",
+    "Beautiful!": "Magnifique !",
+    "Gorgeous!": "Superbe !",
+    "Lovely!": "Ravissante !",
+    "Amazing!": "Génial !",
+    "Perfect!": "Parfait !",
+    "Stunning!": "Sublime !",
+    "Cool!": "Super !",
+    "Yay!": "Youpi !",
+    "Awesome!": "Génial !",
+    "I love it!": "J'adore !",
+    "Congratulations!": "Bravo !",
+    "Level Complete!": "Niveau réussi !",
+    "You're a Star!": "Tu es une star !",
+    # Dress-up
+    "Fitting Room": "Cabine",
+    "Done": "Fini",
+    "Pick a dress and drag it onto me!": "Choisis une robe et glisse-la sur moi !",
+    "Now add sparkles!": "Ajoute des paillettes !",
+    "Let's dress up!": "On s'habille !",
+    "Here you go!": "Tiens !",
+    "Ta-da!": "Tadaa !",
+    "How do I look?": "Je suis jolie ?",
+    # Spa
+    "Hair style": "Coiffure",
+    "Welcome to the spa! Let's pamper her.": "Bienvenue au spa ! On la chouchoute.",
+    "Now put on the mask!": "Maintenant, le masque !",
+    "Ooh, that feels so fresh!": "Oh, c'est tout frais !",
+    "Dry her face with the towel.": "Sèche son visage avec la serviette.",
+    "Now dry her hair!": "Sèche ses cheveux !",
+    # Make-up
+    "L": "G",
+    "R": "D",
+    "Let's do my make-up! Tap a box, then pick a look!":
+        "On me maquille ! Touche une boîte, puis choisis !",
+    "Then take a photo!": "Puis prends une photo !",
+    "Make-up time!": "On se maquille !",
+    # Photo shoot
+    "SNAP": "CLIC",
+    "Pick a backdrop!": "Choisis un décor !",
+    "Pick your best photo!": "Choisis ta plus belle photo !",
+    "ISSUE 4": "NUMÉRO 4",
+    "STYLE STAR!": "STAR DU STYLE !",
+    "Photo shoot": "Séance photo",
+    "special!": "spéciale !",
+    "10 party looks": "10 looks de fête",
+    "Sparkle tips": "Astuces paillettes",
+    "NEW!": "NOUVEAU !",
+    "HOT!": "TOP !",
+    "WOW!": "WAOUH !",
+    "VIP": "VIP",
+    "STAR": "STAR",
+    "Welcome to the photo shoot! Pick a backdrop and take three photos!":
+        "C'est la séance photo ! Choisis un décor et prends trois photos !",
+    "Then make a magazine cover!": "Puis fais une couverture !",
+    "Photo shoot time!": "C'est l'heure des photos !",
+    "Strike a pose!": "Prends la pose !",
+    "Lovely! One more!": "Superbe ! Encore une !",
+    # Eating
+    "Z": "Z",
+    "Day 1": "Jour 1",
+    "Day 2": "Jour 2",
+    "Day 3": "Jour 3",
+    "DAY": "JOUR",
+    "Diet Plan": "Menu santé",
+    "Chicken": "Poulet",
+    "Sandwich": "Sandwich",
+    "Orange juice": "Jus d'orange",
+    "Apple": "Pomme",
+    "Banana": "Banane",
+    "Grapes": "Raisin",
+    "Watermelon": "Pastèque",
+    "Carrot": "Carotte",
+    "Cupcake": "Cupcake",
+    "Let's eat healthy!": "On mange sain !",
+    "Day one diet plan!": "Le menu du jour un !",
+    "Day two diet plan!": "Le menu du jour deux !",
+    "Day three diet plan!": "Le menu du jour trois !",
+    "Yummy!": "Miam !",
+    "Delicious!": "Délicieux !",
+    "So tasty!": "Trop bon !",
+    "I feel great!": "Je suis en forme !",
+    # Stage
+    "Backdrop": "Décor",
+    "Garland": "Guirlande",
+    "Props": "Accessoires",
+    "Done!": "Fini !",
+    "Cheer": "Hourra",
+    "Twirl": "Tourne",
+    "Kick": "Coup de pied",
+    "Disco": "Disco",
+    "My Routine": "Ma danse",
+    "Dance-off!": "Battle de danse !",
+    "Both are stars!": "Vous êtes deux stars !",
+    "Let's decorate the stage!": "On décore la scène !",
+    "Then pick dance moves!": "Puis choisis les pas !",
+    # Privacy, the exit dialog and the photo frame
+    "Privacy": "Vie privée",
+    "OK": "OK",
+    "Privacy Policy": "Vie privée",
+    "Twirl Gala never asks for your name, e-mail or any other personal details. The photos you take stay on this device, and go to your gallery only when you tap save. The game shows ads from our advertising partners, who may use this device's advertising ID to choose them; you can reset that ID in the device settings.":
+        "Twirl Gala ne demande jamais ton nom, ton e-mail ni d'autres données personnelles. Tes "
+        "photos restent sur cet appareil et ne vont dans ta galerie que si tu touches enregistrer. "
+        "Le jeu montre des publicités de nos partenaires, qui peuvent utiliser l'identifiant "
+        "publicitaire de cet appareil pour les choisir ; tu peux le réinitialiser dans les "
+        "réglages de l'appareil.",
+    "Full policy: www.mopsalt.com/privacy": "Tout lire : www.mopsalt.com/privacy",
+    "More games soon!": "D'autres jeux bientôt !",
+    "We will miss you!": "Tu vas nous manquer !",
+    "Do you want to exit?": "Tu veux partir ?",
+    "Yes": "Oui",
+    "No": "Non",
+    "My Twirl Gala look!": "Mon look Twirl Gala !",
+    # The desktop host's stand-ins and the grown-ups' question
+    'Banner stand-in: no advertisement is shown or fetched (--ads simulate)':
+        "Bannière fictive : aucune publicité n'est affichée ni téléchargée (--ads simulate)",
+    'Rewarded video':
+        'Vidéo récompense',
+    'A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.':
+        "Ici, un téléphone passerait une courte vidéo. Rien n'est montré ni envoyé à personne. Quand la barre est pleine, touche Terminé pour la récompense.",
+    'Ask a grown-up':
+        'Demande à un adulte',
+    'This link leaves the game. To go on, tap the answer:':
+        'Ce lien quitte le jeu. Pour continuer, touche la réponse :',
+    'Cancel': 'Annuler',
+}

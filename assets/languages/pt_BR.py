@@ -1,0 +1,148 @@
+"""Brazilian Portuguese: the words of every picture and every spoken line, for a young child.
+
+Keys are the English texts as the groups write them (one line each); the words are said, not
+translated word for word. A spoken line must fit the time the game gives it (its `speech`
+statement in the name tables; tests/assets/speech_fits.py measures it).
+"""
+NAME = "Português (Brasil)"
+VOICE = "pt-br"
+
+LINES = {
+    # The main menu and the map
+    "Welcome to Twirl Gala!": "Bem-vinda ao Twirl Gala!",
+    "Play!": "Jogar!",
+    "More Fun": "Mais jogos",
+    "Loading...": "Carregando...",
+    "Pick a house!": "Escolha uma casa!",
+    "Hi! Welcome to Twirl Gala!": "Oi! Bem-vinda ao Twirl Gala!",
+    "Tap a house to play!": "Toque numa casa para brincar!",
+    "Dress up, spa, make-up, photos, food and a dance show!":
+        "Roupas, spa, maquiagem, fotos, comida e dança!",
+    "Watch a video to open the stage!": "Veja um vídeo para abrir o palco!",
+    # Praise
+    "Wow!": "Uau!",
+    "So pretty!": "Que linda!",
+    "Beautiful!": "Linda!",
+    "Gorgeous!": "Maravilhosa!",
+    "Lovely!": "Que fofa!",
+    "Amazing!": "Incrível!",
+    "Perfect!": "Perfeita!",
+    "Stunning!": "Deslumbrante!",
+    "Cool!": "Legal!",
+    "Yay!": "Eba!",
+    "Awesome!": "Demais!",
+    "I love it!": "Eu amei!",
+    "Congratulations!": "Parabéns!",
+    "Level Complete!": "Fase completa!",
+    "You're a Star!": "Você é uma estrela!",
+    # Dress-up
+    "Fitting Room": "Provador",
+    "Done": "Pronto",
+    "Pick a dress and drag it onto me!": "Escolha um vestido e arraste até mim!",
+    "Now add sparkles!": "Agora, brilhos!",
+    "Let's dress up!": "Vamos nos vestir!",
+    "Here you go!": "Aqui está!",
+    "Ta-da!": "Tcharam!",
+    "How do I look?": "Fiquei bonita?",
+    # Spa
+    "Hair style": "Penteado",
+    "Welcome to the spa! Let's pamper her.": "Bem-vinda ao spa! Vamos mimar ela.",
+    "Now put on the mask!": "Agora, a máscara!",
+    "Ooh, that feels so fresh!": "Ai, que fresquinho!",
+    "Dry her face with the towel.": "Seque o rosto dela com a toalha.",
+    "Now dry her hair!": "Agora seque o cabelo!",
+    # Make-up
+    "L": "E",
+    "R": "D",
+    "Let's do my make-up! Tap a box, then pick a look!":
+        "Vamos me maquiar! Toque numa caixa e escolha!",
+    "Then take a photo!": "Depois, tire uma foto!",
+    "Make-up time!": "Hora da maquiagem!",
+    # Photo shoot
+    "SNAP": "CLIQUE",
+    "Pick a backdrop!": "Escolha um fundo!",
+    "Pick your best photo!": "Escolha sua melhor foto!",
+    "ISSUE 4": "EDIÇÃO 4",
+    "STYLE STAR!": "ESTRELA!",
+    "Photo shoot": "Ensaio de fotos",
+    "special!": "especial!",
+    "10 party looks": "10 looks de festa",
+    "Sparkle tips": "Dicas de brilho",
+    "NEW!": "NOVO!",
+    "HOT!": "TOP!",
+    "WOW!": "UAU!",
+    "VIP": "VIP",
+    "STAR": "STAR",
+    "Welcome to the photo shoot! Pick a backdrop and take three photos!":
+        "Hora das fotos! Escolha um fundo e tire três fotos!",
+    "Then make a magazine cover!": "Depois, faça uma capa!",
+    "Photo shoot time!": "Hora das fotos!",
+    "Strike a pose!": "Faça uma pose!",
+    "Lovely! One more!": "Linda! Mais uma!",
+    # Eating
+    "Z": "Z",
+    "Day 1": "Dia 1",
+    "Day 2": "Dia 2",
+    "Day 3": "Dia 3",
+    "DAY": "DIA",
+    "Diet Plan": "Cardápio",
+    "Chicken": "Frango",
+    "Sandwich": "Sanduíche",
+    "Orange juice": "Suco de laranja",
+    "Apple": "Maçã",
+    "Banana": "Banana",
+    "Grapes": "Uvas",
+    "Watermelon": "Melancia",
+    "Carrot": "Cenoura",
+    "Cupcake": "Bolinho",
+    "Let's eat healthy!": "Vamos comer bem!",
+    "Day one diet plan!": "Cardápio do dia um!",
+    "Day two diet plan!": "Cardápio do dia dois!",
+    "Day three diet plan!": "Cardápio do dia três!",
+    "Yummy!": "Hum!",
+    "Delicious!": "Delícia!",
+    "So tasty!": "Que gostoso!",
+    "I feel great!": "Estou ótima!",
+    # Stage
+    "Backdrop": "Fundo",
+    "Garland": "Guirlanda",
+    "Props": "Enfeites",
+    "Done!": "Pronto!",
+    "Cheer": "Vivas",
+    "Twirl": "Giro",
+    "Kick": "Chute",
+    "Disco": "Disco",
+    "My Routine": "Minha dança",
+    "Dance-off!": "Duelo de dança!",
+    "Both are stars!": "As duas são estrelas!",
+    "Let's decorate the stage!": "Vamos enfeitar o palco!",
+    "Then pick dance moves!": "Depois, escolha os passos!",
+    # Privacy, the exit dialog and the photo frame
+    "Privacy": "Privacidade",
+    "OK": "OK",
+    "Privacy Policy": "Privacidade",
+    "Twirl Gala never asks for your name, e-mail or any other personal details. The photos you take stay on this device, and go to your gallery only when you tap save. The game shows ads from our advertising partners, who may use this device's advertising ID to choose them; you can reset that ID in the device settings.":
+        "O Twirl Gala nunca pede seu nome, seu e-mail ou outros dados pessoais. As fotos que você "
+        "tira ficam neste aparelho e só vão para a sua galeria quando você toca em salvar. O jogo "
+        "mostra anúncios dos nossos parceiros, que podem usar o ID de publicidade deste aparelho "
+        "para escolhê-los; você pode redefinir esse ID nas configurações do aparelho.",
+    "Full policy: www.mopsalt.com/privacy": "Política completa: www.mopsalt.com/privacy",
+    "More games soon!": "Mais jogos em breve!",
+    "We will miss you!": "Vamos sentir saudade!",
+    "Do you want to exit?": "Quer mesmo sair?",
+    "Yes": "Sim",
+    "No": "Não",
+    "My Twirl Gala look!": "Meu look Twirl Gala!",
+    # The desktop host's stand-ins and the grown-ups' question
+    'Banner stand-in: no advertisement is shown or fetched (--ads simulate)':
+        'Banner de exemplo: nenhum anúncio é mostrado ou baixado (--ads simulate)',
+    'Rewarded video':
+        'Vídeo de prêmio',
+    'A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.':
+        'Aqui um celular passaria um vídeo curto. Nada é mostrado de ninguém nem enviado a ninguém. Quando a barra encher, toque em Pronto para ganhar o prêmio.',
+    'Ask a grown-up':
+        'Peça para um adulto',
+    'This link leaves the game. To go on, tap the answer:':
+        'Este link sai do jogo. Para continuar, toque na resposta:',
+    'Cancel': 'Cancelar',
+}

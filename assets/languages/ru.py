@@ -1,0 +1,150 @@
+"""Russian: the words of every picture and every spoken line, for a young child; drawn in
+Comfortaa (fonts-comfortaa), whose letters cover Cyrillic, where Comic Neue has none.
+
+Keys are the English texts as the groups write them (one line each); the words are said, not
+translated word for word. A spoken line must fit the time the game gives it (its `speech`
+statement in the name tables; tests/assets/speech_fits.py measures it).
+"""
+NAME = "Русский"
+VOICE = "ru"
+FONT = "Comfortaa"
+
+LINES = {
+    # The main menu and the map
+    "Welcome to Twirl Gala!": "Добро пожаловать в Twirl Gala!",
+    "Play!": "Играть!",
+    "More Fun": "Ещё игры",
+    "Loading...": "Загрузка...",
+    "Pick a house!": "Выбери домик!",
+    "Hi! Welcome to Twirl Gala!": "Привет! Это Twirl Gala!",
+    "Tap a house to play!": "Нажми на домик!",
+    "Dress up, spa, make-up, photos, food and a dance show!":
+        "Наряды, спа, макияж, фото, еда и танцы!",
+    "Watch a video to open the stage!": "Посмотри видео, и сцена откроется!",
+    # Praise
+    "Wow!": "Ух ты!",
+    "So pretty!": "Красота!",
+    "Beautiful!": "Прелесть!",
+    "Gorgeous!": "Чудесно!",
+    "Lovely!": "Мило!",
+    "Amazing!": "Здорово!",
+    "Perfect!": "Отлично!",
+    "Stunning!": "Шикарно!",
+    "Cool!": "Класс!",
+    "Yay!": "Ура!",
+    "Awesome!": "Супер!",
+    "I love it!": "Обожаю!",
+    "Congratulations!": "Молодец!",
+    "Level Complete!": "Уровень пройден!",
+    "You're a Star!": "Ты звезда!",
+    # Dress-up
+    "Fitting Room": "Примерочная",
+    "Done": "Готово",
+    "Pick a dress and drag it onto me!": "Выбери платье и перетащи на меня!",
+    "Now add sparkles!": "А теперь блёстки!",
+    "Let's dress up!": "Наряжаемся!",
+    "Here you go!": "Держи!",
+    "Ta-da!": "Та-дам!",
+    "How do I look?": "Ну как я?",
+    # Spa
+    "Hair style": "Причёска",
+    "Welcome to the spa! Let's pamper her.": "Это спа! Давай её побалуем.",
+    "Now put on the mask!": "Теперь маску!",
+    "Ooh, that feels so fresh!": "Ой, как свежо!",
+    "Dry her face with the towel.": "Вытри ей лицо полотенцем.",
+    "Now dry her hair!": "Теперь высуши волосы!",
+    # Make-up
+    "L": "Л",
+    "R": "П",
+    "Let's do my make-up! Tap a box, then pick a look!":
+        "Накрась меня! Нажми на коробку и выбери!",
+    "Then take a photo!": "Потом сфотографируй!",
+    "Make-up time!": "Время макияжа!",
+    # Photo shoot
+    "SNAP": "ЩЁЛК",
+    "Pick a backdrop!": "Выбери фон!",
+    "Pick your best photo!": "Выбери лучшее фото!",
+    "ISSUE 4": "ВЫПУСК 4",
+    "STYLE STAR!": "ЗВЕЗДА!",
+    "Photo shoot": "Фотосессия",
+    "special!": "особая!",
+    "10 party looks": "10 нарядов",
+    "Sparkle tips": "Советы",
+    "NEW!": "НОВОЕ!",
+    "HOT!": "ХИТ!",
+    "WOW!": "УХ ТЫ!",
+    "VIP": "VIP",
+    "STAR": "ЗВЕЗДА",
+    "Welcome to the photo shoot! Pick a backdrop and take three photos!":
+        "Фотосессия! Выбери фон и сделай три фото!",
+    "Then make a magazine cover!": "Потом сделай обложку!",
+    "Photo shoot time!": "Время фото!",
+    "Strike a pose!": "Позируем!",
+    "Lovely! One more!": "Мило! Ещё одно!",
+    # Eating
+    "Z": "Z",
+    "Day 1": "День 1",
+    "Day 2": "День 2",
+    "Day 3": "День 3",
+    "DAY": "ДЕНЬ",
+    "Diet Plan": "Меню",
+    "Chicken": "Курица",
+    "Sandwich": "Бутерброд",
+    "Orange juice": "Сок",
+    "Apple": "Яблоко",
+    "Banana": "Банан",
+    "Grapes": "Виноград",
+    "Watermelon": "Арбуз",
+    "Carrot": "Морковь",
+    "Cupcake": "Кекс",
+    "Let's eat healthy!": "Едим полезное!",
+    "Day one diet plan!": "Меню первого дня!",
+    "Day two diet plan!": "Меню второго дня!",
+    "Day three diet plan!": "Меню третьего дня!",
+    "Yummy!": "Ням!",
+    "Delicious!": "Вкусно!",
+    "So tasty!": "Объедение!",
+    "I feel great!": "Мне хорошо!",
+    # Stage
+    "Backdrop": "Фон",
+    "Garland": "Гирлянда",
+    "Props": "Декор",
+    "Done!": "Всё!",
+    "Cheer": "Ура",
+    "Twirl": "Кружок",
+    "Kick": "Мах",
+    "Disco": "Диско",
+    "My Routine": "Мой танец",
+    "Dance-off!": "Баттл!",
+    "Both are stars!": "Вы обе звёзды!",
+    "Let's decorate the stage!": "Украсим сцену!",
+    "Then pick dance moves!": "Потом выбери движения!",
+    # Privacy, the exit dialog and the photo frame
+    "Privacy": "Данные",
+    "OK": "OK",
+    "Privacy Policy": "Конфиденциальность",
+    "Twirl Gala never asks for your name, e-mail or any other personal details. The photos you take stay on this device, and go to your gallery only when you tap save. The game shows ads from our advertising partners, who may use this device's advertising ID to choose them; you can reset that ID in the device settings.":
+        "Twirl Gala никогда не спрашивает твоё имя, почту или другие личные данные. Твои фото "
+        "остаются на этом устройстве и попадают в галерею, только когда ты нажимаешь «сохранить». "
+        "В игре есть реклама наших партнёров; они могут выбирать её по рекламному ID этого "
+        "устройства, а сбросить его можно в настройках устройства.",
+    "Full policy: www.mopsalt.com/privacy": "Подробнее: www.mopsalt.com/privacy",
+    "More games soon!": "Скоро новые игры!",
+    "We will miss you!": "Мы будем скучать!",
+    "Do you want to exit?": "Хочешь выйти?",
+    "Yes": "Да",
+    "No": "Нет",
+    "My Twirl Gala look!": "Мой образ Twirl Gala!",
+    # The desktop host's stand-ins and the grown-ups' question
+    'Banner stand-in: no advertisement is shown or fetched (--ads simulate)':
+        'Заглушка баннера: реклама не показывается и не загружается (--ads simulate)',
+    'Rewarded video':
+        'Видео с наградой',
+    'A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.':
+        'Здесь телефон показал бы короткое видео. Ничего не показывается и никуда не отправляется. Когда полоска заполнится, нажми «Готово» за наградой.',
+    'Ask a grown-up':
+        'Спроси взрослого',
+    'This link leaves the game. To go on, tap the answer:':
+        'Эта ссылка ведёт из игры. Чтобы продолжить, нажми на ответ:',
+    'Cancel': 'Отмена',
+}

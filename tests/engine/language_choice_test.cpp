@@ -1,0 +1,71 @@
+// The choice of the game's language from what the system wants.
+#include "engine/platform/LanguageChoice.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace tg;
+
+namespace {
+
+const std::vector<std::string> kGame = {"en", "es", "fr", "de", "pt-BR", "ru"};
+
+TEST(LanguageChoice, TheFirstWantedLanguageTheGameHasWins) {
+    const struct {
+        std::vector<std::string> wanted;
+        std::string chosen;
+    } cases[] = {
+        {{"fr_FR.UTF-8"}, "fr"},
+        {{"de_AT.UTF-8@euro"}, "de"},       // the region falls back to the language
+        {{"pt_BR.UTF-8"}, "pt-BR"},
+        {{"pt_PT"}, "pt-BR"},               // the language's only form
+        {{"pt"}, "pt-BR"},
+        {{"PT-br"}, "pt-BR"},               // a browser's tag, in any case
+        {{"en-US", "fr"}, "en"},
+        {{"ja_JP.UTF-8", "es_MX"}, "es"},   // a language the game lacks is passed over
+        {{"ru_RU.KOI8-R"}, "ru"},
+        {{"C", "de"}, "de"},                // "C" and "POSIX" want nothing
+        {{"POSIX"}, ""},
+        {{"C.UTF-8"}, ""},
+        {{"ja_JP", "zh-CN"}, ""},
+        {{"", "it"}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        std::string wanted;
+        for (const std::string& w : c.wanted) wanted += "\"" + w + "\" ";
+        EXPECT_EQ(chooseLanguage(c.wanted, kGame), c.chosen) << wanted;
+    }
+}
+
+TEST(LanguageChoice, TheRegionThatMatchesBeatsTheLanguageAlone) {
+    EXPECT_EQ(chooseLanguage({"pt_PT"}, {"pt-BR", "pt-PT"}), "pt-PT");
+    EXPECT_EQ(chooseLanguage({"pt_AO"}, {"pt-BR", "pt-PT"}), "pt-BR"); // the first of its language
+}
+
+TEST(LanguageChoice, TheEnvironmentWantsLanguageThenTheMessagesLocale) {
+    using Env = std::map<std::string, std::string>;
+    const struct {
+        Env env;
+        std::vector<std::string> wanted;
+    } cases[] = {
+        {{{"LANG", "fr_FR.UTF-8"}}, {"fr_FR.UTF-8"}},
+        {{{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, {"de_DE.UTF-8"}},
+        {{{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", "de_DE"}, {"LC_ALL", "es_ES"}}, {"es_ES"}},
+        {{{"LANG", "fr_FR"}, {"LC_ALL", ""}}, {"fr_FR"}}, // empty is unset
+        {{{"LANGUAGE", "ru:pt_BR::en"}, {"LANG", "de_DE"}}, {"ru", "pt_BR", "en", "de_DE"}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto getenv = [&](const char* name) -> const char* {
+            const auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(wantedLanguages(getenv), c.wanted);
+    }
+}
+
+} // namespace

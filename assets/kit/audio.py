@@ -8,16 +8,13 @@ import os
 import subprocess
 import tempfile
 import wave
-
 from math import gcd
 
 import numpy as np
 import soundfile
 from scipy import signal
 
-from kit import loudness
-
-from . import lang
+from . import lang, loudness
 
 RATE = 44100
 

@@ -55,6 +55,13 @@ execute_process(COMMAND ${game} --version RESULT_VARIABLE rc OUTPUT_VARIABLE out
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^twirlgala [0-9]+\\.[0-9]+\\.[0-9]+\n$")
   message(FATAL_ERROR "--version answered ${rc}: '${out}'")
 endif()
+# The metainfo's release and the man page's header name the version the game says it is.
+string(REGEX REPLACE "^twirlgala ([0-9.]+)\n$" "\\1" version "${out}")
+file(READ ${prefix}/share/metainfo/com.twirlgala.twirlgala.metainfo.xml metainfo)
+file(READ ${prefix}/share/man/man6/twirlgala.6 man_page)
+if(NOT metainfo MATCHES "<release version=\"${version}\"" OR NOT man_page MATCHES "\"Twirl Gala ${version}\"")
+  message(FATAL_ERROR "the metainfo or the man page does not name version ${version}")
+endif()
 
 # The launch, the main menu, and play on to the map.
 file(WRITE ${WORK_DIR}/check.script "wait 10 s\ndump scene\ntap MainMenu/mainMenu/playBtn\nwait 2 s\ndump scene\n")

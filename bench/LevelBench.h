@@ -1,7 +1,8 @@
 #pragma once
 // What every level's benchmark measures: building the level's scene from a purged texture cache
 // (scene files stay parsed, as they do in the game: files, nodes, timelines, pictures), against
-// reading and decoding every PNG file that build loads; goal: build ≤ 1.3 × decode. The build
+// reading every PNG file that build loads and decoding it with bare stb_image, the fastest decoder
+// measured (render_bench); goal: the serial build ≤ 1.1 × decode. The build
 // decodes its scene files' pictures on the worker pool; the serial build is the same with the pool
 // set to run everything on the calling thread.
 //
@@ -10,6 +11,7 @@
 //   void BM_SpaDecodePngs(benchmark::State& state) { benchDecodePictures<GamePlaySceneSpa>(state); }
 
 #include "app/Design.h"
+#include "bench/BareDecoders.h"
 #include "engine/base/Ref.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/files/FileUtils.h"
@@ -88,7 +90,12 @@ template <class Level> void benchBuildSceneSerial(benchmark::State& state) {
     tg::WorkerPool::instance().setSerial(false);
 }
 
-template <class Level> void benchDecodePictures(benchmark::State& state) {
+// Reads and decodes the pictures one build of Level's scene loads, with one bare decoder (stb_image
+// unless told otherwise).
+template <class Level>
+void benchDecodePictures(benchmark::State& state,
+                         bool (*decode)(const std::vector<std::uint8_t>&, std::vector<std::uint8_t>&) =
+                             benchdecoders::stb) {
     tg::Harness h;
     levelbench::useGameAssets();
     const std::vector<std::string> paths = levelbench::picturesOfTheScene<Level>();
@@ -98,9 +105,8 @@ template <class Level> void benchDecodePictures(benchmark::State& state) {
             std::ifstream in(path, std::ios::binary);
             const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                                   std::istreambuf_iterator<char>());
-            tg::Image image;
-            std::string error;
-            benchmark::DoNotOptimize(tg::decodePng(bytes.data(), bytes.size(), image, error));
+            std::vector<std::uint8_t> pixels;
+            if (!decode(bytes, pixels)) state.SkipWithError("a picture was not decoded");
         }
     }
     state.counters["pictures"] = static_cast<double>(paths.size());

@@ -3,8 +3,11 @@
 //
 //   BM_DressUpBuildScene   GamePlayScenceDressUp::createScene() after the texture cache is emptied:
 //                          the room, both girls, the dress grid, 48 accessory pictures, the controls
-//   BM_DressUpDecodePngs   reading and decoding every picture that build loads; goal: build ≤ 1.3 × this
+//   BM_DressUpDecodePngs   reading every picture that build loads and decoding it with bare
+//                          stb_image; goal: the serial build ≤ 1.1 × this
 //   BM_DressUpBuildSceneSerial the same build with every picture decoded on the main thread
+//   BM_DressUpDecodePngsLibpng, ...Spng  the same files through the other decoders, bare: how the
+//                          game's decoder was chosen
 #include "bench/LevelBench.h"
 #include "levels/dressup/GamePlayScenceDressUp.h"
 
@@ -24,5 +27,16 @@ void BM_DressUpDecodePngs(benchmark::State& state) {
     benchDecodePictures<GamePlayScenceDressUp>(state);
 }
 BENCHMARK(BM_DressUpDecodePngs)->Unit(benchmark::kMillisecond);
+
+void BM_DressUpDecodePngsLibpng(benchmark::State& state) {
+    benchDecodePictures<GamePlayScenceDressUp>(state, benchdecoders::libpng);
+}
+BENCHMARK(BM_DressUpDecodePngsLibpng)->Unit(benchmark::kMillisecond);
+
+void BM_DressUpDecodePngsSpng(benchmark::State& state) {
+    if (!benchdecoders::haveSpng()) return state.SkipWithError("built without libspng");
+    benchDecodePictures<GamePlayScenceDressUp>(state, benchdecoders::spng);
+}
+BENCHMARK(BM_DressUpDecodePngsSpng)->Unit(benchmark::kMillisecond);
 
 } // namespace

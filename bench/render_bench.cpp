@@ -2,13 +2,15 @@
 //
 //   BM_Frame500Pictures / BM_Frame500PlainSdl  update + draw of 500 animated pictures, headless
 //                                              960 × 640; goal: engine ≤ 1.25 × plain SDL
-//   BM_LoadFolderCache / BM_LoadFolderLibpng   32 PNGs through the texture cache vs libpng's own
-//                                              decode of the same files; goal ≤ 1.1
+//   BM_LoadFolderCache / BM_LoadFolder<lib>    32 PNGs through the texture cache vs each decoder
+//                                              bare on the same files (Libpng, Stb, Spng);
+//                                              goal: the cache ≤ 1.1 × the fastest
 //   BM_CaptureStall                            main-thread time a capture adds to the game, with
 //                                              frames paced at 1/30 s (the reported time, over the
 //                                              three frames from the captured one to the
 //                                              completion); goal ≤ one frame interval
 //   BM_EncodeFrame/level                       one 960 × 640 frame to PNG at a zlib level
+#include "bench/BareDecoders.h"
 #include "engine/actions/Actions.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Png.h"
@@ -21,12 +23,13 @@
 #include "tests/harness/Harness.h"
 
 #include <benchmark/benchmark.h>
-#include <png.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <thread>
@@ -169,27 +172,32 @@ void BM_LoadFolderCache(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFolderCache)->Unit(benchmark::kMillisecond);
 
-// The decoded pictures are kept until the whole folder is loaded, as the cache keeps its own.
-void BM_LoadFolderLibpng(benchmark::State& state) {
+// The files read and decoded by one library bare; the decoded pictures are kept until the whole
+// folder is loaded, as the cache keeps its own.
+void loadFolderWith(benchmark::State& state,
+                    bool (*decode)(const std::vector<std::uint8_t>&, std::vector<std::uint8_t>&)) {
     const std::string& dir = pictureFolder();
-    std::vector<png_bytep> loaded;
+    std::vector<std::vector<std::uint8_t>> loaded(kFiles);
     for (auto _ : state) {
         for (int i = 0; i < kFiles; ++i) {
-            png_image image{};
-            image.version = PNG_IMAGE_VERSION;
-            const std::string path = dir + "/pic" + std::to_string(i) + ".png";
-            png_image_begin_read_from_file(&image, path.c_str());
-            image.format = PNG_FORMAT_RGBA;
-            auto* pixels = static_cast<png_bytep>(std::malloc(PNG_IMAGE_SIZE(image)));
-            png_image_finish_read(&image, nullptr, pixels, 0, nullptr);
-            loaded.push_back(pixels);
+            std::ifstream in(dir + "/pic" + std::to_string(i) + ".png", std::ios::binary);
+            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (!decode(bytes, loaded[static_cast<std::size_t>(i)])) state.SkipWithError("not decoded");
         }
-        for (png_bytep pixels : loaded) std::free(pixels);
-        loaded.clear();
+        for (auto& pixels : loaded) std::vector<std::uint8_t>().swap(pixels);
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
 }
+
+void BM_LoadFolderLibpng(benchmark::State& state) { loadFolderWith(state, benchdecoders::libpng); }
 BENCHMARK(BM_LoadFolderLibpng)->Unit(benchmark::kMillisecond);
+void BM_LoadFolderStb(benchmark::State& state) { loadFolderWith(state, benchdecoders::stb); }
+BENCHMARK(BM_LoadFolderStb)->Unit(benchmark::kMillisecond);
+void BM_LoadFolderSpng(benchmark::State& state) {
+    if (!benchdecoders::haveSpng()) return state.SkipWithError("built without libspng");
+    loadFolderWith(state, benchdecoders::spng);
+}
+BENCHMARK(BM_LoadFolderSpng)->Unit(benchmark::kMillisecond);
 
 // --- screen capture
 // A busy frame: a full-screen gradient backdrop under the 500 blobs.

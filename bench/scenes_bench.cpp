@@ -4,6 +4,8 @@
 //                            goal ≤ 8.3 ms (25 % of a 33.3 ms frame)
 //   BM_SceneUpdate/<scene>   the same frames with no renderer: actions, schedules, the fade;
 //                            goal ≤ 0.33 ms (1 %)
+//   <scene>Squeezed          the level's layer squeezed as for a banner (y scale 0.9);
+//                            goal ≤ 1.1 × the same scene unsqueezed
 //
 // Each run builds the scene through its createScene(), steps it (untimed) to the moment given
 // below, draws one untimed frame so every picture on screen is uploaded, then times the next 30
@@ -45,6 +47,21 @@ tg::Scene* spaWithLevelEnd() {
                 layer->addChild(popup, 1000);
                 popup->showLevelEnd();
             }
+        }
+    }
+    return scene;
+}
+
+// A banner's squeeze: a 64-pixel strip under a 640-pixel scene.
+constexpr float kBannerSqueeze = 0.9f;
+
+// make's scene with its level layer squeezed for a banner, as loadBanner::setSceneScale does.
+template <tg::Scene* (*Make)()> tg::Scene* squeezed() {
+    tg::Scene* scene = Make();
+    for (tg::Node* child : scene->getChildren()) {
+        if (auto* layer = dynamic_cast<GameLevel*>(child)) {
+            layer->setAnchorPoint({0, 0});
+            layer->setScaleY(kBannerSqueeze);
         }
     }
     return scene;
@@ -130,5 +147,9 @@ TG_SCENE_BENCH(PhotoShoot, &GamePlayScenePhotoShot::createScene, 1.0);
 TG_SCENE_BENCH(Eating, &GamePlaySceneEating::createScene, 3.0);
 TG_SCENE_BENCH(Stage, &GamePlaySceneStage::createScene, 1.0);
 TG_SCENE_BENCH(LevelEndOverSpa, &spaWithLevelEnd, 3.0);
+TG_SCENE_BENCH(DressUpSqueezed, &squeezed<&GamePlayScenceDressUp::createScene>, 3.0);
+TG_SCENE_BENCH(MakeUpSqueezed, &squeezed<&GamePlayScenceMakeUp::createScene>, 3.0);
+TG_SCENE_BENCH(SpaSqueezed, &squeezed<&GamePlaySceneSpa::createScene>, 3.0);
+TG_SCENE_BENCH(StageSqueezed, &squeezed<&GamePlaySceneStage::createScene>, 1.0);
 
 } // namespace

@@ -94,7 +94,10 @@ int ItemGridLevel::touchedItem(Vec2 worldPoint) {
 void ItemGridLevel::updateTexture(int category, const std::string& file, Node*, Sprite* target, Vec2 point) {
     // The copy and the trail fly in the layer's space, like the touch point they start from, so
     // they land on the target also while the banner squeezes the layer.
-    const Vec2 targetPoint = convertToNodeSpace(target->getParent()->convertToWorldSpace(target->getPosition()));
+    // A target its scene file lacked is a detached stand-in (already logged): the item lands where
+    // it was let go.
+    const Node* parent = target->getParent();
+    const Vec2 targetPoint = parent ? convertToNodeSpace(parent->convertToWorldSpace(target->getPosition())) : point;
     gridFunOut();
 
     const double flight = controls_.flightSeconds;

@@ -3,6 +3,9 @@
 # and in the middle of each named animation, into one labelled PNG per file:
 #
 #   scripts/contact-sheet.sh [FILE.csb ...]     sheets in build/contact-sheets/<file>.png
+#   scripts/contact-sheet.sh --languages        the screens with words, in every language:
+#                                               build/contact-sheets/<code>/words.png (and a
+#                                               sheet per screen beside it)
 #
 # With file names (as the game asks for them, e.g. mainMenu.csb) only those are drawn.
 set -euo pipefail
@@ -11,7 +14,16 @@ top=$(dirname "$here")
 "$here/setup.sh" release
 build="$top/build/release"
 out="$top/build/contact-sheets"
+python=$(grep -m1 '^TG_ASSET_PYTHON:' "$build/CMakeCache.txt" | cut -d= -f2-)
+if [[ "${1:-}" == "--languages" ]]; then
+  shift
+  for code in en $(ls "$build/assets/languages"); do
+    rm -rf "${out:?}/$code"
+    "$build/asset-generator/contact-sheet" --assets "$build/assets" --out "$out/$code" --language "$code" --words "$@" >/dev/null
+    "$python" "$top/assets/tools/compose_sheet.py" "$out/$code" | grep 'words.png$'
+  done
+  exit 0
+fi
 mkdir -p "$out"
 "$build/asset-generator/contact-sheet" --assets "$build/assets" --out "$out" "$@"
-python=$(grep -m1 '^TG_ASSET_PYTHON:' "$build/CMakeCache.txt" | cut -d= -f2-)
 "$python" "$top/assets/tools/compose_sheet.py" "$out"

@@ -68,7 +68,7 @@ def _gate(tree):
     U.panel(ctx, 15, 12, cw, ch, "#ffffff", "#ffb21f", radius=36, rim_w=12)
     P.text(ctx, GATE_TITLE, 15 + cw / 2, 92, 44, "#ffffff", outline=U.PLUM, outline_w=4,
            shadow=P.INK)
-    P.text(ctx, GATE_TEXT, 15 + cw / 2, 150, 24, U.PLUM, bold=False)
+    P.text_block(ctx, GATE_TEXT, 15 + cw / 2, 146, cw - 70, 24, U.PLUM, line_gap=1.2, bold=False)
     c.save(tree, "host/gate.png")
     # The keys and the digits the host lays out.
     k = P.Canvas(84, 84)

@@ -14,11 +14,13 @@ from kit.buttons import COLORS, draw_round_button, pill_button
 from kit.scene import Scene, node, sprite
 
 CENTRE = (480, 320)
+# The privacy modal's words, in English: the one place they are written (what the desktop and
+# web game really does).
 PRIVACY_TEXT = (
-    "Twirl Gala never asks for your name, e-mail or any other personal details. "
-    "The photos you take stay on this device, and go to your gallery only when you tap save. "
-    "The game shows ads from our advertising partners, who may use this device's advertising ID "
-    "to choose them; you can reset that ID in the device settings.")
+    "Twirl Gala asks for no personal details, shows no ads and sends nothing anywhere. It keeps "
+    "only its settings, your progress and your last photo, in its own folder on this computer "
+    "(~/.local/share/twirlgala; in a browser, the page's own storage). A photo goes to your "
+    "Pictures folder only when you tap save.")
 LINK_TEXT = "Full policy: www.mopsalt.com/privacy"
 
 
@@ -51,7 +53,7 @@ def main_ad(tree):
     P.text(ctx, "Privacy Policy", 15 + pw / 2, 90, 42, "#ffffff", outline=U.PLUM, outline_w=4,
            shadow=P.INK, fit=pw - 60)
     P.text_block(ctx, PRIVACY_TEXT, 15 + pw / 2, 250, pw - 110, 25, U.PLUM, line_gap=1.3,
-                 height=300, bold=False)
+                 height=240, bold=False)  # between the title and the link
     c.save(tree, "promotion/mainAd/modal.png")
     # The link as underlined text.
     probe = P.Canvas(4, 4)

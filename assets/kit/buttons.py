@@ -239,7 +239,7 @@ def pill_button(tree, rel, label, color, w, h, icon=None, font_size=None):
     tx = pad + w / 2
     room = w - h * 0.6  # the label's box: the pill less its round ends (and the icon)
     if icon is not None:
-        room = w - h * 1.14
+        room = w - h * 1.3  # a gap after the icon
         s = h * 0.24
         draw_icon(ctx, icon, pad + h * 0.55, pad + h / 2, s, shadow=P.darker(base, 0.35))
         tx += h * 0.22

@@ -32,13 +32,8 @@ def current():
 
 
 def words_used():
-    """Whether anything since the last reset was a word (not only digits or signs)."""
+    """Whether any text asked for so far was words (not only digits or signs)."""
     return _words_used
-
-
-def reset_words_used():
-    global _words_used
-    _words_used = False
 
 
 def key(text):

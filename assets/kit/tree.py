@@ -2,6 +2,8 @@
 import json
 import os
 
+from . import lang
+
 # The folders the game searches after the asset root, in the game's order.
 SEARCH_FOLDERS = ["Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"]
 # A language's pictures with words and its spoken lines, under the names of the English ones; the
@@ -51,7 +53,9 @@ class Tree:
 
 def resolve(root, name, language=None):
     """The file a name resolves to, as the game's file search does it; None when missing."""
-    roots = [root] if language is None else [os.path.join(root, language_folder(language)), root]
+    roots = [root]
+    if language not in (None, lang.ENGLISH):
+        roots.insert(0, os.path.join(root, language_folder(language)))
     for top in roots:
         for folder in [""] + SEARCH_FOLDERS:
             full = os.path.join(top, folder, name)

@@ -101,7 +101,7 @@ LINES = {
     "Day three diet plan!": "Der Plan für Tag drei!",
     "Yummy!": "Lecker!",
     "Delicious!": "Köstlich!",
-    "So tasty!": "Mmh, fein!",
+    "So tasty!": "So fein!",
     "I feel great!": "Mir geht's super!",
     # Stage
     "Backdrop": "Kulisse",
@@ -121,11 +121,17 @@ LINES = {
     "Privacy": "Datenschutz",
     "OK": "OK",
     "Privacy Policy": "Datenschutz",
-    "Twirl Gala never asks for your name, e-mail or any other personal details. The photos you take stay on this device, and go to your gallery only when you tap save. The game shows ads from our advertising partners, who may use this device's advertising ID to choose them; you can reset that ID in the device settings.":
-        "Twirl Gala fragt nie nach deinem Namen, deiner E-Mail oder anderen persönlichen Daten. "
-        "Deine Fotos bleiben auf diesem Gerät und kommen nur in deine Galerie, wenn du auf "
-        "Speichern tippst. Das Spiel zeigt Werbung unserer Partner, die dafür die Werbe-ID dieses "
-        "Geräts nutzen können; du kannst sie in den Einstellungen des Geräts zurücksetzen.",
+    "Twirl Gala asks for no personal details, shows no ads and sends nothing anywhere. It keeps only its settings, your progress and your last photo, in its own folder on this computer (~/.local/share/twirlgala; in a browser, the page's own storage). A photo goes to your Pictures folder only when you tap save.":
+        "Twirl Gala fragt nach keinen persönlichen Daten, zeigt keine Werbung und sendet nichts irgendwohin. Es speichert nur seine Einstellungen, deinen Fortschritt und dein letztes Foto, in seinem eigenen Ordner auf diesem Computer (~/.local/share/twirlgala; im Browser im Speicher der Seite). Ein Foto kommt nur in deinen Bilder-Ordner, wenn du auf Speichern tippst.",
+    "Banner stand-in: no advertisement is shown or fetched (--ads simulate)":
+        "Platzhalter-Banner: keine Werbung wird gezeigt oder geladen (--ads simulate)",
+    "Rewarded video": "Video mit Belohnung",
+    "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
+        "Hier würde ein Handy ein kurzes Video zeigen. Nichts wird gezeigt oder an jemanden gesendet. Ist der Balken voll, tippe auf Fertig für die Belohnung.",
+    "Ask a grown-up": "Frag einen Erwachsenen",
+    "This link leaves the game. To go on, tap the answer:":
+        "Dieser Link führt aus dem Spiel. Tippe zum Weitermachen auf die Antwort:",
+    "Cancel": "Abbrechen",
     "Full policy: www.mopsalt.com/privacy": "Alles lesen: www.mopsalt.com/privacy",
     "More games soon!": "Bald mehr Spiele!",
     "We will miss you!": "Wir werden dich vermissen!",
@@ -133,16 +139,4 @@ LINES = {
     "Yes": "Ja",
     "No": "Nein",
     "My Twirl Gala look!": "Mein Twirl-Gala-Look!",
-    # The desktop host's stand-ins and the grown-ups' question
-    'Banner stand-in: no advertisement is shown or fetched (--ads simulate)':
-        'Banner-Platzhalter: Es wird keine Werbung gezeigt oder geladen (--ads simulate)',
-    'Rewarded video':
-        'Belohnungsvideo',
-    'A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.':
-        'Hier würde ein Handy ein kurzes Video zeigen. Nichts wird von jemandem gezeigt oder an jemanden gesendet. Wenn der Balken voll ist, tippe auf Fertig für die Belohnung.',
-    'Ask a grown-up':
-        'Frag einen Erwachsenen',
-    'This link leaves the game. To go on, tap the answer:':
-        'Dieser Link verlässt das Spiel. Tippe zum Weitermachen auf die Antwort:',
-    'Cancel': 'Abbrechen',
 }

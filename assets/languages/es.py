@@ -9,7 +9,7 @@ VOICE = "es"
 
 LINES = {
     # The main menu and the map
-    "Welcome to Twirl Gala!": "¡Hola! ¡Esto es Twirl Gala!",
+    "Welcome to Twirl Gala!": "¡Bienvenida a Twirl Gala!",
     "Play!": "¡Jugar!",
     "More Fun": "Más juegos",
     "Loading...": "Cargando...",
@@ -102,7 +102,7 @@ LINES = {
     "Yummy!": "¡Ñam!",
     "Delicious!": "¡Qué rico!",
     "So tasty!": "¡Riquísimo!",
-    "I feel great!": "¡Me siento genial!",
+    "I feel great!": "¡Estoy genial!",
     # Stage
     "Backdrop": "Fondo",
     "Garland": "Guirnalda",
@@ -121,11 +121,17 @@ LINES = {
     "Privacy": "Privacidad",
     "OK": "Vale",
     "Privacy Policy": "Privacidad",
-    "Twirl Gala never asks for your name, e-mail or any other personal details. The photos you take stay on this device, and go to your gallery only when you tap save. The game shows ads from our advertising partners, who may use this device's advertising ID to choose them; you can reset that ID in the device settings.":
-        "Twirl Gala nunca pide tu nombre, tu correo ni otros datos personales. Las fotos que haces "
-        "se quedan en este aparato y solo van a tu galería cuando tocas guardar. El juego muestra "
-        "anuncios de nuestros socios, que pueden usar el ID de publicidad de este aparato para "
-        "elegirlos; puedes restablecer ese ID en los ajustes del aparato.",
+    "Twirl Gala asks for no personal details, shows no ads and sends nothing anywhere. It keeps only its settings, your progress and your last photo, in its own folder on this computer (~/.local/share/twirlgala; in a browser, the page's own storage). A photo goes to your Pictures folder only when you tap save.":
+        "Twirl Gala no pide datos personales, no muestra anuncios y no envía nada a ningún sitio. Solo guarda sus ajustes, tu progreso y tu última foto, en su propia carpeta de este ordenador (~/.local/share/twirlgala; en un navegador, el almacenamiento de la página). Una foto va a tu carpeta Imágenes solo cuando tocas guardar.",
+    "Banner stand-in: no advertisement is shown or fetched (--ads simulate)":
+        "Banner de prueba: no se muestra ni se descarga ningún anuncio (--ads simulate)",
+    "Rewarded video": "Vídeo con premio",
+    "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
+        "Aquí un teléfono pondría un vídeo corto. No se muestra ni se envía nada a nadie. Cuando la barra esté llena, toca Listo para el premio.",
+    "Ask a grown-up": "Pregunta a un adulto",
+    "This link leaves the game. To go on, tap the answer:":
+        "Este enlace sale del juego. Para seguir, toca la respuesta:",
+    "Cancel": "Cancelar",
     "Full policy: www.mopsalt.com/privacy": "Política completa: www.mopsalt.com/privacy",
     "More games soon!": "¡Pronto, más juegos!",
     "We will miss you!": "¡Te echaremos de menos!",
@@ -133,16 +139,4 @@ LINES = {
     "Yes": "Sí",
     "No": "No",
     "My Twirl Gala look!": "¡Mi look de Twirl Gala!",
-    # The desktop host's stand-ins and the grown-ups' question
-    'Banner stand-in: no advertisement is shown or fetched (--ads simulate)':
-        'Anuncio de muestra: no se muestra ni se descarga ningún anuncio (--ads simulate)',
-    'Rewarded video':
-        'Vídeo de premio',
-    'A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.':
-        'Aquí un teléfono pondría un vídeo corto. No se muestra nada de nadie ni se envía nada. Cuando la barra esté llena, toca Listo para el premio.',
-    'Ask a grown-up':
-        'Pregunta a un adulto',
-    'This link leaves the game. To go on, tap the answer:':
-        'Este enlace sale del juego. Para seguir, toca la respuesta:',
-    'Cancel': 'Cancelar',
 }

@@ -121,12 +121,17 @@ LINES = {
     "Privacy": "Vie privée",
     "OK": "OK",
     "Privacy Policy": "Vie privée",
-    "Twirl Gala never asks for your name, e-mail or any other personal details. The photos you take stay on this device, and go to your gallery only when you tap save. The game shows ads from our advertising partners, who may use this device's advertising ID to choose them; you can reset that ID in the device settings.":
-        "Twirl Gala ne demande jamais ton nom, ton e-mail ni d'autres données personnelles. Tes "
-        "photos restent sur cet appareil et ne vont dans ta galerie que si tu touches enregistrer. "
-        "Le jeu montre des publicités de nos partenaires, qui peuvent utiliser l'identifiant "
-        "publicitaire de cet appareil pour les choisir ; tu peux le réinitialiser dans les "
-        "réglages de l'appareil.",
+    "Twirl Gala asks for no personal details, shows no ads and sends nothing anywhere. It keeps only its settings, your progress and your last photo, in its own folder on this computer (~/.local/share/twirlgala; in a browser, the page's own storage). A photo goes to your Pictures folder only when you tap save.":
+        "Twirl Gala ne demande aucune donnée personnelle, n'affiche aucune publicité et n'envoie rien nulle part. Il ne garde que ses réglages, ta progression et ta dernière photo, dans son propre dossier sur cet ordinateur (~/.local/share/twirlgala ; dans un navigateur, le stockage de la page). Une photo va dans ton dossier Images seulement quand tu touches enregistrer.",
+    "Banner stand-in: no advertisement is shown or fetched (--ads simulate)":
+        "Bannière factice : aucune publicité n'est affichée ni téléchargée (--ads simulate)",
+    "Rewarded video": "Vidéo récompense",
+    "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
+        "Ici, un téléphone passerait une courte vidéo. Rien n'est montré ni envoyé à personne. Quand la barre est pleine, touche Fini pour la récompense.",
+    "Ask a grown-up": "Demande à un adulte",
+    "This link leaves the game. To go on, tap the answer:":
+        "Ce lien quitte le jeu. Pour continuer, touche la réponse :",
+    "Cancel": "Annuler",
     "Full policy: www.mopsalt.com/privacy": "Tout lire : www.mopsalt.com/privacy",
     "More games soon!": "D'autres jeux bientôt !",
     "We will miss you!": "Tu vas nous manquer !",
@@ -134,16 +139,4 @@ LINES = {
     "Yes": "Oui",
     "No": "Non",
     "My Twirl Gala look!": "Mon look Twirl Gala !",
-    # The desktop host's stand-ins and the grown-ups' question
-    'Banner stand-in: no advertisement is shown or fetched (--ads simulate)':
-        "Bannière fictive : aucune publicité n'est affichée ni téléchargée (--ads simulate)",
-    'Rewarded video':
-        'Vidéo récompense',
-    'A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.':
-        "Ici, un téléphone passerait une courte vidéo. Rien n'est montré ni envoyé à personne. Quand la barre est pleine, touche Terminé pour la récompense.",
-    'Ask a grown-up':
-        'Demande à un adulte',
-    'This link leaves the game. To go on, tap the answer:':
-        'Ce lien quitte le jeu. Pour continuer, touche la réponse :',
-    'Cancel': 'Annuler',
 }

@@ -9,7 +9,7 @@ VOICE = "pt-br"
 
 LINES = {
     # The main menu and the map
-    "Welcome to Twirl Gala!": "Bem-vinda ao Twirl Gala!",
+    "Welcome to Twirl Gala!": "Oi, bem-vinda!",
     "Play!": "Jogar!",
     "More Fun": "Mais jogos",
     "Loading...": "Carregando...",
@@ -121,11 +121,17 @@ LINES = {
     "Privacy": "Privacidade",
     "OK": "OK",
     "Privacy Policy": "Privacidade",
-    "Twirl Gala never asks for your name, e-mail or any other personal details. The photos you take stay on this device, and go to your gallery only when you tap save. The game shows ads from our advertising partners, who may use this device's advertising ID to choose them; you can reset that ID in the device settings.":
-        "O Twirl Gala nunca pede seu nome, seu e-mail ou outros dados pessoais. As fotos que você "
-        "tira ficam neste aparelho e só vão para a sua galeria quando você toca em salvar. O jogo "
-        "mostra anúncios dos nossos parceiros, que podem usar o ID de publicidade deste aparelho "
-        "para escolhê-los; você pode redefinir esse ID nas configurações do aparelho.",
+    "Twirl Gala asks for no personal details, shows no ads and sends nothing anywhere. It keeps only its settings, your progress and your last photo, in its own folder on this computer (~/.local/share/twirlgala; in a browser, the page's own storage). A photo goes to your Pictures folder only when you tap save.":
+        "Twirl Gala não pede dados pessoais, não mostra anúncios e não envia nada para lugar nenhum. Ele guarda só as configurações, o seu progresso e a sua última foto, na própria pasta neste computador (~/.local/share/twirlgala; no navegador, o armazenamento da página). Uma foto vai para a sua pasta Imagens só quando você toca em salvar.",
+    "Banner stand-in: no advertisement is shown or fetched (--ads simulate)":
+        "Banner de teste: nenhum anúncio é mostrado ou baixado (--ads simulate)",
+    "Rewarded video": "Vídeo com prêmio",
+    "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
+        "Aqui um celular passaria um vídeo curto. Nada é mostrado nem enviado a ninguém. Quando a barra encher, toque em Pronto para o prêmio.",
+    "Ask a grown-up": "Peça a um adulto",
+    "This link leaves the game. To go on, tap the answer:":
+        "Este link sai do jogo. Para continuar, toque na resposta:",
+    "Cancel": "Cancelar",
     "Full policy: www.mopsalt.com/privacy": "Política completa: www.mopsalt.com/privacy",
     "More games soon!": "Mais jogos em breve!",
     "We will miss you!": "Vamos sentir saudade!",
@@ -133,16 +139,4 @@ LINES = {
     "Yes": "Sim",
     "No": "Não",
     "My Twirl Gala look!": "Meu look Twirl Gala!",
-    # The desktop host's stand-ins and the grown-ups' question
-    'Banner stand-in: no advertisement is shown or fetched (--ads simulate)':
-        'Banner de exemplo: nenhum anúncio é mostrado ou baixado (--ads simulate)',
-    'Rewarded video':
-        'Vídeo de prêmio',
-    'A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.':
-        'Aqui um celular passaria um vídeo curto. Nada é mostrado de ninguém nem enviado a ninguém. Quando a barra encher, toque em Pronto para ganhar o prêmio.',
-    'Ask a grown-up':
-        'Peça para um adulto',
-    'This link leaves the game. To go on, tap the answer:':
-        'Este link sai do jogo. Para continuar, toque na resposta:',
-    'Cancel': 'Cancelar',
 }

@@ -11,7 +11,7 @@ FONT = "Comfortaa"
 
 LINES = {
     # The main menu and the map
-    "Welcome to Twirl Gala!": "Добро пожаловать в Twirl Gala!",
+    "Welcome to Twirl Gala!": "Добро пожаловать!",
     "Play!": "Играть!",
     "More Fun": "Ещё игры",
     "Loading...": "Загрузка...",
@@ -39,7 +39,7 @@ LINES = {
     "You're a Star!": "Ты звезда!",
     # Dress-up
     "Fitting Room": "Примерочная",
-    "Done": "Готово",
+    "Done": "Всё",
     "Pick a dress and drag it onto me!": "Выбери платье и перетащи на меня!",
     "Now add sparkles!": "А теперь блёстки!",
     "Let's dress up!": "Наряжаемся!",
@@ -123,11 +123,17 @@ LINES = {
     "Privacy": "Данные",
     "OK": "OK",
     "Privacy Policy": "Конфиденциальность",
-    "Twirl Gala never asks for your name, e-mail or any other personal details. The photos you take stay on this device, and go to your gallery only when you tap save. The game shows ads from our advertising partners, who may use this device's advertising ID to choose them; you can reset that ID in the device settings.":
-        "Twirl Gala никогда не спрашивает твоё имя, почту или другие личные данные. Твои фото "
-        "остаются на этом устройстве и попадают в галерею, только когда ты нажимаешь «сохранить». "
-        "В игре есть реклама наших партнёров; они могут выбирать её по рекламному ID этого "
-        "устройства, а сбросить его можно в настройках устройства.",
+    "Twirl Gala asks for no personal details, shows no ads and sends nothing anywhere. It keeps only its settings, your progress and your last photo, in its own folder on this computer (~/.local/share/twirlgala; in a browser, the page's own storage). A photo goes to your Pictures folder only when you tap save.":
+        "Twirl Gala не спрашивает личных данных, не показывает рекламу и ничего никуда не отправляет. Игра хранит только свои настройки, твои успехи и последнее фото — в своей папке на этом компьютере (~/.local/share/twirlgala; в браузере — в хранилище страницы). Фото попадает в папку «Изображения», только когда ты нажимаешь «сохранить».",
+    "Banner stand-in: no advertisement is shown or fetched (--ads simulate)":
+        "Заглушка баннера: реклама не показывается и не загружается (--ads simulate)",
+    "Rewarded video": "Видео с наградой",
+    "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
+        "Здесь телефон показал бы короткое видео. Ничего не показывается и никому не отправляется. Когда полоска заполнится, нажми «Всё» за наградой.",
+    "Ask a grown-up": "Спроси взрослого",
+    "This link leaves the game. To go on, tap the answer:":
+        "Эта ссылка ведёт из игры. Чтобы продолжить, нажми ответ:",
+    "Cancel": "Отмена",
     "Full policy: www.mopsalt.com/privacy": "Подробнее: www.mopsalt.com/privacy",
     "More games soon!": "Скоро новые игры!",
     "We will miss you!": "Мы будем скучать!",
@@ -135,16 +141,4 @@ LINES = {
     "Yes": "Да",
     "No": "Нет",
     "My Twirl Gala look!": "Мой образ Twirl Gala!",
-    # The desktop host's stand-ins and the grown-ups' question
-    'Banner stand-in: no advertisement is shown or fetched (--ads simulate)':
-        'Заглушка баннера: реклама не показывается и не загружается (--ads simulate)',
-    'Rewarded video':
-        'Видео с наградой',
-    'A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.':
-        'Здесь телефон показал бы короткое видео. Ничего не показывается и никуда не отправляется. Когда полоска заполнится, нажми «Готово» за наградой.',
-    'Ask a grown-up':
-        'Спроси взрослого',
-    'This link leaves the game. To go on, tap the answer:':
-        'Эта ссылка ведёт из игры. Чтобы продолжить, нажми на ответ:',
-    'Cancel': 'Отмена',
 }

@@ -1,17 +1,24 @@
 // Renders scene files headless, as the game's engine draws them, for looking at the art:
 //
-//   contact-sheet --assets DIR --out DIR [FILE.csb ...]
+//   contact-sheet --assets DIR --out DIR [--language CODE [--words]] [FILE.csb ...]
 //
 // For each scene file (every .csb of the tree when none is named) it draws the rest pose (the
 // timeline paused at frame 0) and the middle frame of each named animation, each into
 // OUT/<file>/<nn>-<pose>-f<frame>.png at 960 x 640, and lists them in OUT/<file>/poses.txt.
 // scripts/contact-sheet.sh lays each file's poses out on one sheet.
 //
+// --language draws in that language (its folder searched first). --words keeps only the files
+// that show a picture with words (one the languages have their own of) and lists in
+// OUT/words.txt, for each, the pose that shows the most of them: the screens with words.
+//
 // A file whose root is smaller than the design area (a girl, a button) is centred in it.
+#include "app/Design.h"
+#include "app/Languages.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Png.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +30,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,12 +48,16 @@ struct Pose {
     int frame;
 };
 
-std::vector<Pose> posesOf(const std::string& file) {
+// The rest pose and the middle of each animation; with ends, each animation's last frame too
+// (where a panel that comes in is all in).
+std::vector<Pose> posesOf(const std::string& file, bool ends) {
     std::vector<Pose> poses{{"rest", 0}};
     const auto result = SceneFileCache::instance().get(file);
     if (!result.file) return poses;
-    for (const AnimationInfo& a : result.file->timeline.animations)
+    for (const AnimationInfo& a : result.file->timeline.animations) {
         poses.push_back({a.name, (a.startIndex + a.endIndex) / 2});
+        if (ends) poses.push_back({a.name + "-end", a.endIndex});
+    }
     return poses;
 }
 
@@ -62,7 +74,43 @@ void centre(Node* root) {
     root->setPosition({p.x + kWidth / 2.0f - box.midX(), p.y + kHeight / 2.0f - box.midY()});
 }
 
-bool drawPose(SdlRenderer& renderer, const std::string& file, const Pose& pose, const fs::path& out) {
+// The pictures with words: every file some language has its own of, by its name in the tree.
+std::set<std::string> wordPictures(const fs::path& assets) {
+    std::set<std::string> out;
+    const fs::path top = assets / "languages";
+    if (!fs::is_directory(top)) return out;
+    for (const auto& language : fs::directory_iterator(top))
+        for (const auto& entry : fs::recursive_directory_iterator(language.path()))
+            if (entry.is_regular_file() && entry.path().extension() == ".png")
+                out.insert(fs::relative(entry.path(), language.path()).generic_string());
+    return out;
+}
+
+// A full path's name in the tree, a language's folder taken off: ".../languages/fr/a/b.png" -> "a/b.png".
+std::string treeName(const std::string& path, const std::string& root) {
+    std::string rel = path.rfind(root, 0) == 0 ? path.substr(root.size()) : path;
+    if (rel.rfind("languages/", 0) == 0) rel = rel.substr(std::min(rel.size(), rel.find('/', 10) + 1));
+    return rel;
+}
+
+// How many drawn sprites under node show a picture with words on the screen (and not folded
+// away to a speck).
+int wordsShown(Node* node, const std::set<std::string>& words, const std::string& root) {
+    if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0 || node->getDisplayedOpacity() == 0)
+        return 0;
+    int count = 0;
+    const Size size = node->getContentSize();
+    const Rect box = node->getNodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
+    if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->getTexture() && box.size.width > 8 &&
+        box.size.height > 8 && box.intersectsRect({0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)}))
+        count += words.count(treeName(sprite->getTexture()->getPath(), root)) ? 1 : 0;
+    for (Node* child : node->getChildren()) count += wordsShown(child, words, root);
+    return count;
+}
+
+// Draws one pose into out; shown counts the pictures with words it shows.
+bool drawPose(SdlRenderer& renderer, const std::string& file, const Pose& pose, const fs::path& out,
+              const std::set<std::string>& words, int& shown) {
     Director& director = Director::instance();
     director.reset();
     director.setAnimationInterval(1.0 / 30);
@@ -78,6 +126,7 @@ bool drawPose(SdlRenderer& renderer, const std::string& file, const Pose& pose, 
     for (int i = 0; i < kWarmUpFrames; ++i) director.mainLoop();
     renderer.keepNextFrame();
     director.mainLoop();
+    shown = wordsShown(root, words, FileUtils::instance().getDefaultRoot());
     Image image;
     std::string error;
     const bool ok = renderer.takeKeptFrame(image) &&
@@ -88,19 +137,22 @@ bool drawPose(SdlRenderer& renderer, const std::string& file, const Pose& pose, 
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: contact-sheet --assets DIR --out DIR [FILE.csb ...]\n");
+    std::fprintf(stderr, "usage: contact-sheet --assets DIR --out DIR [--language CODE [--words]] [FILE.csb ...]\n");
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, out;
+    std::string assets, out, language = design::kEnglish;
+    bool onlyWords = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--assets" && i + 1 < argc) assets = argv[++i];
         else if (arg == "--out" && i + 1 < argc) out = argv[++i];
+        else if (arg == "--language" && i + 1 < argc) language = argv[++i];
+        else if (arg == "--words") onlyWords = true;
         else if (arg.rfind("--", 0) == 0) return usage();
         else files.push_back(arg);
     }
@@ -108,11 +160,27 @@ int main(int argc, char** argv) {
 
     FileUtils& fu = FileUtils::instance();
     fu.setDefaultRoot(fs::absolute(assets).string());
-    for (const char* folder : {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"}) fu.addSearchPath(folder);
+    for (const char* folder : design::kSearchFolders) fu.addSearchPath(folder);
+    fu.setLanguageFolder(design::languageFolder(language));
+    const std::set<std::string> words = wordPictures(assets);
     if (files.empty()) {
         for (const auto& entry : fs::recursive_directory_iterator(assets))
             if (entry.is_regular_file() && entry.path().extension() == ".csb") files.push_back(entry.path().filename().string());
         std::sort(files.begin(), files.end());
+    }
+    if (onlyWords) {
+        const auto hasWords = [&](const std::string& file) {
+            for (const std::string& picture : SceneLoader::picturesOf(file))
+                if (words.count(treeName(fu.fullPathForFilename(picture), fu.getDefaultRoot()))) return true;
+            return false;
+        };
+        files.erase(std::remove_if(files.begin(), files.end(), [&](const std::string& f) { return !hasWords(f); }),
+                    files.end());
+    }
+    std::ofstream wordsList;
+    if (onlyWords) {
+        fs::create_directories(out);
+        wordsList.open(fs::path(out) / "words.txt");
     }
     auto renderer = SdlRenderer::createHeadless(kWidth, kHeight);
     if (!renderer) return 1;
@@ -125,15 +193,27 @@ int main(int argc, char** argv) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::ofstream list(dir / "poses.txt");
-        const std::vector<Pose> poses = posesOf(file);
+        const std::vector<Pose> poses = posesOf(file, onlyWords);
+        std::string best;
+        int bestShown = -1;
+        bool bestAtEnd = false; // of poses showing as many, an animation's end shows them whole
         for (std::size_t i = 0; i < poses.size(); ++i) {
             char name[256];
             std::snprintf(name, sizeof name, "%02zu-%s-f%d.png", i, poses[i].name.c_str(), poses[i].frame);
-            if (drawPose(*renderer, file, poses[i], dir / name))
+            int shown = 0;
+            if (drawPose(*renderer, file, poses[i], dir / name, words, shown))
                 list << name << ' ' << poses[i].name << ' ' << poses[i].frame << '\n';
             else
                 ++failures;
+            const bool atEnd = poses[i].name.size() > 4 && poses[i].name.ends_with("-end");
+            if (shown > bestShown || (shown == bestShown && atEnd && !bestAtEnd)) {
+                bestShown = shown;
+                bestAtEnd = atEnd;
+                best = dir.filename().string() + "/" + name + " " + fs::path(file).stem().string() + ":" + poses[i].name +
+                       " " + std::to_string(poses[i].frame);
+            }
         }
+        if (onlyWords && !best.empty()) wordsList << best << '\n';
         TextureCache::instance().removeAllTextures();
         SceneFileCache::instance().clear();
         std::printf("%s: %zu poses\n", file.c_str(), poses.size());

@@ -5,8 +5,9 @@
     compose_sheet.py --run FRAMES SHEET     a recorded run (FRAMES/frame-*.png) on one sheet
 
 For every OUT/<file>/poses.txt the first writes OUT/<file>.png: the poses at half size, three a
-row, each with its animation's name and frame. The second picks RUN_CELLS frames evenly from the
-whole run, each labelled with its frame and the game time.
+row, each with its animation's name and frame. An OUT/words.txt (contact-sheet --words) becomes
+OUT/words.png: each screen with words in the pose that shows the most of them. The second picks
+RUN_CELLS frames evenly from the whole run, each labelled with its frame and the game time.
 """
 import glob
 import os
@@ -19,13 +20,13 @@ RUN_CELLS = 24
 FRAMES_PER_SECOND = 30
 
 
-def compose(folder, out_png):
-    with open(os.path.join(folder, "poses.txt"), encoding="utf-8") as f:
+def compose(folder, out_png, listing="poses.txt", title=None):
+    with open(os.path.join(folder, listing), encoding="utf-8") as f:
         poses = [line.split() for line in f if line.strip()]
     if not poses:
         return False
     cells = [(os.path.join(folder, png), "%s  (frame %s)" % (name, frame)) for png, name, frame in poses]
-    sheet(os.path.basename(folder) + ".csb", cells, out_png)
+    sheet(title or os.path.basename(folder) + ".csb", cells, out_png)
     return True
 
 
@@ -87,6 +88,10 @@ def main():
         if os.path.isfile(os.path.join(folder, "poses.txt")):
             if compose(folder, folder + ".png"):
                 print(folder + ".png")
+    if os.path.isfile(os.path.join(out, "words.txt")):
+        title = "The screens with words: " + os.path.basename(os.path.abspath(out))
+        if compose(out, os.path.join(out, "words.png"), "words.txt", title):
+            print(os.path.join(out, "words.png"))
 
 
 if __name__ == "__main__":

@@ -1,9 +1,10 @@
 #pragma once
-// PNG reading and writing (libpng), for the texture cache and the screen capture.
+// PNG reading (stb_image) and writing (libpng), for the texture cache and the screen capture.
 
 #include "engine/render/Image.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace tg {
@@ -13,12 +14,15 @@ namespace tg {
 constexpr int kMaxPictureSide = 8192;
 
 // Any PNG (palette, grey, 16-bit, with or without alpha) as RGBA8. False with a reason in
-// `error` when the bytes are not a readable PNG or the picture is larger than kMaxPictureSide.
+// `error` when the bytes are not a readable PNG (a chunk damaged or cut short included) or the
+// picture is larger than kMaxPictureSide.
 bool decodePng(const std::uint8_t* data, std::size_t size, Image& out, std::string& error);
 
 // Writes RGBA8 rows (from the top) as a PNG file. level: zlib level 0..9 (1 is fast and still
 // small for flat cartoon pictures). False with a reason in `error` when the file cannot be written.
 bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int height, int level,
               std::string& error);
+// The same into an open file, which stays open (flushed) for the caller to close.
+bool writePng(std::FILE* file, const std::uint8_t* rgba, int width, int height, int level, std::string& error);
 
 } // namespace tg

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/ReplaceFile.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <future>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace tg {
@@ -28,21 +30,25 @@ struct Round {
 };
 std::weak_ptr<Round> gOpenRound;
 
-// Encodes to a side file and renames it, so a reader never sees half a picture. Runs on a
-// worker: answers the fault ("" when written) for the main thread to report.
+// Encodes to a fresh side file and renames it, so a reader never sees half a picture and nothing
+// planted beside the capture is followed. Runs on a worker: answers the fault ("" when written)
+// for the main thread to report.
 std::string encode(const std::shared_ptr<const Image>& image, const std::string& path) {
-    const std::string part = path + ".part";
+    NewFile part = NewFile::beside(path, "part");
+    if (!part) return part.error();
     std::string error;
-    if (!writePng(part, image->rgba.data(), image->width, image->height, kCaptureCompressionLevel, error)) {
-        std::remove(part.c_str());
-        return error.empty() ? "cannot write" : error;
+    // A duplicate for the stream, which closes it; part keeps its own for the rename.
+    const int fd = ::dup(part.fd());
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!file) {
+        if (fd >= 0) ::close(fd);
+        return std::strerror(errno);
     }
-    if (std::rename(part.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
-        std::remove(part.c_str());
-        return error;
-    }
-    return "";
+    const bool written =
+        writePng(file, image->rgba.data(), image->width, image->height, kCaptureCompressionLevel, error);
+    if (std::fclose(file) != 0 && written) error = std::strerror(errno);
+    if (!written || !error.empty()) return error.empty() ? "cannot write" : error;
+    return part.commit(false);
 }
 
 // Hands the result to the main thread in the second frame after the captured one. Waiting there

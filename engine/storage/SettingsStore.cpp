@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/ReplaceFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -27,6 +29,8 @@ using Json = nlohmann::json;
 namespace {
 
 constexpr int kFormatVersion = 1;
+// The temporary files of a write are "<file>.tmp-XXXXXX".
+constexpr const char* kTempTag = "tmp";
 // Halfway between the largest float and the next power of two: every double below it reads
 // back as a finite float (the largest float itself is written as 3.4028235e+38, a bit above it).
 constexpr double kFloatRoundsToInfinity = 0x1.ffffffp127;
@@ -69,6 +73,12 @@ Loaded parseSettings(const std::string& text) {
         return out;
     }
     for (const auto& [key, v] : doc["values"].items()) {
+        if (key.size() > SettingsStore::kMaxTextBytes ||
+            (v.is_string() && v.get_ref<const std::string&>().size() > SettingsStore::kMaxTextBytes)) {
+            out.values.clear();
+            out.fault = "holds a key or text longer than " + std::to_string(SettingsStore::kMaxTextBytes) + " bytes";
+            return out;
+        }
         if (v.is_boolean()) {
             out.values[key] = v.get<bool>();
         } else if (v.is_number_integer() && v >= std::numeric_limits<int>::min() &&
@@ -101,76 +111,77 @@ std::string keepAside(const std::string& path, std::string& error) {
     return "";
 }
 
-Loaded loadFile(const std::string& path) {
+// The file's bytes, or why they cannot be used. Its type is checked before it is opened, and it
+// is opened without waiting, so a FIFO or a device named settings.json never blocks the launch.
+std::string readSmallFile(const std::string& path, std::string& text) {
     std::error_code ec;
-    const fs::file_status status = fs::symlink_status(path, ec);
-    if (!fs::exists(status)) return {};
-
-    Loaded loaded;
-    std::ifstream in(path, std::ios::binary);
-    std::string text;
-    if (fs::is_regular_file(fs::status(path, ec)) && in) {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad())
-            loaded.fault = "cannot be read";
-        else
-            loaded = parseSettings(text);
+    if (!fs::is_regular_file(fs::status(path, ec))) return "is not a regular file";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::string("cannot be read (") + std::strerror(errno) + ")";
+    struct stat info {};
+    std::string fault;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        fault = "is not a regular file"; // swapped since the check
+    } else if (info.st_size > static_cast<off_t>(SettingsStore::kMaxFileBytes)) {
+        fault = "is larger than " + std::to_string(SettingsStore::kMaxFileBytes) + " bytes";
     } else {
-        loaded.fault = "cannot be read";
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                fault = std::string("cannot be read (") + std::strerror(errno) + ")";
+                break;
+            }
+            if (n == 0) break;
+            text.append(buffer, static_cast<std::size_t>(n));
+            if (text.size() > SettingsStore::kMaxFileBytes) { // grew while read
+                fault = "is larger than " + std::to_string(SettingsStore::kMaxFileBytes) + " bytes";
+                break;
+            }
+        }
     }
-    if (loaded.fault.empty()) return loaded;
+    ::close(fd);
+    return fault;
+}
+
+struct Opened {
+    Loaded loaded;
+    bool memoryOnly = false; // a bad file that could not be kept aside stays untouched
+};
+
+Opened loadFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return {};
+
+    Opened opened;
+    std::string text;
+    opened.loaded.fault = readSmallFile(path, text);
+    if (opened.loaded.fault.empty()) opened.loaded = parseSettings(text);
+    if (opened.loaded.fault.empty()) return opened;
 
     std::string error;
     const std::string aside = keepAside(path, error);
-    if (!aside.empty())
+    if (!aside.empty()) {
         TG_LOG_ERROR("settings: %s %s; kept it as %s and started with empty settings", path.c_str(),
-                     loaded.fault.c_str(), aside.c_str());
-    else
-        TG_LOG_ERROR("settings: %s %s and could not be kept aside (%s); started with empty settings",
-                     path.c_str(), loaded.fault.c_str(), error.c_str());
-    return {};
-}
-
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
+                     opened.loaded.fault.c_str(), aside.c_str());
+        return {};
     }
-    return true;
+    TG_LOG_ERROR("settings: %s %s and could not be kept aside (%s); started with empty settings, kept "
+                 "in memory only",
+                 path.c_str(), opened.loaded.fault.c_str(), error.c_str());
+    opened.loaded = {};
+    opened.memoryOnly = true;
+    return opened;
 }
 
 // Writes text to path so that a reader (or a restart after a kill or a power cut) sees either
-// the old file or the new one: temp file in the same folder, fsync, rename, fsync the folder.
-// "" on success, else what failed.
+// the old file or the new one. "" on success, else what failed.
 std::string replaceFile(const std::string& path, const std::string& text) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return "cannot create " + temp + ": " + std::strerror(errno);
-    if (!writeAll(fd, text) || ::fsync(fd) != 0) {
-        const std::string error = std::strerror(errno);
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return "cannot write " + temp + ": " + error;
-    }
-    if (::close(fd) != 0 || std::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string error = std::strerror(errno);
-        ::unlink(temp.c_str());
-        return "cannot replace " + path + ": " + error;
-    }
-    // The rename itself is durable only once the folder is flushed.
-    std::string folder = fs::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return "cannot open the folder " + folder + ": " + std::strerror(errno);
-    const bool synced = ::fsync(dir) == 0;
-    const std::string error = synced ? "" : std::strerror(errno);
-    ::close(dir);
-    return synced ? "" : "cannot flush the folder " + folder + ": " + error;
+    NewFile file = NewFile::beside(path, kTempTag);
+    if (!file) return file.error();
+    if (!writeAll(file.fd(), text)) return "cannot write " + file.name() + ": " + std::strerror(errno);
+    return file.commit(true);
 }
 
 } // namespace
@@ -191,10 +202,13 @@ void SettingsStore::openLocked(const std::string& filePath) {
     std::error_code ec;
     const fs::path parent = fs::path(filePath).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    Loaded loaded = loadFile(filePath);
+    // Left by writes a kill cut short; every writer of the file is this store, and it is not writing.
+    NewFile::removeLeftovers(filePath, kTempTag);
+    Opened opened = loadFile(filePath);
     std::lock_guard lock(mutex_);
-    values_ = std::move(loaded.values);
+    values_ = std::move(opened.loaded.values);
     path_ = filePath;
+    memoryOnly_ = opened.memoryOnly;
     writeFailing_ = false;
 }
 
@@ -222,6 +236,7 @@ void SettingsStore::reset() {
     std::lock_guard lock(mutex_);
     values_.clear();
     path_.clear();
+    memoryOnly_ = false;
     writeFailing_ = false;
 }
 
@@ -287,33 +302,60 @@ void SettingsStore::setFloat(const std::string& key, float value) {
     write(key, value);
 }
 
-void SettingsStore::setString(const std::string& key, const std::string& value) { write(key, validUtf8(value)); }
+void SettingsStore::setString(const std::string& key, const std::string& value) {
+    std::string text = validUtf8(value);
+    if (text.size() > kMaxTextBytes) {
+        TG_LOG_ERROR("settings: refused to store \"%s\": %zu bytes of text is more than %zu", validUtf8(key).c_str(),
+                     text.size(), kMaxTextBytes);
+        return;
+    }
+    write(key, std::move(text));
+}
 
 void SettingsStore::removeKey(const std::string& key) { write(key, std::nullopt); }
 
 void SettingsStore::write(const std::string& rawKey, std::optional<Value> value) {
     ensureOpen();
     const std::string key = validUtf8(rawKey);
+    if (key.size() > kMaxTextBytes) {
+        TG_LOG_ERROR("settings: refused a key of %zu bytes (more than %zu)", key.size(), kMaxTextBytes);
+        return;
+    }
     // Holding fileMutex_ across the update and the disk work keeps the file's order of states
     // the same as the order of the calls.
     std::lock_guard fileLock(fileMutex_);
     Json doc = {{"version", kFormatVersion}, {"values", Json::object()}};
     std::string path;
+    std::optional<Value> before;
     {
         std::lock_guard lock(mutex_);
         const auto it = values_.find(key);
         const bool unchanged = value ? (it != values_.end() && it->second == *value) : it == values_.end();
         // The file already holds this state, unless the last write failed.
         if (unchanged && !writeFailing_) return;
+        if (it != values_.end()) before = it->second;
         if (value)
             values_[key] = *value;
         else if (it != values_.end())
             values_.erase(it);
         for (const auto& [k, v] : values_) doc["values"][k] = toJson(v);
-        path = path_;
+        path = memoryOnly_ ? "" : path_;
     }
-    if (path.empty()) return; // reset() ran meanwhile: memory only
-    const std::string error = replaceFile(path, doc.dump(2) + "\n");
+    if (path.empty()) return; // memory only (reset() ran meanwhile, or the file is not ours to replace)
+    const std::string text = doc.dump(2) + "\n";
+    if (text.size() > kMaxFileBytes) {
+        // The loader would refuse such a file: the store never grows past what it can read back.
+        {
+            std::lock_guard lock(mutex_);
+            if (before)
+                values_[key] = *before;
+            else
+                values_.erase(key);
+        }
+        TG_LOG_ERROR("settings: refused to store \"%s\": the file would grow past %zu bytes", key.c_str(), kMaxFileBytes);
+        return;
+    }
+    const std::string error = replaceFile(path, text);
     bool firstFailure = false;
     {
         std::lock_guard lock(mutex_);

@@ -8,9 +8,13 @@
 // thread may write while the main loop reads; readers never wait for the disk.
 //
 // A value keeps its type: reading a key with another type's getter answers the default.
-// A damaged or unreadable file is renamed to "<file>.damaged-N", the store starts empty and
-// one line says so. Disk failures on write are logged; the value stays in memory.
+// A damaged or unreadable file (or one that is not a regular file, or is larger than
+// kMaxFileBytes, or holds a key or text longer than kMaxTextBytes) is renamed to
+// "<file>.damaged-N", the store starts empty and one line says so; when it cannot be renamed
+// the store runs from memory and leaves it alone. Disk failures on write are logged; the value
+// stays in memory.
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -22,6 +26,11 @@ namespace tg {
 
 class SettingsStore {
 public:
+    // The bounds that keep every write small: a key or a text value at most kMaxTextBytes, the
+    // file at most kMaxFileBytes. Larger ones are refused when set and kept aside when loaded.
+    static constexpr std::size_t kMaxTextBytes = 64 * 1024;
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
     static SettingsStore& instance();
     // The file used when nothing was opened: settings.json in FileUtils' writable folder.
     static std::string defaultFilePath();
@@ -38,7 +47,8 @@ public:
     std::string valueAsJson(const std::string& key) const;
 
     // Each writes the file before returning. Text is kept as valid UTF-8 (bad bytes become
-    // U+FFFD); a float that is not finite is refused with a log line.
+    // U+FFFD); a float that is not finite, a key or text beyond kMaxTextBytes, and a write that
+    // would make the file larger than kMaxFileBytes are refused with a log line.
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
     void setFloat(const std::string& key, float value);
@@ -70,6 +80,7 @@ private:
     mutable std::mutex fileMutex_;
     std::map<std::string, Value> values_;
     std::string path_;
+    bool memoryOnly_ = false;   // the file could not be kept aside: never written
     bool writeFailing_ = false; // a failure is logged once until a write succeeds again
 };
 

@@ -59,6 +59,9 @@ std::string usageText() {
            "                     shown at, to FILE at the end (the most wasted pixels first)\n"
            "  --sound-log FILE   with --headless: write every sound command and the game time it came at\n"
            "                     to FILE at the end (the run mixed offline: docs/assets.md)\n"
+           "  --renderer MODE    how a window draws: auto (default: the accelerated renderer, unless it is a\n"
+           "                     software rasteriser such as llvmpipe, then software), accelerated (the GPU\n"
+           "                     through SDL's renderer), software (the game's own drawing, shown as one picture)\n"
            "  --autoplay         play the game by itself through the real touch path (headless: to its end)\n"
            "  --ads none|simulate\n"
            "                     none (the default): no banner, no scene squeezed; simulate: the Java side\n"
@@ -127,6 +130,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--record-every") {
             if (!takeValue() || !toInt(value, o.recordEvery) || o.recordEvery < 1)
                 return fail("--record-every needs a whole number, 1 or more");
+        } else if (name == "--renderer") {
+            if (!takeValue() || (value != "auto" && value != "accelerated" && value != "software"))
+                return fail("--renderer needs auto, accelerated or software");
+            o.renderer = value == "auto"          ? RendererChoice::Auto
+                         : value == "accelerated" ? RendererChoice::Accelerated
+                                                  : RendererChoice::Software;
         } else if (name == "--language") {
             if (!takeValue()) return fail("--language needs a language code");
             o.language = chooseLanguage({value}, design::languageCodes());

@@ -7,6 +7,10 @@
 
 namespace tg::desktop {
 
+// How a window draws: auto takes the accelerated renderer unless it is a software rasteriser behind
+// OpenGL (then, and without one, the engine's own software drawing shown through it).
+enum class RendererChoice { Auto, Accelerated, Software };
+
 struct Options {
     bool help = false;
     bool version = false;
@@ -23,6 +27,7 @@ struct Options {
     std::string frameTimes;   // write each frame's wall-clock cost here at the end; empty: none
     std::string pictureSizes; // write each picture's pixels against its largest showing here; empty: none
     std::string soundLog;     // headless: write every sound command with its game time here at the end; empty: none
+    RendererChoice renderer = RendererChoice::Auto;
     std::string language;     // one of the game's language codes; empty: the system's
 };
 

@@ -10,6 +10,8 @@ void FramePacer::start(double now) {
     forgotten_ = 0;
     steps_ = 0;
     largestGap_ = 0;
+    sampledGame_ = 0;
+    sampledWall_ = 0;
     stallsCut_ = 0;
 }
 
@@ -25,10 +27,15 @@ int FramePacer::takeDueSteps(double now, std::int64_t most) {
         due = kMaxCatchUpSteps;
         ++stallsCut_;
     }
+    const bool heldBack = due > most;
     due = std::min(due, most);
     if (due <= 0) return 0;
     steps_ += static_cast<std::uint64_t>(due);
-    largestGap_ = std::max(largestGap_, std::abs(gameTime() - counted(now)));
+    if (!heldBack) {
+        sampledGame_ = gameTime();
+        sampledWall_ = counted(now);
+        largestGap_ = std::max(largestGap_, std::abs(sampledGame_ - sampledWall_));
+    }
     return static_cast<int>(due);
 }
 

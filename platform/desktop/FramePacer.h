@@ -30,8 +30,12 @@ class FramePacer {
     double gameTime() const { return static_cast<double>(steps_) * interval_; }
     // Wall-clock seconds since start, less the time forgotten after stalls and pauses.
     double counted(double now) const { return now - start_ - forgotten_; }
-    // The largest distance between the game time and the counted wall clock just after a loop's
-    // steps (at most one interval).
+    // The game time and the counted wall clock when the last loop took every step due (a loop
+    // held back by most, at the end of a run, is not counted).
+    double sampledGameTime() const { return sampledGame_; }
+    double sampledWallClock() const { return sampledWall_; }
+    // The largest distance between the game time and the counted wall clock just after a loop
+    // took every step due (at most one interval).
     double largestGap() const { return largestGap_; }
     int stallsCut() const { return stallsCut_; }
 
@@ -41,6 +45,8 @@ class FramePacer {
     double forgotten_ = 0;
     std::uint64_t steps_ = 0;
     double largestGap_ = 0;
+    double sampledGame_ = 0;
+    double sampledWall_ = 0;
     int stallsCut_ = 0;
 };
 

@@ -25,7 +25,9 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -43,9 +45,6 @@ namespace tg::desktop {
 
 namespace {
 
-// Blocks from this size up are mapped on their own (a 128 × 64 picture's pixels and larger).
-constexpr int kLargeBlockBytes = 128 * 1024;
-
 // Taken while the program's statics are made, before main: the start of the start-up measurement.
 const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
 
@@ -55,6 +54,13 @@ double threadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Minor page faults of the whole process so far (the decoding workers' too).
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 Director& director() {
     return Director::instance();
@@ -76,6 +82,26 @@ HostInput inputOf(HostInput::Type type) {
 bool hasDisplay() {
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
 }
+// The whole script file into text; "" when read, else why not. Only a regular file is read (a
+// folder or a device such as /dev/zero is refused before it is opened), and at most
+// kMaxScriptBytes of it.
+std::string readScript(const std::string& path, std::string& text) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec) return ec.message();
+    if (!std::filesystem::is_regular_file(status)) return "it is not a regular file";
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::strerror(errno);
+    text.clear();
+    char buffer[64 * 1024];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(file.gcount()));
+        if (text.size() > kMaxScriptBytes)
+            return "it is larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MB";
+    }
+    if (file.bad()) return "it cannot be read";
+    return "";
+}
 } // namespace
 
 // The renderer back end the frames are drawn with.
@@ -89,14 +115,7 @@ const char* versionText() {
     return TG_VERSION;
 }
 
-Host::Host(Options options, std::ostream& out) : options_(std::move(options)), out_(out) {
-    // Pictures are decoded on the worker pool, so their pixels are allocated in the workers' heaps;
-    // glibc's moving mmap threshold would soon keep such large blocks there after a scene lets go
-    // of them. A fixed threshold maps every large block on its own and hands it back when freed, so
-    // a level's pictures leave the process with the level.
-    static const bool tuned = ::mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes) == 1;
-    (void)tuned;
-}
+Host::Host(Options options, std::ostream& out) : options_(std::move(options)), out_(out) {}
 
 Host::~Host() {
     quit();
@@ -117,26 +136,23 @@ std::int64_t Host::frameLimit() const {
 }
 
 int Host::run(Application& app) {
+    // The script is read first: a bad one ends the run before a window opens.
+    const bool scripted = !options_.script.empty();
+    std::string text = autoplay_, scriptName = "autoplay";
+    if (scripted) {
+        scriptName = options_.script;
+        const std::string error = readScript(options_.script, text);
+        if (!error.empty()) {
+            TG_LOG_ERROR("cannot read the script %s: %s", options_.script.c_str(), error.c_str());
+            return kExitUsage;
+        }
+    }
     int exitCode = kExitOk;
     if (!init(app, exitCode)) {
         quit();
         return exitCode;
     }
 
-    const bool scripted = !options_.script.empty();
-    std::string text = autoplay_, scriptName = "autoplay";
-    if (scripted) {
-        scriptName = options_.script;
-        std::ifstream file(options_.script, std::ios::binary);
-        if (!file) {
-            TG_LOG_ERROR("cannot read the script %s", options_.script.c_str());
-            quit();
-            return kExitUsage;
-        }
-        std::stringstream buffer;
-        buffer << file.rdbuf();
-        text = buffer.str();
-    }
     const ScenarioParse parse =
         parseScenario(text, [](const std::string& name) { return ScenarioCommands::instance().has(name); });
     for (const auto& error : parse.errors)
@@ -205,6 +221,7 @@ void Host::chooseLanguage() {
 
 bool Host::init(Application& app, int& exitCode) {
     app_ = &app;
+    quitDone_ = false;
     setupFolders();
     chooseLanguage();
     if (!options_.recordDir.empty()) {
@@ -238,8 +255,8 @@ bool Host::init(Application& app, int& exitCode) {
         }
         // A finger is handled as a finger; its mouse copy would be a second touch.
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        View::setFactory([](const std::string& name) -> View* {
-            SdlView* view = SdlView::create(name);
+        View::setFactory([choice = options_.renderer](const std::string& name) -> View* {
+            SdlView* view = SdlView::create(name, choice);
             if (view) view->retain(); // View::create autoreleases what the factory hands back
             return view;
         });
@@ -335,7 +352,13 @@ void Host::registerCommands() {
 bool Host::attachDrawing() {
     drawing_ = std::make_unique<Drawing>();
     if (SdlView* view = window()) {
-        drawing_->renderer = std::make_unique<SdlRenderer>(view->sdlRenderer());
+        // X11 (Xlib is made thread-safe by SDL) lets the frame be handed to the display server
+        // from a thread of its own.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        drawing_->renderer =
+            view->drawsInSoftware()
+                ? SdlRenderer::createPresenting(view->window(), driver && std::strcmp(driver, "x11") == 0)
+                : std::make_unique<SdlRenderer>(view->sdlRenderer());
     } else {
         const Size frame = director().getView()->getFrameSize();
         drawing_->renderer =
@@ -486,6 +509,7 @@ void Host::iterate() {
     // them, and the scene a touch builds, is part of it.
     const auto start = framesRun_ ? lastFrameEnd_ : std::chrono::steady_clock::now();
     const double startCpu = framesRun_ ? lastFrameEndCpu_ : threadCpuSeconds();
+    const long startFaults = framesRun_ ? lastFrameEndFaults_ : minorFaults();
     // In real time as many steps as the clock asks, only the last one drawn; else exactly one.
     const std::int64_t limit = frameLimit();
     const std::int64_t left = limit >= 0 ? limit - static_cast<std::int64_t>(framesRun_) : FramePacer::kMaxCatchUpSteps;
@@ -497,14 +521,21 @@ void Host::iterate() {
         takeSoundCommands();
         ++framesRun_;
     }
-    if (pacer_ && steps > 0) pacedWallClock_ = pacer_->counted(secondsNow());
     if (slowFrameMs_ > 0 && steps > 0) SDL_Delay(static_cast<Uint32>(slowFrameMs_));
+    // A scene left behind has just let go of its pictures: the C library hands its free pages back
+    // then, so a level's pictures leave the process with the level. Between scene changes the
+    // freed blocks stay for reuse, and a steady frame's passing buffers take no page faults.
+    if (const void* running = director().getRunningScene(); running != lastScene_) {
+        lastScene_ = running;
+        ::malloc_trim(0);
+    }
     const auto end = std::chrono::steady_clock::now();
     if (steps > 0) {
         if (firstFrameAfter_ < 0) firstFrameAfter_ = std::chrono::duration<double>(end - processStart).count();
         if (!options_.frameTimes.empty())
             frameTimes_.push_back({std::chrono::duration<double, std::milli>(end - start).count(),
-                                   (threadCpuSeconds() - startCpu) * 1000, runningSceneClass()});
+                                   (threadCpuSeconds() - startCpu) * 1000, runningSceneClass(),
+                                   minorFaults() - startFaults});
         record(before);
     }
     if (director().hasEnded()) done_ = true;
@@ -514,6 +545,7 @@ void Host::iterate() {
     if (!options_.headless && !done_) pace();
     lastFrameEnd_ = std::chrono::steady_clock::now();
     lastFrameEndCpu_ = threadCpuSeconds();
+    lastFrameEndFaults_ = minorFaults();
 }
 
 double Host::secondsNow() {
@@ -576,14 +608,14 @@ void Host::writeFrameTimes() const {
     }
     file << "# first drawn frame " << firstFrameAfter_ << " s after the start\n";
     if (pacer_)
-        file << "# real time: " << pacer_->gameTime() << " s of game time in " << pacedWallClock_
+        file << "# real time: " << pacer_->sampledGameTime() << " s of game time in " << pacer_->sampledWallClock()
              << " s of wall clock, " << pacer_->steps() << " steps in " << frameTimes_.size()
              << " drawn frames, at most " << pacer_->largestGap() << " s apart, " << pacer_->stallsCut()
              << " stalls cut\n";
-    file << "# frame ms scene\n";
+    file << "# frame ms cpu-ms scene minor-faults\n";
     for (std::size_t i = 0; i < frameTimes_.size(); ++i)
         file << i + 1 << ' ' << frameTimes_[i].ms << ' ' << frameTimes_[i].cpuMs << ' '
-             << frameTimes_[i].scene << '\n';
+             << frameTimes_[i].scene << ' ' << frameTimes_[i].faults << '\n';
 }
 
 void Host::takeSoundCommands() {
@@ -619,6 +651,9 @@ void Host::writePictureSizes() const {
 }
 
 void Host::quit() {
+    // Runs from run() and again from the destructor: the second time there is nothing left to do.
+    if (quitDone_) return;
+    quitDone_ = true;
     writeFrameTimes();
     writePictureSizes();
     writeSoundLog();

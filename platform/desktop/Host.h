@@ -15,6 +15,7 @@
 #include "platform/desktop/InputMapper.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -42,6 +43,9 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;   // a scenario step failed, or a frame could not be recorded
 constexpr int kExitUsage = 2;    // bad command line or bad script
 constexpr int kExitNoWindow = 3; // no window could be opened (no display)
+
+// The largest scenario script the host reads.
+constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
 
 class Host {
   public:
@@ -108,18 +112,19 @@ class Host {
     bool sdlStarted_ = false;
     bool done_ = false;
     bool recordFailed_ = false;
+    bool quitDone_ = false;
     std::uint64_t framesRun_ = 0;
     std::uint64_t nextFrameAt_ = 0; // performance-counter ticks, for one step a frame
     std::unique_ptr<FramePacer> pacer_; // real time: a window the player plays
-    double pacedWallClock_ = 0;         // the pacer's counted seconds at the last steps
     int slowFrameMs_ = 0;               // $TWIRLGALA_SLOW_FRAME_MS
     // --frame-times: each frame's wall-clock and main-thread CPU milliseconds (the input before it
-    // and its mainLoop) and the scene it ran; seconds from the start of the process to the end of
-    // the first drawn frame.
+    // and its mainLoop), the scene it ran and the process's minor page faults; seconds from the
+    // start of the process to the end of the first drawn frame.
     struct FrameTime {
         double ms;
         double cpuMs;
         std::string scene;
+        long faults;
     };
     std::vector<FrameTime> frameTimes_;
     // --sound-log: every sound command with the game time of the frame it was given in.
@@ -129,6 +134,8 @@ class Host {
     double firstFrameAfter_ = -1;
     std::chrono::steady_clock::time_point lastFrameEnd_;
     double lastFrameEndCpu_ = 0; // seconds of main-thread CPU time
+    long lastFrameEndFaults_ = 0;
+    const void* lastScene_ = nullptr; // the running scene at the last frame: a change trims the heap
 };
 
 } // namespace tg::desktop

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,13 +32,33 @@ void setWindowIcon(SDL_Window* window) {
     SDL_SetWindowIcon(window, surface); // copies the pixels
     SDL_FreeSurface(surface);
 }
-} // namespace
 
-SdlView* SdlView::create(const std::string& name, int width, int height) {
-    return makeAutoreleased<SdlView>(name, width, height);
+// The GL_RENDERER string of the OpenGL context current on this thread ("" without one).
+std::string currentGlRenderer() {
+    if (!SDL_GL_GetCurrentContext()) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-bool SdlView::init(const std::string& name, int width, int height) {
+} // namespace
+
+bool isSoftwareRasteriser(const std::string& glRenderer) {
+    std::string name = glRenderer;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* software : {"llvmpipe", "softpipe", "swiftshader", "software rasterizer", "swrast",
+                                 "gdi generic", "microsoft basic render"})
+        if (name.find(software) != std::string::npos) return true;
+    return false;
+}
+
+SdlView* SdlView::create(const std::string& name, RendererChoice choice, int width, int height) {
+    return makeAutoreleased<SdlView>(name, choice, width, height);
+}
+
+bool SdlView::init(const std::string& name, RendererChoice choice, int width, int height) {
     name_ = name;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         TG_LOG_ERROR("window: no video: %s", SDL_GetError());
@@ -50,20 +72,37 @@ bool SdlView::init(const std::string& name, int width, int height) {
     }
     SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     setWindowIcon(window_);
+    createRenderer(choice);
+    syncFrameSize();
+    return true;
+}
+
+void SdlView::createRenderer(RendererChoice choice) {
+    // The game's own drawing shows its frames through the window's surface, which no renderer may
+    // share.
+    drawsInSoftware_ = true;
+    if (choice == RendererChoice::Software) return;
     // No vsync: the host paces frames at the director's interval.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) {
-        TG_LOG_INFO("window: no accelerated renderer (%s); drawing in software", SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        software_ = true;
+        TG_LOG_INFO("window: no accelerated renderer (%s); the game draws the frames itself", SDL_GetError());
+        return;
     }
-    if (!renderer_) {
-        TG_LOG_ERROR("window: no renderer at all: %s", SDL_GetError());
-        close();
-        return false;
+    if (choice == RendererChoice::Auto) {
+        // SDL's GL renderers leave their context current: its renderer string tells a GPU from
+        // Mesa's llvmpipe and its kind, which SDL counts as accelerated.
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        const std::string kind = info.name ? info.name : "";
+        const std::string gl = kind.rfind("opengl", 0) == 0 ? currentGlRenderer() : "";
+        if (isSoftwareRasteriser(gl)) {
+            TG_LOG_INFO("window: OpenGL draws in software (%s); the game draws the frames itself", gl.c_str());
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            return;
+        }
     }
-    syncFrameSize();
-    return true;
+    drawsInSoftware_ = false;
 }
 
 SdlView::~SdlView() {
@@ -101,8 +140,12 @@ void SdlView::toggleFullscreen() {
 
 void SdlView::syncFrameSize() {
     int w = 0, h = 0;
-    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0)
-        setFrameSize(static_cast<float>(w), static_cast<float>(h));
+    if (renderer_) {
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+    } else if (window_) {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
+    if (w > 0 && h > 0) setFrameSize(static_cast<float>(w), static_cast<float>(h));
 }
 
 Vec2 SdlView::windowToFrame(float x, float y) const {

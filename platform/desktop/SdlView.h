@@ -3,6 +3,9 @@
 // in pixels is the view's frame size; the design area is stretched onto it.
 
 #include "engine/scene/View.h"
+#include "platform/desktop/CommandLine.h"
+
+#include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -16,15 +19,18 @@ class SdlView : public View {
     static constexpr int kMinimumWidth = 480, kMinimumHeight = 320;
     static constexpr const char* kTitle = "Twirl Gala";
 
-    // Opens a resizable window of width × height pixels with an accelerated renderer (software
-    // when there is none), hidden until the host shows it. Auto-released; nullptr when no window opens (the
-    // reason is logged).
-    static SdlView* create(const std::string& name, int width = kDefaultWidth, int height = kDefaultHeight);
+    // Opens a resizable window of width × height pixels, hidden until the host shows it, with an
+    // accelerated renderer unless the game is to draw the frames itself (drawsInSoftware).
+    // Auto-released; nullptr when no window opens (the reason is logged).
+    static SdlView* create(const std::string& name, RendererChoice choice = RendererChoice::Auto,
+                           int width = kDefaultWidth, int height = kDefaultHeight);
 
     SDL_Window* window() const { return window_; }
+    // nullptr when drawsInSoftware.
     SDL_Renderer* sdlRenderer() const { return renderer_; }
-    // Whether the renderer draws in software.
-    bool isSoftware() const { return software_; }
+    // Whether the game's own software drawing makes the frames, shown through the window's
+    // surface: chosen so, no accelerated renderer, or one that rasterises in software.
+    bool drawsInSoftware() const { return drawsInSoftware_; }
 
     bool isOpen() const override { return window_ != nullptr; }
     void close() override;
@@ -41,13 +47,19 @@ class SdlView : public View {
     SdlView() = default;
     ~SdlView() override;
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
-    bool init(const std::string& name, int width, int height);
+    bool init(const std::string& name, RendererChoice choice, int width, int height);
 
   private:
+    void createRenderer(RendererChoice choice);
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    bool software_ = false;
+    bool drawsInSoftware_ = false;
     int windowedW_ = 0, windowedH_ = 0, windowedX_ = 0, windowedY_ = 0; // before full screen
 };
+
+// Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that runs on the CPU
+// (llvmpipe, softpipe, SwiftShader, ...): drawing through it is slower than the game's own.
+bool isSoftwareRasteriser(const std::string& glRenderer);
 
 } // namespace tg::desktop

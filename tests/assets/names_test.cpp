@@ -4,7 +4,9 @@
 // (docs/assets.md describes them). Besides the tables, every scene file and particle file of the
 // tree must load without a logged fault, every picture, particle file and scene file they name
 // must resolve, every sound must be an MP3, no name may find two files and no two asset groups may
-// write the same file.
+// write the same file. The tables are checked in every language; each language's folder holds
+// the English spoken lines and pictures with words under their English names, and nothing else.
+#include "app/Languages.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
@@ -141,6 +143,17 @@ struct NameCheck : ::testing::Test {
         std::sort(out.begin(), out.end());
         return out;
     }
+
+    // The files of a language's folder, relative to it.
+    static std::vector<std::string> languageFiles(const std::string& code) {
+        std::vector<std::string> out;
+        const fs::path top = fs::path(TG_ASSETS_DIR) / design::languageFolder(code);
+        if (!fs::is_directory(top)) return out;
+        for (const auto& entry : fs::recursive_directory_iterator(top))
+            if (entry.is_regular_file()) out.push_back(fs::relative(entry.path(), top).string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 };
 
 // The current scene file of a table and what is known about it.
@@ -150,113 +163,130 @@ struct Current {
     Timeline* timeline = nullptr; // runs on root
 };
 
+// In every language: what a language lacks would be taken from the shared tree, so this proves
+// the language folders hide nothing the game needs.
 TEST_F(NameCheck, EveryNameInTheNameTablesExists) {
     std::vector<std::string> tables;
     const std::vector<Statement> statements = readTables(tables);
     ASSERT_FALSE(tables.empty()) << "no name tables (*.names) under " << TG_SOURCE_DIR;
 
     std::vector<std::string> faults;
-    auto fault = [&](const Statement& s, const std::string& what) { faults.push_back(s.where + ": " + what); };
+    std::string language;
+    auto fault = [&](const Statement& s, const std::string& what) { faults.push_back(s.where + " (" + language + "): " + what); };
     FileUtils& files = FileUtils::instance();
-    Current cur;
-    std::string table;
+    for (const design::Language& l : design::kLanguages) {
+        language = l.code;
+        files.setLanguageFolder(design::languageFolder(language));
+        SceneFileCache::instance().clear();
+        TextureCache::instance().removeAllTextures();
+        Current cur;
+        std::string table;
 
-    for (const Statement& s : statements) {
-        const std::string thisTable = s.where.substr(0, s.where.rfind(':'));
-        if (thisTable != table) {
-            table = thisTable;
-            cur = {};
-        }
-        if (s.verb == "file") {
-            for (const std::string& name : s.args)
-                if (files.fullPathForFilename(name).empty()) fault(s, "no file answers to \"" + name + "\"");
-            continue;
-        }
-        if (s.verb == "scene") {
-            if (s.args.size() != 1) {
-                fault(s, "scene takes one file");
+        for (const Statement& s : statements) {
+            const std::string thisTable = s.where.substr(0, s.where.rfind(':'));
+            if (thisTable != table) {
+                table = thisTable;
+                cur = {};
+            }
+            if (s.verb == "file") {
+                for (const std::string& name : s.args)
+                    if (files.fullPathForFilename(name).empty()) fault(s, "no file answers to \"" + name + "\"");
                 continue;
             }
-            cur = {};
-            takeLog();
-            const auto result = SceneFileCache::instance().get(s.args[0]);
-            if (!result.file) {
-                fault(s, "\"" + s.args[0] + "\" does not load: " + (result.fullPath.empty() ? "no such file" : result.fault));
+            if (s.verb == "speech") { // NAME... SECONDS: the seconds are measured by speech_fits.py
+                if (s.args.size() < 2) fault(s, "speech takes names and seconds");
+                for (std::size_t i = 0; i + 1 < s.args.size(); ++i)
+                    if (files.fullPathForFilename(s.args[i]).empty()) fault(s, "no file answers to \"" + s.args[i] + "\"");
                 continue;
             }
-            cur.file = s.args[0];
-            cur.root = SceneLoader::load(cur.file);
-            scene->addChild(cur.root);
-            cur.timeline = Timeline::create(cur.file);
-            cur.root->runAction(cur.timeline);
-            cur.timeline->gotoFrameAndPause(0);
-            if (const std::string log = takeLog(); !log.empty()) fault(s, "loading \"" + cur.file + "\" logged:" + log);
-            continue;
-        }
-        if (!cur.root) {
-            fault(s, "\"" + s.verb + "\" needs a scene line before it (or the scene did not load)");
-            continue;
-        }
-        const std::string in = " in \"" + cur.file + "\"";
-        if (s.verb == "child") {
-            for (const std::string& path : s.args)
-                if (!SceneLoader::resolvePath(cur.root, path))
-                    fault(s, "no node \"" + path + "\"" + in + ": " + SceneLoader::describeMissing(cur.root, path));
-        } else if (s.verb == "anim") {
-            for (const std::string& name : s.args)
-                if (!cur.timeline->isAnimationInfoExists(name)) fault(s, "no animation \"" + name + "\"" + in);
-        } else if (s.verb == "frame") {
-            for (const std::string& f : s.args)
-                if (std::stoi(f) > cur.timeline->getDuration())
-                    fault(s, "frame " + f + " is past the timeline's end (" + std::to_string(cur.timeline->getDuration()) + ")" + in);
-        } else if (s.verb == "runs") {
-            // runs FILE PATH: FILE's timeline, run on the node at PATH, finds every track's node.
-            if (s.args.size() != 2) {
-                fault(s, "runs takes a file and a path");
-                continue;
-            }
-            Node* target = s.args[1] == "." ? cur.root : SceneLoader::resolvePath(cur.root, s.args[1]);
-            const auto other = SceneFileCache::instance().get(s.args[0]);
-            if (!target || !other.file) {
-                fault(s, "cannot run \"" + s.args[0] + "\" on \"" + s.args[1] + "\"" + in);
-                continue;
-            }
-            for (const TimelineTrack& track : other.file->timeline.tracks)
-                if (!SceneLoader::resolvePath(target, track.path))
-                    fault(s, "\"" + s.args[0] + "\" keys \"" + track.path + "\", which \"" + s.args[1] + "\"" + in + " lacks");
-        } else if (s.verb == "unreachable" || s.verb == "shown") {
-            // At a frame of the file's timeline: no touch in the design area can land in the
-            // nodes' boxes (unreachable), or the nodes are drawn inside the design area (shown).
-            if (s.args.size() < 2) {
-                fault(s, s.verb + " takes a frame and paths");
-                continue;
-            }
-            const int frame = std::stoi(s.args[0]);
-            cur.timeline->gotoFrameAndPause(frame);
-            for (std::size_t i = 1; i < s.args.size(); ++i) {
-                Node* node = SceneLoader::resolvePath(cur.root, s.args[i]);
-                if (!node) {
-                    fault(s, "no node \"" + s.args[i] + "\"" + in);
+            if (s.verb == "scene") {
+                if (s.args.size() != 1) {
+                    fault(s, "scene takes one file");
                     continue;
                 }
-                const Rect box = boxInPlace(node);
-                const bool reachable = box.size.width > 0.5f && box.size.height > 0.5f && box.intersectsRect(kDesignArea);
-                if (s.verb == "unreachable" && reachable)
-                    fault(s, "at frame " + s.args[0] + " \"" + s.args[i] + "\"" + in + " lies in the design area");
-                if (s.verb == "shown" && !(reachable && drawn(node)))
-                    fault(s, "at frame " + s.args[0] + " \"" + s.args[i] + "\"" + in + " is not drawn in the design area");
+                cur = {};
+                takeLog();
+                const auto result = SceneFileCache::instance().get(s.args[0]);
+                if (!result.file) {
+                    fault(s, "\"" + s.args[0] + "\" does not load: " + (result.fullPath.empty() ? "no such file" : result.fault));
+                    continue;
+                }
+                cur.file = s.args[0];
+                cur.root = SceneLoader::load(cur.file);
+                scene->addChild(cur.root);
+                cur.timeline = Timeline::create(cur.file);
+                cur.root->runAction(cur.timeline);
+                cur.timeline->gotoFrameAndPause(0);
+                if (const std::string log = takeLog(); !log.empty()) fault(s, "loading \"" + cur.file + "\" logged:" + log);
+                continue;
             }
-            cur.timeline->gotoFrameAndPause(0);
-        } else if (s.verb == "bar") {
-            auto* bar = s.args.size() == 2 ? dynamic_cast<ProgressBar*>(SceneLoader::resolvePath(cur.root, s.args[0])) : nullptr;
-            if (!bar)
-                fault(s, "no progress bar \"" + (s.args.empty() ? "" : s.args[0]) + "\"" + in);
-            else if (std::fabs(bar->getPercentage() - std::stof(s.args[1])) > 1e-3f)
-                fault(s, "\"" + s.args[0] + "\" starts at " + std::to_string(bar->getPercentage()) + " %" + in);
-        } else {
-            fault(s, "unknown statement \"" + s.verb + "\"");
+            if (!cur.root) {
+                fault(s, "\"" + s.verb + "\" needs a scene line before it (or the scene did not load)");
+                continue;
+            }
+            const std::string in = " in \"" + cur.file + "\"";
+            if (s.verb == "child") {
+                for (const std::string& path : s.args)
+                    if (!SceneLoader::resolvePath(cur.root, path))
+                        fault(s, "no node \"" + path + "\"" + in + ": " + SceneLoader::describeMissing(cur.root, path));
+            } else if (s.verb == "anim") {
+                for (const std::string& name : s.args)
+                    if (!cur.timeline->isAnimationInfoExists(name)) fault(s, "no animation \"" + name + "\"" + in);
+            } else if (s.verb == "frame") {
+                for (const std::string& f : s.args)
+                    if (std::stoi(f) > cur.timeline->getDuration())
+                        fault(s, "frame " + f + " is past the timeline's end (" + std::to_string(cur.timeline->getDuration()) + ")" + in);
+            } else if (s.verb == "runs") {
+                // runs FILE PATH: FILE's timeline, run on the node at PATH, finds every track's node.
+                if (s.args.size() != 2) {
+                    fault(s, "runs takes a file and a path");
+                    continue;
+                }
+                Node* target = s.args[1] == "." ? cur.root : SceneLoader::resolvePath(cur.root, s.args[1]);
+                const auto other = SceneFileCache::instance().get(s.args[0]);
+                if (!target || !other.file) {
+                    fault(s, "cannot run \"" + s.args[0] + "\" on \"" + s.args[1] + "\"" + in);
+                    continue;
+                }
+                for (const TimelineTrack& track : other.file->timeline.tracks)
+                    if (!SceneLoader::resolvePath(target, track.path))
+                        fault(s, "\"" + s.args[0] + "\" keys \"" + track.path + "\", which \"" + s.args[1] + "\"" + in + " lacks");
+            } else if (s.verb == "unreachable" || s.verb == "shown") {
+                // At a frame of the file's timeline: no touch in the design area can land in the
+                // nodes' boxes (unreachable), or the nodes are drawn inside the design area (shown).
+                if (s.args.size() < 2) {
+                    fault(s, s.verb + " takes a frame and paths");
+                    continue;
+                }
+                const int frame = std::stoi(s.args[0]);
+                cur.timeline->gotoFrameAndPause(frame);
+                for (std::size_t i = 1; i < s.args.size(); ++i) {
+                    Node* node = SceneLoader::resolvePath(cur.root, s.args[i]);
+                    if (!node) {
+                        fault(s, "no node \"" + s.args[i] + "\"" + in);
+                        continue;
+                    }
+                    const Rect box = boxInPlace(node);
+                    const bool reachable = box.size.width > 0.5f && box.size.height > 0.5f && box.intersectsRect(kDesignArea);
+                    if (s.verb == "unreachable" && reachable)
+                        fault(s, "at frame " + s.args[0] + " \"" + s.args[i] + "\"" + in + " lies in the design area");
+                    if (s.verb == "shown" && !(reachable && drawn(node)))
+                        fault(s, "at frame " + s.args[0] + " \"" + s.args[i] + "\"" + in + " is not drawn in the design area");
+                }
+                cur.timeline->gotoFrameAndPause(0);
+            } else if (s.verb == "bar") {
+                auto* bar = s.args.size() == 2 ? dynamic_cast<ProgressBar*>(SceneLoader::resolvePath(cur.root, s.args[0])) : nullptr;
+                if (!bar)
+                    fault(s, "no progress bar \"" + (s.args.empty() ? "" : s.args[0]) + "\"" + in);
+                else if (std::fabs(bar->getPercentage() - std::stof(s.args[1])) > 1e-3f)
+                    fault(s, "\"" + s.args[0] + "\" starts at " + std::to_string(bar->getPercentage()) + " %" + in);
+            } else {
+                fault(s, "unknown statement \"" + s.verb + "\"");
+            }
         }
+        for (Node* child : scene->getChildren()) child->removeFromParent();
     }
+    files.setLanguageFolder("");
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " missing names:" << all;
@@ -350,14 +380,62 @@ TEST_F(NameCheck, EverySoundIsAnMp3) {
 // A name finds the first match under the root and then the search folders, so two files that
 // answer to the same name would hide one another.
 TEST_F(NameCheck, NoNameFindsTwoFiles) {
-    std::map<std::string, std::vector<std::string>> answers; // name -> files answering to it
+    // name -> files answering to it; a language's folder ("languages/fr/") is a tree of its own.
+    std::map<std::string, std::vector<std::string>> answers;
     for (const std::string& rel : treeFiles()) {
-        answers[rel].push_back(rel);
+        const std::size_t cut = rel.rfind("languages/", 0) == 0 ? rel.find('/', 10) + 1 : 0;
+        const std::string scope = rel.substr(0, cut), inner = rel.substr(cut);
+        answers[scope + inner].push_back(rel);
         for (const std::string& folder : kSearchFolders)
-            if (rel.rfind(folder + "/", 0) == 0) answers[rel.substr(folder.size() + 1)].push_back(rel);
+            if (inner.rfind(folder + "/", 0) == 0) answers[scope + inner.substr(folder.size() + 1)].push_back(rel);
     }
     for (const auto& [name, found] : answers)
         EXPECT_EQ(found.size(), 1u) << "\"" << name << "\" finds " << found.size() << " files, the first being " << found.front();
+}
+
+// A language's folder holds every English spoken line (the tables' "speech" names) and every
+// picture with words, under the English names, the same files in every language, each the size
+// of the English one (the layout stays), and nothing else (what has no words is shared).
+TEST_F(NameCheck, EveryLanguageHasEveryEnglishWordAndNothingElse) {
+    std::vector<std::string> tables, speech;
+    for (const Statement& s : readTables(tables))
+        if (s.verb == "speech")
+            for (std::size_t i = 0; i + 1 < s.args.size(); ++i) speech.push_back(s.args[i]);
+    ASSERT_FALSE(speech.empty());
+
+    std::set<std::string> folders;
+    for (const auto& entry : fs::directory_iterator(fs::path(TG_ASSETS_DIR) / "languages"))
+        folders.insert(entry.path().filename().string());
+    std::set<std::string> expected;
+    for (const design::Language& l : design::kLanguages)
+        if (l.code != std::string(design::kEnglish)) expected.insert(l.code);
+    EXPECT_EQ(folders, expected) << "languages/ holds a folder for every language but English";
+
+    const std::vector<std::string> words = languageFiles(*expected.begin());
+    FileUtils& files = FileUtils::instance();
+    for (const std::string& code : expected) {
+        const std::string folder = design::languageFolder(code);
+        EXPECT_EQ(languageFiles(code), words) << code << " has other files than " << *expected.begin();
+        for (const std::string& rel : languageFiles(code)) {
+            const fs::path ext = fs::path(rel).extension();
+            EXPECT_TRUE(ext == ".png" || ext == ".mp3") << folder << rel << " is neither a picture nor a sound";
+            EXPECT_TRUE(fs::is_regular_file(fs::path(TG_ASSETS_DIR) / rel)) << folder << rel << " has no English file";
+            if (ext == ".png") {
+                const auto size = [](const fs::path& png) {
+                    unsigned char head[24] = {};
+                    std::ifstream(png, std::ios::binary).read(reinterpret_cast<char*>(head), sizeof head);
+                    return std::vector<unsigned char>(head + 16, head + 24); // width and height
+                };
+                EXPECT_EQ(size(fs::path(TG_ASSETS_DIR) / folder / rel), size(fs::path(TG_ASSETS_DIR) / rel))
+                    << folder << rel << " is not the size of the English picture";
+            }
+        }
+        files.setLanguageFolder(folder);
+        for (const std::string& name : speech)
+            EXPECT_EQ(files.fullPathForFilename(name).rfind(files.getDefaultRoot() + folder, 0), 0u)
+                << "\"" << name << "\" is not spoken in " << code;
+    }
+    files.setLanguageFolder("");
 }
 
 } // namespace

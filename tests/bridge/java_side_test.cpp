@@ -278,6 +278,34 @@ TEST_F(JavaSideTest, SavePhotoCopiesIntoThePicturesFolderWithoutOverwriting) {
     }
 }
 
+TEST_F(JavaSideTest, SavePhotoFollowsNoLinkAndLeavesNoSideFile) {
+    const fs::path pictures = theVm().home + "/Fotos";
+    fs::create_directories(pictures);
+    setProperty("twirlgala.pictures", pictures.string());
+    setProperty("twirlgala.bridge.silent", "false");
+    const std::string capture = folder() + "GalleryImageName.png";
+    const std::string victim = theVm().home + "/victim.txt";
+    std::ofstream(victim) << "private";
+    fs::remove(capture);
+    fs::create_symlink(victim, capture);
+    SendMessageWithParams("savePhoto", nullptr);
+    ASSERT_TRUE(awaitJavaIdle());
+    EXPECT_TRUE(fs::is_empty(pictures)) << "a capture that is a link was copied";
+
+    // A real capture is copied whole under its stamped name, and nothing else is left.
+    fs::remove(capture);
+    std::ofstream(capture, std::ios::binary) << "\x89PNG bytes";
+    SendMessageWithParams("savePhoto", nullptr);
+    ASSERT_TRUE(awaitJavaIdle());
+    setProperty("twirlgala.pictures", "");
+    std::vector<fs::path> saved;
+    for (const auto& entry : fs::directory_iterator(pictures)) saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].filename().string().rfind("TwirlGala-", 0), 0u) << saved[0];
+    std::ifstream in(saved[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "\x89PNG bytes");
+}
+
 TEST_F(JavaSideTest, BurstBothWaysLeavesNoReferencesOrThreadsBehind) {
     constexpr int kBurst = 5000;
     const std::string ignored =

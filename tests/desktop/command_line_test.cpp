@@ -29,6 +29,10 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_EQ(parseCommandLine({"--picture-sizes", "p.txt"}).options.pictureSizes, "p.txt");
     EXPECT_EQ(parseCommandLine({"--headless", "--sound-log", "s.log"}).options.soundLog, "s.log");
     EXPECT_EQ(parseCommandLine({}).error, "");
+    EXPECT_EQ(parseCommandLine({}).options.renderer, RendererChoice::Auto);
+    EXPECT_EQ(parseCommandLine({"--renderer", "software"}).options.renderer, RendererChoice::Software);
+    EXPECT_EQ(parseCommandLine({"--renderer=accelerated"}).options.renderer, RendererChoice::Accelerated);
+    EXPECT_EQ(parseCommandLine({"--renderer=auto"}).options.renderer, RendererChoice::Auto);
     const Options plain = parseCommandLine({}).options;
     EXPECT_FALSE(plain.simulateAds);
     EXPECT_FALSE(plain.verbose);
@@ -58,6 +62,8 @@ TEST(CommandLine, BadArgumentsSayWhy) {
         {"--script="},
         {"--picture-sizes"},
         {"--headless=yes"},
+        {"--renderer"},
+        {"--renderer", "gpu"},
         {"--frames", "3", "--seconds", "1"},
         {"--script", "a", "--autoplay"},
         {"--sound-log", "s.log"}, // a window plays its sound: nothing is recorded

@@ -73,6 +73,12 @@ TEST(FramePacer, AStallOrAPauseIsNotPlayedThrough) {
     EXPECT_EQ(pacer.takeDueSteps(900), 1);
     EXPECT_EQ(pacer.takeDueSteps(900 + kStep), 1);
     EXPECT_EQ(pacer.stallsCut(), 1);
+    // The frame limit holds the last loop of a run back: what it takes is at most what is left,
+    // and that loop says nothing of the pacing.
+    const double sampled = pacer.sampledWallClock();
+    EXPECT_EQ(pacer.takeDueSteps(900 + 5 * kStep, 1), 1);
+    EXPECT_EQ(pacer.sampledWallClock(), sampled);
+    EXPECT_LE(pacer.largestGap(), kStep + 1e-9);
 }
 
 } // namespace

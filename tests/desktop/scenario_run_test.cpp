@@ -1,5 +1,6 @@
 // A scenario played end to end on the demo scene, headless, as `twirlgala --headless --script`.
 
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Png.h"
 #include "engine/scene/Director.h"
@@ -222,6 +223,63 @@ TEST_F(ScenarioRun, BadScriptRunsNothing) {
     const Outcome run = play("wait 1 s\nfly away\n");
     EXPECT_EQ(run.exitCode, kExitUsage);
     EXPECT_TRUE(run.lines.empty());
+}
+
+// Runs the demo headless with options (a data folder of its own is added) and answers the exit
+// code; the lines logged at warning level and above go to errors.
+int runDemo(Options options, const fs::path& dir, std::vector<std::string>& errors) {
+    setLogSink([&](LogLevel level, const std::string& line) {
+        if (level >= LogLevel::Warning) errors.push_back(line);
+    });
+    options.headless = true;
+    options.dataDir = (dir / "data").string();
+    std::ostringstream out, report;
+    int exitCode = -1;
+    {
+        DemoApplication app(report);
+        Host host(options, out);
+        exitCode = host.run(app);
+    }
+    setLogSink({});
+    return exitCode;
+}
+
+TEST_F(ScenarioRun, AScriptThatIsNoRegularFileOrTooLargeIsRefused) {
+    const fs::path large = dir_ / "large.script";
+    {
+        std::ofstream file(large);
+        const std::string line = "wait 1 frame\n";
+        for (std::size_t size = 0; size <= kMaxScriptBytes; size += line.size()) file << line;
+    }
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {dir_.string(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {(dir_ / "missing.script").string(), "No such file"},
+        {large.string(), "larger than 16 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Options options;
+        options.script = c.path;
+        std::vector<std::string> errors;
+        EXPECT_EQ(runDemo(options, dir_, errors), kExitUsage);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.path), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(ScenarioRun, AnUnwritableFrameTimesFileIsReportedOnce) {
+    Options options;
+    options.frames = 3;
+    options.frameTimes = (dir_ / "no-such-folder" / "times.txt").string();
+    std::vector<std::string> errors;
+    EXPECT_EQ(runDemo(options, dir_, errors), kExitOk);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("frame times"), std::string::npos) << errors[0];
 }
 
 } // namespace

@@ -111,6 +111,32 @@ TEST_F(CaptureTest, CapturesAskedInOneFrameAllShowThatFrame) {
     EXPECT_EQ(read(a.path).rgba, read(b.path).rgba);
 }
 
+TEST_F(CaptureTest, FollowsNoPlantedLinkAndKeepsTheFilesPermissions) {
+    namespace fs = std::filesystem;
+    const std::string target = files.path("GalleryImageName.png");
+    const std::string victim = files.path("victim.txt");
+    std::ofstream(victim) << "precious";
+    fs::create_symlink(victim, target + ".part");
+    std::ofstream(target) << "an older capture";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    Completion done;
+    captureScreen(done.callback(), "GalleryImageName.png");
+    h.stepFrames(3);
+    ASSERT_TRUE(done.ok);
+    std::ifstream in(victim);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == "precious") << "the planted link was followed";
+    EXPECT_TRUE(fs::is_symlink(target + ".part"));
+    EXPECT_EQ(read(target).width, 480);
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    // Nothing but the capture, the victim, the planted link and the picture is left.
+    int entries = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(target).parent_path())) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 4);
+}
+
 TEST_F(CaptureTest, FailsOnceWhenTheFileCannotBeWrittenOrNothingIsDrawn) {
     files.writeBytes("plainfile", "x");
     struct Case {

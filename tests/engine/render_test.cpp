@@ -417,6 +417,15 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
         c.a = 255;
         return c;
     });
+    const RefPtr<Texture> smoothSolid = pictureOf(32, 24, [](int x, int y) {
+        return Color4B{static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 8),
+                       static_cast<std::uint8_t>(100 + x * 3), 255};
+    });
+    const RefPtr<Texture> backdrop = pictureOf(kW, kH, [&](int x, int y) {
+        Color4B c = shade(x / 5, y / 5);
+        c.a = 255;
+        return c;
+    });
     const RefPtr<Texture> flat = pictureOf(8, 8, [](int, int) { return Color4B{250, 200, 100, 200}; });
     const RefPtr<Texture> flatSolid = pictureOf(8, 8, [](int, int) { return Color4B{30, 60, 90, 255}; });
     constexpr Color4B kOpaque{255, 255, 255, 255}, kHalf{255, 255, 255, 128};
@@ -431,7 +440,8 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
         const char* what;
         std::vector<Draw> draws; // over the backdrop
         int fills, hidden, staged = 0;
-        int levels = 2; // the blenders round apart by up to two levels a layer
+        int levels = 3; // the blenders round apart by up to three levels a layer (SDL blends its
+                        // own ARGB8888 with a rounding of its own)
     } cases[] = {
         {"plain", {{picture.get(), rectQuad(20, 30, 52, 54, kOpaque)}}, 0, 0},
         {"scaled, between pixels", {{picture.get(), rectQuad(10.3f, 20.6f, 95.1f, 87.4f, kOpaque)}}, 0, 0},
@@ -439,6 +449,16 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
         {"tinted", {{picture.get(), rectQuad(20, 30, 84, 78, kTint)}}, 0, 0},
         {"semi-transparent", {{picture.get(), rectQuad(20, 30, 84, 78, kTintedHalf)}}, 0, 0},
         {"additive", {{picture.get(), rectQuad(20, 30, 84, 78, kTint), true}}, 0, 0},
+        // Shrunk ones: ours takes the nearest texel where SDL mixes two, and this picture changes
+        // by up to nine levels from one texel to the next.
+        {"shrunk", {{picture.get(), rectQuad(20, 30, 44, 48, kOpaque)}}, 0, 0, 0, 9},
+        {"squeezed as for a banner, tinted",
+         {{picture.get(), rectQuad(20, 30, 52, 51.6f, kTintedHalf)}},
+         0,
+         0,
+         0,
+         9},
+        {"opaque picture, squeezed", {{smoothSolid.get(), rectQuad(20, 30, 52, 51.6f, kOpaque)}}, 0, 0, 0, 9},
         {"opaque picture, copied", {{solid.get(), rectQuad(40.5f, 20, 150, 100.7f, kTint)}}, 0, 0},
         {"opaque picture, turned", {{solid.get(), turned(rectQuad(40, 20, 120, 100, kOpaque), 30)}}, 0, 0, 1},
         {"opaque picture, half opacity", {{solid.get(), rectQuad(40, 20, 120, 100, kHalf)}}, 0, 0},
@@ -550,7 +570,7 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
             r->setShortcuts(pass > 0);
             r->setSurfaceBlending(pass == 2);
             r->beginFrame();
-            r->drawQuad(solid.get(), rectQuad(0, 0, kW, kH, kOpaque)); // the backdrop
+            r->drawQuad(backdrop.get(), rectQuad(0, 0, kW, kH, kOpaque));
             for (const Draw& d : c.draws) {
                 r->setBlendMode(d.additive ? BlendMode::Additive : BlendMode::Normal);
                 r->drawQuad(d.texture, d.quad);
@@ -574,10 +594,17 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
                 own = r->ownLastFrame();
             }
         }
+        // Turned, or scaled: ours picks the nearest texel where SDL filters a stretched copy.
         bool turnedQuad = false, perCorner = false;
         for (const Draw& d : c.draws) {
-            turnedQuad = turnedQuad || d.quad.v[0].position.y != d.quad.v[1].position.y;
-            perCorner = perCorner || !(d.quad.v[3].color == d.quad.v[0].color);
+            const Quad& q = d.quad;
+            const bool scaled = d.texture && !d.texture->isPlaceholder() &&
+                                (std::abs((q.v[1].position.x - q.v[0].position.x) -
+                                          (q.v[1].uv.x - q.v[0].uv.x) * d.texture->getPixelsWide()) > 0.01f ||
+                                 std::abs((q.v[2].position.y - q.v[0].position.y) -
+                                          (q.v[0].uv.y - q.v[2].uv.y) * d.texture->getPixelsHigh()) > 0.01f);
+            turnedQuad = turnedQuad || q.v[0].position.y != q.v[1].position.y || scaled;
+            perCorner = perCorner || !(q.v[3].color == q.v[0].color);
         }
         // Ours: every turned picture that went through the scratch target, and every fill.
         EXPECT_GE(own, c.staged + c.fills) << c.what;
@@ -628,4 +655,52 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
         // A few where the two part by more than a pixel (at the output's edge, or stacked).
         EXPECT_LE(unmatched, 8) << c.what;
     }
+}
+
+// The presenting form in a window of SDL's dummy video driver, whose window surface stays in
+// memory: each frame lands there, in the background as on X11, and a resized window is drawn at
+// its new size.
+TEST(RenderPresenting, FramesReachTheWindowAtItsSizeAfterAResize) {
+    Harness h;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("presenting", 0, 0, 96, 64, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    const RefPtr<Texture> red = pictureOf(8, 8, [](int, int) { return kRed; });
+    const auto windowPixel = [&](float fx, float fy) {
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        Uint32 value;
+        std::memcpy(&value,
+                    static_cast<const std::uint8_t*>(s->pixels) + static_cast<int>(fy * s->h) * s->pitch +
+                        static_cast<int>(fx * s->w) * 4,
+                    4);
+        Color4B c;
+        SDL_GetRGBA(value, s->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    };
+    {
+        auto r = SdlRenderer::createPresenting(window, true);
+        ASSERT_NE(r, nullptr);
+        r->setDesignSize({96, 64});
+        const auto frame = [&] {
+            r->beginFrame();
+            r->drawQuad(red.get(), rectQuad(0, 0, 48, 64, kWhite)); // the left half
+            r->endFrame();
+        };
+        frame();
+        EXPECT_EQ(r->outputWidth(), 96);
+        SDL_SetWindowSize(window, 150, 100);
+        SDL_PumpEvents();
+        frame();
+        EXPECT_EQ(r->outputWidth(), 150);
+        EXPECT_EQ(r->outputHeight(), 100);
+        EXPECT_EQ(r->uploadCount(), 2) << "a new surface takes a new renderer and new uploads";
+    } // the last update is waited for
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->w, 150);
+    EXPECT_PRED2(near, windowPixel(0.25f, 0.5f), kRed);
+    EXPECT_PRED2(near, windowPixel(0.75f, 0.5f), kBlack);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

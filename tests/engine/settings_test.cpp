@@ -8,11 +8,16 @@
 
 #include <atomic>
 #include <csignal>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -193,6 +198,136 @@ TEST_F(SettingsTest, ADamagedOrUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) 
         EXPECT_TRUE(store().getBool("touchState"));
         EXPECT_EQ(log.lines.size(), 1u);
     }
+}
+
+// The store's open, bounded: a FIFO named settings.json would otherwise block it for good.
+// Answers whether it returned within seconds; if not, unblocks it by opening the FIFO's other end.
+bool opensWithoutWaiting(SettingsStore& store, const std::string& file) {
+    auto opening = std::async(std::launch::async, [&] { store.open(file); });
+    if (opening.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
+    const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+    opening.wait();
+    return false;
+}
+
+TEST_F(SettingsTest, ASpecialFileIsNeverOpenedAndIsKeptAsideLikeADamagedOne) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"a FIFO", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
+        {"a link to a device", [](const std::string& f) { fs::create_symlink("/dev/zero", f); }},
+        {"a link to nowhere", [](const std::string& f) { fs::create_symlink(f + ".gone", f); }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++n;
+        fs::remove(file());
+        c.make(file());
+        LogCapture log;
+        store().reset();
+        ASSERT_TRUE(opensWithoutWaiting(store(), file())) << "the open waited on the special file";
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("not a regular file"), std::string::npos) << log.lines[0];
+        const std::string aside = file() + ".damaged-" + std::to_string(n);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << aside;
+        store().setBool("touchState", true);
+        restart();
+        EXPECT_TRUE(store().getBool("touchState"));
+    }
+
+    // When it cannot be kept aside (every name taken), it is left alone and the store runs from
+    // memory, saying so.
+    for (int i = 1; i <= n; ++i) fs::remove(file() + ".damaged-" + std::to_string(i));
+    fs::remove(file());
+    ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+    for (int i = 1; i < 10000; ++i) writeFile(file() + ".damaged-" + std::to_string(i), "");
+    LogCapture log;
+    store().reset();
+    ASSERT_TRUE(opensWithoutWaiting(store(), file()));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("in memory only"), std::string::npos) << log.lines[0];
+    store().setInt("x", 3);
+    EXPECT_EQ(store().getInt("x"), 3);
+    EXPECT_TRUE(fs::is_fifo(file()));
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(SettingsTest, AWriteFollowsNoPlantedLinkAndKeepsTheFilesPermissions) {
+    // Links and files planted where a write might put its temporary file.
+    const std::string victim = h.writablePath() + "victim.txt";
+    writeFile(victim, "precious");
+    fs::create_symlink(victim, file() + ".tmp");
+    fs::create_symlink(victim, file() + ".tmp-aaaaaa.txt");
+    store().setInt("adData", 5);
+    EXPECT_EQ(readFile(victim), "precious");
+    EXPECT_TRUE(fs::is_symlink(file() + ".tmp"));
+    EXPECT_FALSE(fs::is_symlink(file()));
+    restart();
+    EXPECT_EQ(store().getInt("adData"), 5);
+
+    // A file the player made private stays private.
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+    store().setInt("adData", 6);
+    EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    // Temporary files a kill left behind are cleared on the next open; nothing else is.
+    writeFile(file() + ".tmp-Xy12Zw", "half a write");
+    restart();
+    EXPECT_FALSE(fs::exists(file() + ".tmp-Xy12Zw"));
+    EXPECT_TRUE(fs::is_symlink(file() + ".tmp"));
+    EXPECT_EQ(readFile(victim), "precious");
+    EXPECT_EQ(store().getInt("adData"), 6);
+}
+
+TEST_F(SettingsTest, ValuesAndFilesBeyondTheBoundsAreRefused) {
+    const std::string big(SettingsStore::kMaxTextBytes + 1, 'x');
+    const std::string largest(SettingsStore::kMaxTextBytes, 'x');
+    // On loading: kept aside like any damaged file.
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"a long text", R"({"version": 1, "values": {"a": ")" + big + R"("}})"},
+        {"a long key", R"({"version": 1, "values": {")" + big + R"(": 1}})"},
+        {"a large file", R"({"version": 1, "values": {"a": 1}})" + std::string(SettingsStore::kMaxFileBytes, ' ')},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++n;
+        writeFile(file(), c.content);
+        LogCapture log;
+        restart();
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(store().keys().empty());
+        EXPECT_EQ(readFile(file() + ".damaged-" + std::to_string(n)), c.content);
+    }
+    fs::remove(file());
+    restart();
+
+    // On writing: refused with a line, the old value kept.
+    LogCapture log;
+    store().setString("a", "small");
+    store().setString("a", big);
+    store().setInt(big, 1);
+    EXPECT_EQ(store().getString("a"), "small");
+    EXPECT_EQ(store().keys().size(), 1u);
+    EXPECT_EQ(log.lines.size(), 2u);
+    // Texts at the bound are taken until the file would outgrow its own bound.
+    int stored = 0;
+    for (int i = 0; i < 20; ++i) {
+        store().setString(numbered("t", i), largest);
+        if (store().hasKey(numbered("t", i))) ++stored;
+    }
+    EXPECT_EQ(stored, static_cast<int>(SettingsStore::kMaxFileBytes / (SettingsStore::kMaxTextBytes + 16)));
+    EXPECT_LE(fs::file_size(file()), SettingsStore::kMaxFileBytes);
+    log.lines.clear();
+    restart();
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(store().keys().size(), static_cast<std::size_t>(stored) + 1);
 }
 
 TEST_F(SettingsTest, RefusesValuesThatCannotBeWrittenAndLogsAFailingDiskOnce) {

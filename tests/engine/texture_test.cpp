@@ -132,9 +132,14 @@ TEST_F(CacheTest, MissingOrBrokenPicturesGiveAPlaceholderAndOneLogLine) {
         truncated.assign(std::istreambuf_iterator<char>(in), {});
     }
     files.writeBytes("truncated.png", truncated.substr(0, truncated.size() / 2));
+    // One byte of the pixel data changed (not the last twelve: the end chunk): its chunk's CRC
+    // tells, though the data may still inflate.
+    std::string damaged = truncated;
+    damaged[damaged.size() - 20] = static_cast<char>(damaged[damaged.size() - 20] ^ 0x10);
+    files.writeBytes("damaged.png", damaged);
     // A damaged header that claims 30000 x 30000 pixels: refused before 3.6 GB are allocated.
     files.writeBytes("huge.png", pngWithHeaderOnly(30000, 30000));
-    for (const char* name : {"missing.png", "broken.png", "empty.png", "truncated.png", "huge.png"}) {
+    for (const char* name : {"missing.png", "broken.png", "empty.png", "truncated.png", "damaged.png", "huge.png"}) {
         SCOPED_TRACE(name);
         log.clear();
         Texture* t = TextureCache::instance().addImage(name);
@@ -148,6 +153,9 @@ TEST_F(CacheTest, MissingOrBrokenPicturesGiveAPlaceholderAndOneLogLine) {
         EXPECT_NE(log[0].find(name), std::string::npos) << log[0];
         if (std::string(name) == "huge.png") {
             EXPECT_NE(log[0].find("8192 a side"), std::string::npos) << log[0];
+        }
+        if (std::string(name) == "damaged.png") {
+            EXPECT_NE(log[0].find("CRC"), std::string::npos) << log[0];
         }
     }
     EXPECT_EQ(TextureCache::instance().count(), 0u) << "placeholders are never cached";

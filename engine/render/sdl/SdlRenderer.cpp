@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/render/sdl/SurfaceBlend.h"
+#include "engine/render/sdl/WindowPresenter.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -95,6 +96,18 @@ SDL_Rect pixelRect(const SDL_FRect& r) {
     return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
 }
 
+// The 32-bit format with alpha the renderer takes first (ARGB8888 for SDL's software and GL
+// renderers), else RGBA32.
+Uint32 nativeFormatOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return SDL_PIXELFORMAT_RGBA32;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        const Uint32 f = info.texture_formats[i];
+        if (SDL_BITSPERPIXEL(f) == 32 && SDL_ISPIXELFORMAT_ALPHA(f) && !SDL_ISPIXELFORMAT_FOURCC(f)) return f;
+    }
+    return SDL_PIXELFORMAT_RGBA32;
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : SdlRenderer(renderer, nullptr) {}
@@ -105,22 +118,66 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* owned)
     SDL_RendererInfo info;
     canTarget_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    nativeFormat_ = nativeFormatOf(renderer);
     SDL_AddEventWatch(&SdlRenderer::watchEvents, this);
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+namespace {
+
+// An ARGB8888 surface of width × height pixels with SDL's software renderer drawing into it.
+bool makeSurfaceRenderer(int width, int height, SDL_Surface*& surface, SDL_Renderer*& renderer) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
-        TG_LOG_ERROR("headless drawing surface %dx%d: %s", width, height, SDL_GetError());
-        return nullptr;
+        TG_LOG_ERROR("drawing surface %dx%d: %s", width, height, SDL_GetError());
+        return false;
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
         TG_LOG_ERROR("software renderer: %s", SDL_GetError());
         SDL_FreeSurface(surface);
-        return nullptr;
+        surface = nullptr;
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int width, int height) {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (!makeSurfaceRenderer(width, height, surface, renderer)) return nullptr;
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createPresenting(SDL_Window* window, bool inBackground) {
+    auto presenter = std::make_unique<WindowPresenter>(window, inBackground);
+    int w = 0, h = 0;
+    presenter->outputSize(w, h);
+    std::unique_ptr<SdlRenderer> drawing = createHeadless(std::max(w, 1), std::max(h, 1));
+    if (drawing) drawing->presenter_ = std::move(presenter);
+    return drawing;
+}
+
+bool SdlRenderer::fitSurface(int width, int height) {
+    if (width <= 0 || height <= 0 || (surface_->w == width && surface_->h == height)) return true;
+    // A software renderer draws into one surface for good: a new size takes a new renderer, and
+    // its pictures are uploaded again.
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (!makeSurfaceRenderer(width, height, surface, renderer)) return false;
+    for (SdlUpload* upload : device_->uploads) {
+        upload->drop();
+        upload->failed = false;
+    }
+    scratch_.drop();
+    flat_.drop();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    renderer_ = device_->renderer = renderer;
+    nativeFormat_ = nativeFormatOf(renderer);
+    surface_ = surface;
+    return true;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -129,6 +186,7 @@ SdlRenderer::~SdlRenderer() {
         upload->drop();
     scratch_.drop();
     flat_.drop();
+    presenter_.reset(); // waits for the last frame's update
     device_->alive = false;
     if (surface_) {
         SDL_DestroyRenderer(renderer_);
@@ -172,6 +230,11 @@ void SdlRenderer::OutputTexture::drop() {
 
 void SdlRenderer::beginFrame() {
     if (lost_.exchange(false)) invalidateTextures();
+    if (presenter_) {
+        int w = 0, h = 0;
+        presenter_->outputSize(w, h);
+        fitSurface(w, h);
+    }
     if (SDL_GetRendererOutputSize(renderer_, &outW_, &outH_) != 0) outW_ = outH_ = 0;
     const Size design = designSize_ ? *designSize_ : Director::instance().getVisibleSize();
     sx_ = design.width > 0 ? static_cast<float>(outW_) / design.width : 1;
@@ -198,10 +261,20 @@ SdlUpload* SdlRenderer::resolve(const Texture* texture) {
     }
     const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
     survey(*texture, *upload);
-    // RGBA32 even though the software renderer blits its own ARGB8888 a little faster: its ARGB
-    // blender rounds differently, a few levels per stacked layer.
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!t || SDL_UpdateTexture(t, nullptr, texture->getPixels().data(), w * 4) != 0) {
+    // In the renderer's own format, converted once here: SDL would otherwise convert every copy,
+    // every frame (an opaque full-screen picture: 0.5-1 ms from RGBA32, under 0.1 ms from its own).
+    const Uint32 format = nativeFormat_;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+    const void* pixels = texture->getPixels().data();
+    if (t && format != SDL_PIXELFORMAT_RGBA32) {
+        uploadBuffer_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels, w * 4, format, uploadBuffer_.data(), w * 4) != 0) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+        pixels = uploadBuffer_.data();
+    }
+    if (!t || SDL_UpdateTexture(t, nullptr, pixels, w * 4) != 0) {
         TG_LOG_ERROR("cannot upload picture \"%s\" (%dx%d): %s", texture->getPath().c_str(), w, h,
                      SDL_GetError());
         if (t) SDL_DestroyTexture(t);
@@ -419,23 +492,32 @@ bool SdlRenderer::drawOwn(const Pending& p) {
     const surfaceblend::Picture picture{p.source->getPixels().data(), p.source->getPixelsWide(),
                                         p.source->getPixelsHigh()};
     if (aligned) {
-        // SDL copies an opaque picture at full opacity as fast as we would.
-        if (!p.additive && p.opaque && c.a == 255) return false;
-        // Unscaled and unmirrored only: SDL filters a stretched copy (bilinear), which we leave to it.
         const SDL_Rect dst = pixelRect(bounds(p.v));
         const float w = static_cast<float>(picture.width), h = static_cast<float>(picture.height);
         const SDL_FPoint uv0 = p.v[0].tex_coord, uv1 = p.v[1].tex_coord, uv2 = p.v[2].tex_coord;
         const float su = (uv1.x - uv0.x) * w, sv = (uv0.y - uv2.y) * h; // texels across, down
         const float ox = p.v[1].position.x - p.v[0].position.x, oy = p.v[0].position.y - p.v[2].position.y;
-        if (std::abs(su - ox) > 0.001f || std::abs(sv - oy) > 0.001f ||
-            static_cast<float>(dst.w) != std::round(su) || static_cast<float>(dst.h) != std::round(sv))
-            return false;
-        flush();
-        SDL_RenderFlush(renderer_);
-        surfaceblend::copy(target, picture, static_cast<int>(std::lround(uv0.x * w)),
-                           static_cast<int>(std::lround(uv2.y * h)), dst, c, p.additive);
-        ++own_;
-        return true;
+        const bool acrossOneForOne = std::abs(su - ox) <= 0.001f && static_cast<float>(dst.w) == std::round(su);
+        const bool unscaled = acrossOneForOne && std::abs(sv - oy) <= 0.001f &&
+                              static_cast<float>(dst.h) == std::round(sv);
+        // Squeezed upright, as a banner squeezes a level's layer: one for one across, the
+        // nearest texel row down.
+        const bool squeezed = acrossOneForOne && !unscaled && sv > oy && dst.h > 0;
+        if (unscaled || squeezed) {
+            // SDL copies an opaque picture at full opacity as fast as we would.
+            if (unscaled && !p.additive && p.opaque && c.a == 255) return false;
+            flush();
+            SDL_RenderFlush(renderer_);
+            const int rows = unscaled ? dst.h : static_cast<int>(std::lround(sv));
+            surfaceblend::copy(target, picture, static_cast<int>(std::lround(uv0.x * w)),
+                               static_cast<int>(std::lround(uv2.y * h)), rows, dst, c, p.additive);
+            ++own_;
+            return true;
+        }
+        // Shrunk or mirrored (a layer squeezed for a banner, a picture shown smaller): a
+        // parallelogram like any turned picture, rather than SDL's filtered stretch at several
+        // times the cost. A grown one stays with SDL, whose filter hides the larger texels.
+        if (std::abs(su) + 0.001f < std::abs(ox) || std::abs(sv) + 0.001f < std::abs(oy)) return false;
     }
     const auto corner = [](const SDL_Vertex& v) {
         return surfaceblend::Corner{v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
@@ -500,7 +582,12 @@ void SdlRenderer::endFrame() {
             kept_.reset();
         }
     }
+    present();
+}
+
+void SdlRenderer::present() {
     SDL_RenderPresent(renderer_);
+    if (presenter_) presenter_->show(surface_);
 }
 
 bool SdlRenderer::takeKeptFrame(Image& out) {

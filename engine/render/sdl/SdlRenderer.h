@@ -16,12 +16,14 @@
 // ones of one colour are drawn by our loops (SurfaceBlend.h) straight into the pixels, after SDL's
 // queued work, replacing the scratch target there. Scaled unrotated pictures (which SDL filters),
 // opaque copies, quads coloured per corner and tiny turned ones stay with SDL.
-// Textures are uploaded the first time they are drawn, and again after the device lost them
+// Textures are uploaded in the renderer's own pixel format the first time they are drawn, and again after the device lost them
 // (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET). The design area is stretched over
 // the whole output, x and y independently.
 //
-// Two forms share all of the drawing code: a windowed one drawing through an SDL_Renderer that
-// the host made, and a headless one drawing with the software renderer into its own surface.
+// Three forms share all of the drawing code: a windowed one drawing through an SDL_Renderer that
+// the host made, a headless one drawing with the software renderer into its own surface, and a
+// presenting one drawing into its own surface as headless and showing each frame in a window
+// (WindowPresenter), where no GPU draws faster than our own blending.
 
 #include "engine/render/Renderer.h"
 
@@ -34,6 +36,8 @@
 
 namespace tg {
 
+class WindowPresenter;
+
 class SdlRenderer : public Renderer {
 public:
     // Draws through renderer, which the host made and keeps (and destroys after this).
@@ -41,6 +45,10 @@ public:
     // Software rendering into an own surface of width × height pixels; needs no display.
     // nullptr (with a log line) on failure.
     static std::unique_ptr<SdlRenderer> createHeadless(int width, int height);
+    // Draws as headless into a surface of the window's size (made again when that changes) and
+    // shows each frame in window, which has no SDL_Renderer and outlives this; inBackground: see
+    // WindowPresenter. nullptr (with a log line) on failure.
+    static std::unique_ptr<SdlRenderer> createPresenting(SDL_Window* window, bool inBackground);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -61,7 +69,8 @@ public:
     void invalidateTextures();
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
-    // The headless form's surface (nullptr when windowed). Valid after endFrame.
+    // The headless and presenting forms' surface (nullptr when drawing through the window's
+    // renderer). Valid after endFrame.
     SDL_Surface* surface() const { return surface_; }
     // Output pixels.
     int outputWidth() const { return outW_; }
@@ -101,6 +110,8 @@ private:
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* owned);
+    bool fitSurface(int width, int height);
+    void present();
     Upload* resolve(const Texture* texture);
     bool hidesOutput(const Pending& p) const;
     void drawPending();
@@ -113,7 +124,8 @@ private:
     static int watchEvents(void* self, SDL_Event* event);
 
     SDL_Renderer* renderer_;
-    SDL_Surface* surface_ = nullptr; // owned, headless only
+    SDL_Surface* surface_ = nullptr; // owned, headless and presenting only
+    std::unique_ptr<WindowPresenter> presenter_; // presenting only
     std::shared_ptr<Device> device_;
     std::atomic<bool> lost_{false};
     std::optional<Size> designSize_;
@@ -148,6 +160,8 @@ private:
     OutputTexture flat_;    // one colour over the whole output
     SDL_Color flatColour_{};
     std::vector<Uint32> tintBuffer_;
+    std::vector<Uint32> uploadBuffer_; // a picture in nativeFormat_
+    Uint32 nativeFormat_ = SDL_PIXELFORMAT_RGBA32;
     long uploads_ = 0;
 
     bool keepNext_ = false;

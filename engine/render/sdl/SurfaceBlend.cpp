@@ -66,6 +66,18 @@ template <bool Additive> void blendRow(Uint* d, const RowBuffers& b, int n) {
                          reinterpret_cast<const std::uint8_t*>(b.alpha.data()), n * 4);
 }
 
+// A staged row onto d, given the OR and the AND of its texels' alphas: nothing when every texel is
+// clear, a plain copy when every one is opaque at full opacity (Normal), else the blend.
+template <bool Additive>
+void finishRow(Uint* d, const RowBuffers& b, int n, Uint anyAlpha, Uint allAlpha, const SDL_Color& c) {
+    if (!anyAlpha) return;
+    if (!Additive && allAlpha == 0xFF && c.a == 255) {
+        std::memcpy(d, b.colour.data(), static_cast<std::size_t>(n) * 4);
+        return;
+    }
+    blendRow<Additive>(d, b, n);
+}
+
 // An RGBA texel word, multiplied by the tint, into the two buffers at i.
 template <bool Additive, Tint T> inline void stage(Uint word, const SDL_Color& c, RowBuffers& b, int i) {
     Uint r = word & 0xFF, g = word >> 8 & 0xFF, bl = word >> 16 & 0xFF, a = word >> 24;
@@ -100,24 +112,28 @@ bool clip(const Target& t, SDL_Rect& r) {
 }
 
 template <bool Additive, Tint T>
-void copyRows(const Target& target, const Picture& pic, int srcX, int srcY, SDL_Rect dst, SDL_Rect visible,
-              SDL_Color c) {
-    const int dx = srcX - dst.x, dy = srcY - dst.y;
+void copyRows(const Target& target, const Picture& pic, int srcX, int srcY, int srcRows, SDL_Rect dst,
+              SDL_Rect visible, SDL_Color c) {
+    const int dx = srcX - dst.x;
     RowBuffers& b = buffers();
     b.fit(visible.w);
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        // The texel row under the pixel row's centre.
+        const int texelRow =
+            srcY + static_cast<int>((2 * static_cast<std::int64_t>(y - dst.y) + 1) * srcRows / (2 * dst.h));
         const std::uint8_t* src =
-            pic.rgba + (static_cast<std::size_t>(y + dy) * static_cast<std::size_t>(pic.width) +
+            pic.rgba + (static_cast<std::size_t>(texelRow) * static_cast<std::size_t>(pic.width) +
                         static_cast<std::size_t>(visible.x + dx)) *
                            4;
-        Uint any = 0;
+        Uint any = 0, all = 0xFF;
         for (int x = 0; x < visible.w; ++x) {
             Uint word;
             std::memcpy(&word, src + x * 4, 4);
             any |= word >> 24;
+            all &= word >> 24;
             stage<Additive, T>(word, c, b, x);
         }
-        if (any) blendRow<Additive>(row(target, y) + visible.x, b, visible.w); // rows of clear texels skipped
+        finishRow<Additive>(row(target, y) + visible.x, b, visible.w, any, all, c);
     }
 }
 
@@ -165,18 +181,29 @@ void spans(const Target& target, const Picture& pic, const Corner& o, double e1x
         auto fy = static_cast<std::int64_t>(std::llround(ty * 65536));
         RowBuffers& b = buffers();
         b.fit(xb - xa);
-        for (int i = 0; i < xb - xa; ++i, fx += stepX, fy += stepY) {
-            const int ix = std::clamp(static_cast<int>(fx >> 16), 0, maxX);
-            const int iy = std::clamp(static_cast<int>(fy >> 16), 0, maxY);
+        Uint any = 0, all = 0xFF;
+        const auto texel = [&](int i, int ix, const std::uint8_t* texelRow) {
             Uint word;
-            std::memcpy(&word,
-                        pic.rgba + (static_cast<std::size_t>(iy) * static_cast<std::size_t>(pic.width) +
-                                    static_cast<std::size_t>(ix)) *
-                                       4,
-                        4);
+            std::memcpy(&word, texelRow + static_cast<std::size_t>(ix) * 4, 4);
+            any |= word >> 24;
+            all &= word >> 24;
             stage<Additive, T>(word, c, b, i);
+        };
+        const auto texelRowAt = [&](std::int64_t f) {
+            return pic.rgba + static_cast<std::size_t>(std::clamp(static_cast<int>(f >> 16), 0, maxY)) *
+                                  static_cast<std::size_t>(pic.width) * 4;
+        };
+        const int n = xb - xa;
+        if (stepY == 0) {
+            // Unturned (scaled, mirrored): one row of texels for the whole span.
+            const std::uint8_t* texelRow = texelRowAt(fy);
+            for (int i = 0; i < n; ++i, fx += stepX)
+                texel(i, std::clamp(static_cast<int>(fx >> 16), 0, maxX), texelRow);
+        } else {
+            for (int i = 0; i < xb - xa; ++i, fx += stepX, fy += stepY)
+                texel(i, std::clamp(static_cast<int>(fx >> 16), 0, maxX), texelRowAt(fy));
         }
-        blendRow<Additive>(row(target, y) + xa, b, xb - xa);
+        finishRow<Additive>(row(target, y) + xa, b, xb - xa, any, all, c);
     }
 }
 
@@ -210,14 +237,15 @@ void fill(const Target& target, SDL_Rect rect, SDL_Color colour, bool additive) 
         fillRows<false>(target, rect, colour);
 }
 
-void copy(const Target& target, const Picture& picture, int srcX, int srcY, SDL_Rect dst, SDL_Color tint,
-          bool additive) {
-    if (srcX < 0 || srcY < 0 || srcX + dst.w > picture.width || srcY + dst.h > picture.height || tint.a == 0)
+void copy(const Target& target, const Picture& picture, int srcX, int srcY, int srcRows, SDL_Rect dst,
+          SDL_Color tint, bool additive) {
+    if (srcX < 0 || srcY < 0 || srcRows < dst.h || srcX + dst.w > picture.width ||
+        srcY + srcRows > picture.height || tint.a == 0 || dst.h <= 0)
         return;
     SDL_Rect visible = dst;
     if (!clip(target, visible)) return;
     withModes(additive, tint, [&](auto add, auto tinted) {
-        copyRows<add(), tinted()>(target, picture, srcX, srcY, dst, visible, tint);
+        copyRows<add(), tinted()>(target, picture, srcX, srcY, srcRows, dst, visible, tint);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Our own pixel loops for drawing straight into an ARGB8888 surface: one-colour fills, unscaled
-// rectangle copies and turned parallelograms of an RGBA picture, each multiplied by one colour and blended
+// Our own pixel loops for drawing straight into an ARGB8888 surface: one-colour fills, upright
+// rectangle copies (one for one, or squeezed upright) and turned parallelograms of an RGBA picture, each multiplied by one colour and blended
 // Normal (by its alpha) or Additive. SDL's software renderer blends at 20 to 30 instructions a
 // pixel; these lay a row's texels out and blend the row in one vectorised loop, a few instructions
 // a pixel. Integer maths, nearest sampling, rounding as SDL's blender (within a level or two).
@@ -27,11 +27,12 @@ struct Picture {
 // One colour over rect (output pixels, clipped to the target).
 void fill(const Target& target, SDL_Rect rect, SDL_Color colour, bool additive);
 
-// The picture's texels from (srcX, srcY) on, one for one onto dst (output pixels, clipped to the
-// target), multiplied by tint. Nothing when dst reaches beyond the picture. (Scaled copies are
-// left to SDL, which filters them.)
-void copy(const Target& target, const Picture& picture, int srcX, int srcY, SDL_Rect dst, SDL_Color tint,
-          bool additive);
+// The picture's texels from (srcX, srcY) on onto dst (output pixels, clipped to the target),
+// multiplied by tint: one for one across, and srcRows texel rows (dst.h or more) over dst's rows,
+// the nearest to each pixel row's centre (a layer squeezed for a banner). Nothing when that
+// reaches beyond the picture.
+void copy(const Target& target, const Picture& picture, int srcX, int srcY, int srcRows, SDL_Rect dst,
+          SDL_Color tint, bool additive);
 
 // A point in output pixels with its texture coordinate (0..1, (0, 0) at the top-left texel).
 struct Corner {

@@ -1,11 +1,16 @@
 package co.mopsalt.twirlgala;
 
 import java.io.IOException;
+import java.io.InputStream;
+import java.io.OutputStream;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.nio.file.StandardOpenOption;
+import java.security.SecureRandom;
 import java.time.LocalDateTime;
 import java.time.format.DateTimeFormatter;
 import java.util.List;
@@ -55,19 +60,60 @@ final class Gallery {
 
     /**
      * Copies source into folder as "TwirlGala-<date>-<time>.png" (then "-2", "-3", ... when taken)
-     * and answers the new file. Never replaces a file: a name is claimed by the copy itself.
+     * and answers the new file. Never replaces a file and never follows a link: the bytes go to a
+     * fresh hidden file first (created new, so nothing planted under its name is opened), which
+     * then claims the first free name; a reader never sees half a photo under that name. A source
+     * that is a link is refused.
      */
     static Path copyStamped(Path source, Path folder, LocalDateTime when) throws IOException {
         Files.createDirectories(folder);
-        String stem = "TwirlGala-" + STAMP.format(when);
-        for (int n = 1; n < 10000; n++) {
-            Path target = folder.resolve(n == 1 ? stem + ".png" : stem + "-" + n + ".png");
+        Path part = freshPart(folder);
+        try {
+            try (InputStream in = Files.newInputStream(source, LinkOption.NOFOLLOW_LINKS);
+                 OutputStream out = Files.newOutputStream(part, StandardOpenOption.WRITE)) {
+                in.transferTo(out);
+            }
+            String stem = "TwirlGala-" + STAMP.format(when);
+            for (int n = 1; n < 10000; n++) {
+                Path target = folder.resolve(n == 1 ? stem + ".png" : stem + "-" + n + ".png");
+                if (claim(target, part)) return target;
+            }
+            throw new IOException("no free name for " + stem + " in " + folder);
+        } finally {
+            Files.deleteIfExists(part);
+        }
+    }
+
+    private static final SecureRandom RANDOM = new SecureRandom();
+
+    /** A new empty ".TwirlGala-XXXXXXXX.part" in folder, made by this call (never one already there). */
+    private static Path freshPart(Path folder) throws IOException {
+        for (int tries = 0; ; tries++) {
+            Path part = folder.resolve(String.format(".TwirlGala-%08x.part", RANDOM.nextInt()));
             try {
-                return Files.copy(source, target);
+                Files.newOutputStream(part, StandardOpenOption.CREATE_NEW, StandardOpenOption.WRITE).close();
+                return part;
             } catch (FileAlreadyExistsException taken) {
-                // try the next name
+                if (tries > 100) throw taken;
             }
         }
-        throw new IOException("no free name for " + stem + " in " + folder);
+    }
+
+    /**
+     * Gives part the name target unless something (a file, a link) is there already: a hard link
+     * is made only where nothing is. A folder that has no hard links gets a plain move, checked
+     * first.
+     */
+    private static boolean claim(Path target, Path part) throws IOException {
+        try {
+            Files.createLink(target, part);
+            return true;
+        } catch (FileAlreadyExistsException taken) {
+            return false;
+        } catch (UnsupportedOperationException | IOException noLinks) {
+            if (Files.exists(target, LinkOption.NOFOLLOW_LINKS)) return false;
+            Files.move(part, target);
+            return true;
+        }
     }
 }

@@ -1,0 +1,42 @@
+#pragma once
+// Shows frames drawn in memory in a window, through the window's own surface (no SDL_Renderer):
+// one unblended copy into it, then SDL_UpdateWindowSurface. Where the host says the video
+// driver allows it (X11), the update runs on a thread of its own: it waits for the display
+// server to take the pixels, a few milliseconds on a busy machine that the game's thread spends
+// on the next frame instead.
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace tg {
+
+class WindowPresenter {
+public:
+    WindowPresenter(SDL_Window* window, bool inBackground);
+    ~WindowPresenter();
+    WindowPresenter(const WindowPresenter&) = delete;
+    WindowPresenter& operator=(const WindowPresenter&) = delete;
+
+    // The window's drawable size in pixels.
+    void outputSize(int& width, int& height) const;
+    // Copies frame into the window (stretched when the sizes differ) and shows it; in the
+    // background, returns once copied. Waits for the last frame's update first.
+    void show(SDL_Surface* frame);
+
+private:
+    void waitIdle();
+    void run();
+
+    SDL_Window* window_;
+    bool inBackground_;
+    bool failed_ = false; // the window surface was refused: said once
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool due_ = false, quit_ = false;
+};
+
+} // namespace tg

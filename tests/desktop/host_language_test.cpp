@@ -1,0 +1,87 @@
+// The desktop host's language: --language, else the environment's, else English, said once.
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "platform/desktop/DemoApplication.h"
+#include "platform/desktop/Host.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tg::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Started {
+    std::string folder;               // the language folder searched first
+    std::vector<std::string> language; // the log lines about the language
+};
+
+// Starts the demo headless for a frame with only the given locale variables set.
+Started start(const std::map<std::string, std::string>& env, const std::string& option = "") {
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* old = std::getenv(name);
+        saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        const auto it = env.find(name);
+        if (it == env.end())
+            ::unsetenv(name);
+        else
+            ::setenv(name, it->second.c_str(), 1);
+    }
+    Started started;
+    setLogSink([&](LogLevel, const std::string& line) {
+        if (line.rfind("language:", 0) == 0) started.language.push_back(line);
+    });
+    Options options;
+    options.headless = true;
+    options.frames = 1;
+    options.language = option;
+    options.dataDir = (fs::temp_directory_path() / ("tg-language-" + std::to_string(::getpid()))).string();
+    std::ostringstream out, report;
+    {
+        DemoApplication app(report);
+        Host host(options, out);
+        EXPECT_EQ(host.run(app), kExitOk);
+        started.folder = FileUtils::instance().getLanguageFolder();
+    }
+    setLogSink({});
+    FileUtils::instance().reset();
+    fs::remove_all(options.dataDir);
+    for (const auto& [name, value] : saved) {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+    return started;
+}
+
+TEST(HostLanguage, ALocaleTheGameLacksStartsInEnglishAndSaysSoOnce) {
+    const Started s = start({{"LANG", "ja_JP.UTF-8"}});
+    EXPECT_EQ(s.folder, "");
+    ASSERT_EQ(s.language.size(), 1u);
+    EXPECT_EQ(s.language[0], "language: the game does not speak ja_JP.UTF-8; playing in English");
+}
+
+TEST(HostLanguage, TheEnvironmentOrTheOptionChooses) {
+    EXPECT_EQ(start({{"LANG", "fr_FR.UTF-8"}}).folder, "languages/fr/");
+    EXPECT_EQ(start({{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "pt_BR.UTF-8"}}).folder, "languages/pt-BR/");
+    EXPECT_EQ(start({{"LANGUAGE", "nl:ru"}, {"LANG", "es_ES.UTF-8"}}).folder, "languages/ru/");
+    EXPECT_EQ(start({{"LANG", "fr_FR.UTF-8"}}, "de").folder, "languages/de/");
+    EXPECT_EQ(start({{"LANG", "ja_JP.UTF-8"}}, "en").language, std::vector<std::string>{}); // asked for: no fallback
+    const Started plain = start({{"LANG", "C.UTF-8"}});
+    EXPECT_EQ(plain.folder, "");
+    EXPECT_TRUE(plain.language.empty()) << plain.language.front();
+    EXPECT_EQ(start({{"LANG", "en_GB.UTF-8"}}).language, std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace tg::desktop

@@ -5,10 +5,11 @@
 //   BM_LoadFolderCache / BM_LoadFolder<lib>    32 PNGs through the texture cache vs each decoder
 //                                              bare on the same files (Libpng, Stb, Spng);
 //                                              goal: the cache ≤ 1.1 × the fastest
-//   BM_CaptureStall                            main-thread time a capture adds to the game, with
-//                                              frames paced at 1/30 s (the reported time, over the
-//                                              three frames from the captured one to the
-//                                              completion); goal ≤ one frame interval
+//   BM_CaptureStall/paced/cached               time a capture adds to the game's frames, from
+//                                              the captured one to the completion, which shows the
+//                                              capture as a level does; paced at 1/30 s as in a
+//                                              window or back to back as headless; goal: no frame
+//                                              over 33.3 ms (worst_ms)
 //   BM_EncodeFrame/level                       one 960 × 640 frame to PNG at a zlib level
 #include "bench/BareDecoders.h"
 #include "engine/actions/Actions.h"
@@ -240,8 +241,13 @@ struct CaptureScene {
 using Clock = std::chrono::steady_clock;
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// range(0): 1 paced as in a window (each frame starts 1/30 s after the one before), 0 back to
+// back as headless. range(1): 1 the completion shows the capture as a level does (Sprite::create
+// of the written file, which the capture left in the texture cache), 0 the same after emptying
+// the cache, so the file is decoded again (how the game did it before).
 void BM_CaptureStall(benchmark::State& state) {
     CaptureScene s;
+    const bool paced = state.range(0) != 0, cached = state.range(1) != 0;
     Director& director = Director::instance();
     // An ordinary frame, for reference.
     const auto before = Clock::now();
@@ -249,21 +255,31 @@ void BM_CaptureStall(benchmark::State& state) {
     for (int i = 0; i < kReference; ++i) director.mainLoop();
     const double frame = seconds(Clock::now() - before) / kReference;
 
-    double capturedFrame = 0, between = 0, completionFrame = 0;
+    double capturedFrame = 0, between = 0, completionFrame = 0, worst = 0;
     int completions = 0;
+    RefPtr<Sprite> shown;
     const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
     for (auto _ : state) {
-        captureScreen([&](bool ok, const std::string&) { completions += ok; }, "GalleryImageName.png");
-        // The host paces frames: each starts one interval after the one before.
+        TextureCache::instance().removeAllTextures(); // as a level does before its capture
+        captureScreen(
+            [&](bool ok, const std::string& path) {
+                completions += ok;
+                if (!cached) TextureCache::instance().removeAllTextures();
+                shown = Sprite::create(path); // the photo frame's picture
+            },
+            "GalleryImageName.png");
         Clock::duration took[3];
         for (auto& t : took) {
             const auto start = Clock::now();
             director.mainLoop(); // the captured frame, one more, and the one the completion runs in
             t = Clock::now() - start;
-            std::this_thread::sleep_until(start + interval);
+            if (paced) std::this_thread::sleep_until(start + interval);
         }
         double extra = 0;
-        for (const auto& t : took) extra += std::max(0.0, seconds(t) - frame);
+        for (const auto& t : took) {
+            extra += std::max(0.0, seconds(t) - frame);
+            worst = std::max(worst, seconds(t));
+        }
         capturedFrame += seconds(took[0]);
         between += seconds(took[1]);
         completionFrame += seconds(took[2]);
@@ -274,9 +290,15 @@ void BM_CaptureStall(benchmark::State& state) {
     state.counters["captured_ms"] = capturedFrame / n * 1000;
     state.counters["next_ms"] = between / n * 1000;
     state.counters["completion_ms"] = completionFrame / n * 1000;
+    state.counters["worst_ms"] = worst * 1000;
     state.counters["ok"] = completions / n;
 }
-BENCHMARK(BM_CaptureStall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_CaptureStall)
+    ->ArgsProduct({{1, 0}, {1, 0}})
+    ->ArgNames({"paced", "cached"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 void BM_EncodeFrame(benchmark::State& state) {
     CaptureScene s;

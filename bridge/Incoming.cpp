@@ -2,7 +2,6 @@
 
 #include "bridge/Envelope.h"
 #include "bridge/NDKHelper.h"
-#include "bridge/jni/JniLayer.h"
 
 #include <cstdio>
 
@@ -18,22 +17,6 @@ void receiveFromJava(std::string_view text) {
     // json_object_get answers nullptr for a document that is not an object.
     NDKHelper::HandleMessage(json_object_get(document, kNameKey), json_object_get(document, kParamsKey));
     json_decref(document);
-}
-
-} // namespace bridge
-
-namespace bridge {
-
-void deliverAsJava(std::string_view text) {
-    jni::StaticMethod deliver;
-    if (!jni::findStaticMethod(deliver, kJavaClass, "deliverNow", "(Ljava/lang/String;)V")) {
-        receiveFromJava(text);
-        return;
-    }
-    jstring javaText = jni::newString(deliver.env, text);
-    if (javaText) jni::callStaticVoid(deliver, javaText);
-    jni::deleteLocalRef(deliver.env, javaText);
-    jni::deleteLocalRef(deliver.env, deliver.classRef);
 }
 
 } // namespace bridge

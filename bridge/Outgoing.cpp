@@ -1,23 +1,8 @@
 #include "bridge/Outgoing.h"
 
 #include "bridge/Envelope.h"
-#include "bridge/jni/JniLayer.h"
-#include "engine/base/Log.h"
 
 namespace bridge {
-
-bool deliverToJava(const std::string& envelope) {
-    jni::StaticMethod receiver;
-    if (!jni::findStaticMethod(receiver, kJavaClass, kJavaReceiver, kJavaReceiverSignature)) {
-        if (jni::javaVm()) TG_LOG_WARN("bridge: no receiver %s.%s in the Java VM", kJavaClass, kJavaReceiver);
-        return false;
-    }
-    jstring text = jni::newString(receiver.env, envelope);
-    const bool delivered = text && jni::callStaticVoid(receiver, text);
-    jni::deleteLocalRef(receiver.env, text);
-    jni::deleteLocalRef(receiver.env, receiver.classRef);
-    return delivered;
-}
 
 void sendMessage(const std::string& name, tg::Ref* params) {
     const std::string envelope = encodeEnvelope(name, params);

@@ -1,8 +1,9 @@
-"""The desktop icon: a candy tile with a twirling ball gown, a sparkle and a star.
+"""The app icon: a candy tile with a twirling ball gown, a sparkle and a star.
 
 Folder desktop/hicolor holds it as the icon theme wants it (the install copies the folder into
-share/icons/hicolor for the menu entry): PNGs at the usual sizes and a scalable SVG. The window's
-own icon is misc/windowIcon.png, the one file of these the game loads (platform/desktop/SdlView.cpp).
+share/icons/hicolor for the menu entry): PNGs at the usual sizes and a scalable SVG. The web build
+puts desktop/icon-192.png and the 512 px one beside its page for the web app manifest. The window's
+own icon is host/windowIcon.png, the one file of these the game loads (platform/desktop/SdlView.cpp).
 """
 import cairo
 
@@ -10,9 +11,10 @@ from kit import paint as P, scenery as S
 
 SIZE = 256  # design units of the drawing
 # Sizes drawn from the 256 px picture, filtered down (the outlines keep their weight), and drawn
-# afresh at twice the scale.
+# afresh at their own scale.
 SMALLER = (16, 22, 24, 32, 48, 64, 128)
 LARGER = (512,)
+WEB_ICON = 192
 WINDOW_ICON = 64
 
 
@@ -113,12 +115,12 @@ def build(tree):
     c.save(tree, _theme_path(SIZE))
     for size in SMALLER:
         _scaled(c.surface, size).write_to_png(tree.path(_theme_path(size)))
-    _scaled(c.surface, WINDOW_ICON).write_to_png(tree.path("misc/windowIcon.png"))
-    for size in LARGER:
+    _scaled(c.surface, WINDOW_ICON).write_to_png(tree.path("host/windowIcon.png"))
+    for size, rel in [(size, _theme_path(size)) for size in LARGER] + [(WEB_ICON, "desktop/icon-192.png")]:
         big = P.Canvas(size, size)
         big.ctx.scale(size / SIZE, size / SIZE)
         _draw(big.ctx)
-        big.save(tree, _theme_path(size))
+        big.save(tree, rel)
     svg = cairo.SVGSurface(tree.path("desktop/hicolor/scalable/apps/twirlgala.svg"), SIZE, SIZE)
     ctx = cairo.Context(svg)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)

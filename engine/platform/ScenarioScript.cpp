@@ -1,6 +1,7 @@
 #include "engine/platform/ScenarioScript.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <optional>
 
@@ -58,8 +59,19 @@ std::optional<double> number(const Token& t) {
     const char* first = t.text.data();
     const char* last = first + t.text.size();
     if (*first == '+') ++first; // from_chars takes no plus sign
+#ifdef __EMSCRIPTEN__
+    // The web build's C++ library has no from_chars for doubles: strtod, kept to the same
+    // decimal forms (no blanks, signs after the first, or hexadecimal).
+    const std::string text(first, last);
+    if (text.empty() || text.find_first_of(" \t\n+xXpP", text[0] == '-' ? 1 : 0) != std::string::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+#else
     const auto [end, ec] = std::from_chars(first, last, value);
     if (ec != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
+#endif
     return value;
 }
 

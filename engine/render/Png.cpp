@@ -1,6 +1,5 @@
 #include "engine/render/Png.h"
 
-#include <png.h>
 #include <zlib.h>
 
 // stb_image (libstb-dev) decodes: its own inflate makes it 1.6 times as fast as libpng on the
@@ -14,12 +13,15 @@
 #define STBI_MAX_DIMENSIONS 8192 // kMaxPictureSide
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace tg {
 
@@ -103,17 +105,90 @@ bool decodePng(const std::uint8_t* data, std::size_t size, Image& out, std::stri
 }
 
 namespace {
+
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-void onPngError(png_structp png, png_const_charp message) {
-    auto* error = static_cast<std::string*>(png_get_error_ptr(png));
-    *error = message;
-    png_longjmp(png, 1);
+void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift : {24, 16, 8, 0})
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
-void onPngWarning(png_structp, png_const_charp) {}
+void putChunk(std::vector<std::uint8_t>& out, const char* type, const std::uint8_t* data, std::size_t size) {
+    putBigEndian(out, static_cast<std::uint32_t>(size));
+    out.insert(out.end(), type, type + 4);
+    if (size) out.insert(out.end(), data, data + size);
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    if (size) crc = crc32(crc, data, static_cast<uInt>(size));
+    putBigEndian(out, static_cast<std::uint32_t>(crc));
+}
+
+// One horizontal strip of the picture, its rows filtered (each byte less the one a pixel to its
+// left: PNG's Sub filter, cheap and good on flat cartoon art) and deflated raw, ending byte-aligned
+// (a sync flush) so that strips deflated apart join into one stream; the last one ends it.
+struct Strip {
+    int y0, y1;
+    bool last;
+    std::vector<std::uint8_t> deflated;
+    uLong adler = 1; // of the filtered bytes
+    std::size_t filteredBytes = 0;
+    bool ok = false;
+};
+
+void deflateStrip(const std::uint8_t* rgba, int width, int level, Strip& strip) {
+    z_stream z{};
+    if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> row(rowBytes + 1);
+    row[0] = 1; // Sub
+    strip.deflated.resize(deflateBound(&z, static_cast<uLong>((rowBytes + 1) * (strip.y1 - strip.y0))) + 64);
+    z.next_out = strip.deflated.data();
+    z.avail_out = static_cast<uInt>(strip.deflated.size());
+    bool ok = true;
+    for (int y = strip.y0; y < strip.y1 && ok; ++y) {
+        const std::uint8_t* p = rgba + static_cast<std::size_t>(y) * rowBytes;
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            row[i + 1] = static_cast<std::uint8_t>(p[i] - (i >= 4 ? p[i - 4] : 0));
+        strip.adler = adler32(strip.adler, row.data(), static_cast<uInt>(row.size()));
+        strip.filteredBytes += row.size();
+        z.next_in = row.data();
+        z.avail_in = static_cast<uInt>(row.size());
+        ok = deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_in == 0;
+    }
+    ok = ok && deflate(&z, strip.last ? Z_FINISH : Z_SYNC_FLUSH) == (strip.last ? Z_STREAM_END : Z_OK);
+    strip.deflated.resize(z.total_out);
+    deflateEnd(&z);
+    strip.ok = ok;
+}
+
+// The zlib stream of the filtered picture, deflated in strips on several threads when it is large
+// (a full-screen capture: three to four times sooner).
+bool deflatePicture(const std::uint8_t* rgba, int width, int height, int level, std::vector<std::uint8_t>& out) {
+    constexpr int kRowsAStrip = 128;
+    const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int count = std::clamp(height / kRowsAStrip, 1, std::min(hardware, 4));
+    std::vector<Strip> strips;
+    for (int i = 0; i < count; ++i)
+        strips.push_back({height * i / count, height * (i + 1) / count, i + 1 == count, {}, 1, 0, false});
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < strips.size(); ++i)
+        helpers.emplace_back(deflateStrip, rgba, width, level, std::ref(strips[i]));
+    deflateStrip(rgba, width, level, strips[0]);
+    for (std::thread& t : helpers)
+        t.join();
+    out = {0x78, 0x01}; // deflate, 32 KB window
+    uLong adler = 1;
+    for (const Strip& strip : strips) {
+        if (!strip.ok) return false;
+        out.insert(out.end(), strip.deflated.begin(), strip.deflated.end());
+        adler = &strip == &strips[0] ? strip.adler
+                                     : adler32_combine(adler, strip.adler, static_cast<z_off_t>(strip.filteredBytes));
+    }
+    putBigEndian(out, static_cast<std::uint32_t>(adler));
+    return true;
+}
+
 } // namespace
 
 bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int height, int level,
@@ -136,36 +211,24 @@ bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int 
 }
 
 bool writePng(std::FILE* file, const std::uint8_t* rgba, int width, int height, int level, std::string& error) {
-    if (!rgba || width <= 0 || height <= 0) {
+    if (!rgba || width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
         error = "no pixels";
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, onPngError, onPngWarning);
-    if (!png) {
-        error = "out of memory";
+    std::vector<std::uint8_t> stream;
+    if (!deflatePicture(rgba, width, height, std::clamp(level, 0, 9), stream)) {
+        error = "the pixels could not be compressed";
         return false;
     }
-    png_infop info = png_create_info_struct(png);
-    // Row pointers live outside the jump so nothing with a destructor is skipped by longjmp.
-    std::vector<png_const_bytep> rows(static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = rgba + static_cast<std::size_t>(y) * width * 4;
-    volatile bool ok = false; // read after a longjmp
-    if (info && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_set_compression_level(png, level);
-        // One cheap filter: the adaptive choice costs more time than it saves bytes on flat art.
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, level <= 3 ? PNG_FILTER_SUB : PNG_ALL_FILTERS);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                     PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
-                     PNG_FILTER_TYPE_BASE);
-        png_write_info(png, info);
-        png_write_image(png, const_cast<png_bytepp>(rows.data()));
-        png_write_end(png, nullptr);
-        ok = true;
-    }
-    png_destroy_write_struct(&png, info ? &info : nullptr);
-    if (!ok) return false;
-    if (std::fflush(file) != 0 || std::ferror(file)) {
+    std::vector<std::uint8_t> header;
+    putBigEndian(header, static_cast<std::uint32_t>(width));
+    putBigEndian(header, static_cast<std::uint32_t>(height));
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits, RGBA, deflate, adaptive filters, no interlace
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    putChunk(png, "IHDR", header.data(), header.size());
+    putChunk(png, "IDAT", stream.data(), stream.size());
+    putChunk(png, "IEND", nullptr, 0);
+    if (std::fwrite(png.data(), 1, png.size(), file) != png.size() || std::fflush(file) != 0 || std::ferror(file)) {
         error = std::strerror(errno);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
-// PNG reading (stb_image) and writing (libpng), for the texture cache and the screen capture.
+// PNG reading (stb_image) and writing (our own, on zlib), for the texture cache and the screen
+// capture.
 
 #include "engine/render/Image.h"
 
@@ -18,8 +19,9 @@ constexpr int kMaxPictureSide = 8192;
 // picture is larger than kMaxPictureSide.
 bool decodePng(const std::uint8_t* data, std::size_t size, Image& out, std::string& error);
 
-// Writes RGBA8 rows (from the top) as a PNG file. level: zlib level 0..9 (1 is fast and still
-// small for flat cartoon pictures). False with a reason in `error` when the file cannot be written.
+// Writes RGBA8 rows (from the top) as a PNG file, every row Sub-filtered, a large picture
+// compressed in strips on up to four threads. level: zlib level 0..9 (1 is fast and still small
+// for flat cartoon pictures). False with a reason in `error` when the file cannot be written.
 bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int height, int level,
               std::string& error);
 // The same into an open file, which stays open (flushed) for the caller to close.

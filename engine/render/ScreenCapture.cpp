@@ -5,6 +5,7 @@
 #include "engine/files/ReplaceFile.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 #include <cerrno>
@@ -56,19 +57,31 @@ std::string encode(const std::shared_ptr<const Image>& image, const std::string&
 // intervals: a full-screen PNG takes about one even at a fast level.
 constexpr int kFramesToCompletion = 2;
 
-void complete(Request request, std::shared_future<std::string> fault) {
+void complete(Request request, std::shared_future<std::string> fault, std::shared_ptr<const Image> frame) {
     // Shared with the schedule's copies of the call-back; its address names the schedule.
     auto framesSeen = std::make_shared<int>(0);
     Director::instance().getScheduler().schedule(
-        [request = std::move(request), fault = std::move(fault), framesSeen](float) {
+        [request = std::move(request), fault = std::move(fault), frame = std::move(frame), framesSeen](float) {
             if (++*framesSeen != kFramesToCompletion) return;
             const std::string& why = fault.get();
             if (!why.empty())
                 TG_LOG_ERROR("screen capture: cannot write %s: %s", request.path.c_str(), why.c_str());
+            // The file holds exactly these pixels: whoever shows the capture next (the photo
+            // frame) takes them from the cache rather than decoding the file again, about half
+            // a frame's time on the main thread.
+            else if (frame)
+                TextureCache::instance().addWrittenImage(request.path, *frame);
             request.callback(why.empty(), request.path);
         },
         framesSeen.get(), 0, kFramesToCompletion - 1, 0, false, "screenCapture");
 }
+
+// A build without threads (the web) encodes on the main thread when the result is collected.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kEncodeLaunch = std::launch::deferred;
+#else
+constexpr std::launch kEncodeLaunch = std::launch::async;
+#endif
 
 void finishRound(const std::shared_ptr<Round>& round) {
     gOpenRound.reset(); // later requests wait for the next frame
@@ -80,13 +93,13 @@ void finishRound(const std::shared_ptr<Round>& round) {
     for (Request& request : round->requests) {
         std::shared_future<std::string> fault;
         if (frame) {
-            fault = std::async(std::launch::async, encode, frame, request.path).share();
+            fault = std::async(kEncodeLaunch, encode, frame, request.path).share();
         } else {
             std::promise<std::string> none;
             none.set_value("no frame was drawn to capture");
             fault = none.get_future().share();
         }
-        complete(std::move(request), std::move(fault));
+        complete(std::move(request), std::move(fault), frame);
     }
 }
 

@@ -13,7 +13,8 @@ using CaptureCallback = std::function<void(bool ok, const std::string& fullPath)
 // (an absolute name is used as it is). The pixels are read when that frame is finished and
 // encoded on a worker thread; callback runs exactly once, on the main thread, in the second frame
 // after the captured one (at its schedules). ok is false when the file cannot be written or no renderer draws. Captures
-// asked for in one frame all show that same frame.
+// asked for in one frame all show that same frame. A written capture is in the texture cache by
+// then (TextureCache::addWrittenImage): showing it decodes nothing.
 void captureScreen(CaptureCallback callback, const std::string& fileName);
 
 // PNG compression level of captures: fast, and still small for flat cartoon pictures.

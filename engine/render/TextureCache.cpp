@@ -89,6 +89,15 @@ Texture* TextureCache::placeholderFor(const std::string& name, const std::string
     return Texture::createPlaceholder(name);
 }
 
+Texture* TextureCache::addWrittenImage(const std::string& path, Image image) {
+    const std::string key = FileUtils::instance().fullPathForFilename(path);
+    Texture* texture = Texture::createWithImage(std::move(image), path);
+    if (!texture || key.empty()) return texture;
+    failed_.erase(key);
+    textures_.insert_or_assign(key, RefPtr<Texture>(texture));
+    return texture;
+}
+
 Texture* TextureCache::getTextureForKey(const std::string& name) const {
     auto it = textures_.find(FileUtils::instance().fullPathForFilename(name));
     return it == textures_.end() ? nullptr : it->second.get();

@@ -30,6 +30,10 @@ public:
     // missing or broken one logs what addImage would, once; addImage then answers its placeholder
     // without reading it again. The cache ends up as a series of addImage calls would leave it.
     void preload(const std::vector<std::string>& names);
+    // Caches image as the picture of the file at path (which must exist; a screen capture just
+    // written from these very pixels), in place of any cached one: the next addImage of path reads
+    // nothing. Answers the texture.
+    Texture* addWrittenImage(const std::string& path, Image image);
     // The cached texture of name, or nullptr (no file is read).
     Texture* getTextureForKey(const std::string& name) const;
 

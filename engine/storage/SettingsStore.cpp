@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -47,8 +48,17 @@ std::string validUtf8(const std::string& text) {
 // 0.10000000149011612.
 double shortestDouble(float value) {
     char buffer[64];
+#ifdef __EMSCRIPTEN__
+    // The web build's C++ library has no to_chars for floats: the fewest significant digits
+    // that read back as the same float.
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) break;
+    }
+#else
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     *result.ptr = '\0';
+#endif
     return std::strtod(buffer, nullptr);
 }
 
@@ -364,6 +374,17 @@ void SettingsStore::write(const std::string& rawKey, std::optional<Value> value)
     }
     if (firstFailure)
         TG_LOG_ERROR("settings: %s; values are kept in memory only until a write succeeds", error.c_str());
+    std::function<void()> written;
+    {
+        std::lock_guard lock(mutex_);
+        if (error.empty()) written = written_;
+    }
+    if (written) written();
+}
+
+void SettingsStore::setWrittenListener(std::function<void()> listener) {
+    std::lock_guard lock(mutex_);
+    written_ = std::move(listener);
 }
 
 } // namespace tg

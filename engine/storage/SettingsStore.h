@@ -15,6 +15,7 @@
 // stays in memory.
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -60,6 +61,10 @@ public:
     void open(const std::string& filePath);
     // The file in use; "" before the first open.
     std::string filePath() const;
+    // Called after each write that reached the file, on the writing thread (the web host copies
+    // the file into the browser's storage then). One listener; an empty one removes it.
+    void setWrittenListener(std::function<void()> listener);
+
     // Tests: forget every value and the file (the next use opens the default file again).
     void reset();
 
@@ -80,6 +85,7 @@ private:
     mutable std::mutex fileMutex_;
     std::map<std::string, Value> values_;
     std::string path_;
+    std::function<void()> written_;
     bool memoryOnly_ = false;   // the file could not be kept aside: never written
     bool writeFailing_ = false; // a failure is logged once until a write succeeds again
 };

@@ -29,6 +29,10 @@ struct Options {
     std::string soundLog;     // headless: write every sound command with its game time here at the end; empty: none
     RendererChoice renderer = RendererChoice::Auto;
     std::string language;     // one of the game's language codes; empty: the system's
+
+    // A window the player plays, not a script, the autoplay or a headless run: real-time pacing,
+    // the host's video stand-in, random questions before a link, desktop notifications.
+    bool playerRun() const { return !headless && script.empty() && !autoplay; }
 };
 
 struct ParsedCommandLine {

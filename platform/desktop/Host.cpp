@@ -4,6 +4,7 @@
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/base/SystemLibraryCall.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/LanguageChoice.h"
@@ -240,7 +241,11 @@ bool Host::init(Application& app, int& exitCode) {
             exitCode = kExitNoWindow;
             return false;
         }
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        const bool started = [] {
+            SystemLibraryCall call;
+            return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        }();
+        if (!started) {
             TG_LOG_ERROR("no display: %s", SDL_GetError());
             exitCode = kExitNoWindow;
             return false;
@@ -274,8 +279,7 @@ bool Host::init(Application& app, int& exitCode) {
 
     // What the host shows over the game, and the way out of it behind the grown-ups' question. The
     // questions are random for a player and the same every time in a script or the autoplay.
-    const bool player = !options_.headless && options_.script.empty() && !options_.autoplay;
-    overlays_ = std::make_unique<Overlays>(player ? std::random_device{}() : 1u);
+    overlays_ = std::make_unique<Overlays>(options_.playerRun() ? std::random_device{}() : 1u);
     UrlOpener::install(std::make_unique<LinkOpener>(*overlays_));
     JavaVm::setHostRequests([this](const std::string& what, const std::string& value) {
         std::lock_guard lock(requestsMutex_);
@@ -302,7 +306,7 @@ bool Host::init(Application& app, int& exitCode) {
     nextFrameAt_ = SDL_GetPerformanceCounter();
     // Real time for the player's window; scripts and the autoplay keep one step a frame, so they
     // play the same on every machine.
-    if (player) {
+    if (options_.playerRun()) {
         pacer_ = std::make_unique<FramePacer>(director().getAnimationInterval());
         pacer_->start(secondsNow());
     }
@@ -422,7 +426,7 @@ void Host::takeJavaRequests() {
         } else if (what == "video") {
             overlays_->playVideo([code = value] { JavaVm::videoFinished(code); });
         } else if (what == "saved") {
-            announceSavedPhoto(value);
+            announceSavedPhoto(value, options_.playerRun());
         } else {
             TG_LOG_WARN("the Java side asked for \"%s\", which the host does not know", what.c_str());
         }

@@ -13,6 +13,7 @@
 
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/InputMapper.h"
+#include "platform/desktop/ScenarioHost.h"
 
 #include <chrono>
 #include <cstddef>
@@ -47,11 +48,11 @@ constexpr int kExitNoWindow = 3; // no window could be opened (no display)
 // The largest scenario script the host reads.
 constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
 
-class Host {
+class Host : public ScenarioHost {
   public:
     // out receives the scenario runner's JSON lines and the demo's report.
     Host(Options options, std::ostream& out);
-    ~Host();
+    ~Host() override;
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
@@ -64,11 +65,11 @@ class Host {
     // --- for the scenario runner
     // One frame: pending events, one director step, the frame shown and recorded. False once
     // the game has ended (window closed, Director::end, the frame limit reached).
-    bool stepFrame();
+    bool stepFrame() override;
     // The last drawn frame as a PNG file; false with why.
-    bool saveFrame(const std::string& path, std::string& error);
+    bool saveFrame(const std::string& path, std::string& error) override;
 
-    std::uint64_t framesRun() const { return framesRun_; }
+    std::uint64_t framesRun() const override { return framesRun_; }
     bool isHeadless() const { return options_.headless; }
 
   private:

@@ -123,8 +123,7 @@ JavaVm::Settings JavaVm::settingsFor(const Options& options) {
         settings.options.push_back("-Dtwirlgala.bridge.silent=true");
     if (options.simulateAds) settings.options.push_back("-Dtwirlgala.ads=simulate");
     if (options.verbose) settings.options.push_back("-Dtwirlgala.verbose=true");
-    if (!options.headless && options.script.empty() && !options.autoplay)
-        settings.options.push_back("-Dtwirlgala.video=host");
+    if (options.playerRun()) settings.options.push_back("-Dtwirlgala.video=host");
     // A game that plays itself keeps its photos beside its settings, out of the player's gallery.
     if (options.autoplay || !options.script.empty())
         settings.options.push_back("-Dtwirlgala.pictures=" +

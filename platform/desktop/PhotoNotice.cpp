@@ -84,10 +84,10 @@ bool notify(const std::string& summary, const std::string& body, std::string& wh
 
 } // namespace
 
-bool announceSavedPhoto(const std::string& path) {
+bool announceSavedPhoto(const std::string& path, bool toDesktop) {
     const std::string name = std::filesystem::path(path).filename().string();
-    std::string why;
-    if (notify("Photo saved", name + " is in " + std::filesystem::path(path).parent_path().string(), why))
+    std::string why = "a game playing itself";
+    if (toDesktop && notify("Photo saved", name + " is in " + std::filesystem::path(path).parent_path().string(), why))
         return true;
     TG_LOG_INFO("photo saved: %s (no desktop notification: %s)", path.c_str(), why.c_str());
     return false;

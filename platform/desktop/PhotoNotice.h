@@ -7,7 +7,8 @@
 
 namespace tg::desktop {
 
-// True when a notification went to the service; false when it was logged instead.
-bool announceSavedPhoto(const std::string& path);
+// True when a notification went to the service; false when it was logged instead. toDesktop
+// false only logs (a game playing itself keeps the player's desktop quiet).
+bool announceSavedPhoto(const std::string& path, bool toDesktop = true);
 
 } // namespace tg::desktop

@@ -6,7 +6,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
-#include "platform/desktop/Host.h"
 
 #include <cxxabi.h>
 #include <nlohmann/json.hpp>
@@ -79,7 +78,7 @@ Json nodeProperty(const Node* node, const std::string& property) {
     return nullptr;
 }
 
-Json header(const ScenarioStep& step, const Host& host) {
+Json header(const ScenarioStep& step, const ScenarioHost& host) {
     Json line;
     line["line"] = step.line;
     line["frame"] = host.framesRun();

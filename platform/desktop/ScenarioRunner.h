@@ -4,6 +4,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/platform/ScenarioScript.h"
+#include "platform/desktop/ScenarioHost.h"
 
 #include <iosfwd>
 #include <string>
@@ -16,8 +17,6 @@ class Node;
 
 namespace tg::desktop {
 
-class Host;
-
 // The readable C++ name of a type ("GamePlaySceneSpa").
 std::string demangled(const std::type_info& type);
 // The class that names the running scene: the class of the layer a plain scene holds, else the
@@ -26,7 +25,7 @@ std::string runningSceneClass();
 
 class ScenarioRunner {
   public:
-    ScenarioRunner(Host& host, std::ostream& out) : host_(host), out_(out) {}
+    ScenarioRunner(ScenarioHost& host, std::ostream& out) : host_(host), out_(out) {}
 
     // Plays the steps in order. Answers whether every step went well; a failed step writes an
     // error line and the run goes on. Stops early when the game ends.
@@ -45,7 +44,7 @@ class ScenarioRunner {
     void error(const ScenarioStep& step, const std::string& what);
     void write(const std::string& jsonLine);
 
-    Host& host_;
+    ScenarioHost& host_;
     std::ostream& out_;
     Vec2 touchAt_;
     bool touching_ = false;

@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlView.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SystemLibraryCall.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Png.h"
 
@@ -16,7 +17,7 @@ namespace tg::desktop {
 
 namespace {
 // The window's own icon (title bar, task switcher), from the asset tree.
-constexpr const char* kIconFile = "misc/windowIcon.png";
+constexpr const char* kIconFile = "host/windowIcon.png";
 
 void setWindowIcon(SDL_Window* window) {
     const std::vector<std::uint8_t> bytes = FileUtils::instance().getDataFromFile(kIconFile);
@@ -64,8 +65,11 @@ bool SdlView::init(const std::string& name, RendererChoice choice, int width, in
         TG_LOG_ERROR("window: no video: %s", SDL_GetError());
         return false;
     }
-    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    {
+        SystemLibraryCall call;
+        window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    }
     if (!window_) {
         TG_LOG_ERROR("window: cannot open one: %s", SDL_GetError());
         return false;
@@ -83,7 +87,10 @@ void SdlView::createRenderer(RendererChoice choice) {
     drawsInSoftware_ = true;
     if (choice == RendererChoice::Software) return;
     // No vsync: the host paces frames at the director's interval.
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    {
+        SystemLibraryCall call;
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    }
     if (!renderer_) {
         TG_LOG_INFO("window: no accelerated renderer (%s); the game draws the frames itself", SDL_GetError());
         return;

@@ -22,7 +22,7 @@ foreach(size 16 22 24 32 48 64 128 256 512)
   list(APPEND icons share/icons/hicolor/${size}x${size}/apps/twirlgala.png)
 endforeach()
 foreach(file bin/twirlgala share/twirlgala/assets/scenes/mainMenu.csb share/twirlgala/twirlgala-java.jar
-             share/twirlgala/assets/misc/windowIcon.png share/applications/twirlgala.desktop
+             share/twirlgala/assets/host/windowIcon.png share/applications/twirlgala.desktop
              share/metainfo/com.twirlgala.twirlgala.metainfo.xml share/man/man6/twirlgala.6
              share/doc/TwirlGala/LICENSE ${icons} share/icons/hicolor/scalable/apps/twirlgala.svg)
   if(NOT EXISTS ${prefix}/${file})

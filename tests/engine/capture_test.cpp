@@ -89,6 +89,11 @@ TEST_F(CaptureTest, WritesTheNextFrameAndCompletesOnceTwoFramesLater) {
     EXPECT_EQ(px(shot, 50, 50)[1], 0);
     EXPECT_EQ(px(shot, 400, 300)[0], 0);
     EXPECT_EQ(px(shot, 400, 300)[3], 255);
+    // The written pixels wait in the cache for whoever shows the capture: no second decode.
+    const Texture* cached = TextureCache::instance().getTextureForKey(done.path);
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(cached->getPixels(), shot.rgba);
+    EXPECT_EQ(TextureCache::instance().addImage(done.path), cached);
 
     // The same name again replaces the file with the newer frame.
     Director::instance().getRunningScene()->removeAllChildren();
@@ -97,6 +102,8 @@ TEST_F(CaptureTest, WritesTheNextFrameAndCompletesOnceTwoFramesLater) {
     h.stepFrames(3);
     ASSERT_TRUE(again.ok);
     EXPECT_EQ(px(read(again.path), 50, 50)[0], 0);
+    EXPECT_EQ(TextureCache::instance().addImage(again.path)->getPixels(), read(again.path).rgba)
+        << "the newer capture replaced the cached one";
 }
 
 TEST_F(CaptureTest, CapturesAskedInOneFrameAllShowThatFrame) {

@@ -1,6 +1,7 @@
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SystemLibraryCall.h"
 #include "engine/files/FileUtils.h"
 
 #include <SDL.h>
@@ -22,14 +23,22 @@ int mixerVolume(float v) {
 std::unique_ptr<SdlAudioPlayer> SdlAudioPlayer::open() {
     std::unique_ptr<SdlAudioPlayer> player(new SdlAudioPlayer());
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        const bool started = [] {
+            SystemLibraryCall call;
+            return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        }();
+        if (!started) {
             TG_LOG_WARN("audio: no audio system (%s); the game plays silently", SDL_GetError());
             return nullptr;
         }
         player->subsystemStarted_ = true;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    const bool opened = [] {
+        SystemLibraryCall call;
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }();
+    if (!opened) {
         TG_LOG_WARN("audio: no audio device (%s); the game plays silently", Mix_GetError());
         return nullptr; // the destructor gives the subsystem back
     }

@@ -1,6 +1,7 @@
 #include "engine/render/sdl/WindowPresenter.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SystemLibraryCall.h"
 
 #include <cstring>
 
@@ -57,7 +58,12 @@ void WindowPresenter::run() {
         changed_.wait(lock, [this] { return due_ || quit_; });
         if (quit_) return;
         lock.unlock();
-        SDL_UpdateWindowSurface(window_); // fails harmlessly once a resize made the surface stale
+        {
+            // A failure sets SDL's error text in a buffer SDL keeps for this thread, which it
+            // never frees for a thread it did not make.
+            SystemLibraryCall call;
+            SDL_UpdateWindowSurface(window_); // fails harmlessly once a resize made the surface stale
+        }
         lock.lock();
         due_ = false;
         changed_.notify_all();

@@ -1,0 +1,269 @@
+#include "platform/web/WebHost.h"
+
+#include "app/Languages.h"
+#include "engine/audio/sdl/SdlAudioPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/LanguageChoice.h"
+#include "engine/platform/ScenarioCommands.h"
+#include "engine/platform/ScenarioScript.h"
+#include "engine/render/Png.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/system/UrlOpener.h"
+#include "platform/desktop/ScenarioRunner.h"
+#include "platform/web/WebView.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <vector>
+
+namespace tg::web {
+
+namespace {
+
+// How long a scenario draws frames before it lets the browser show one (ms).
+constexpr double kScenarioSliceMs = 30;
+
+// Suspends until the browser's next frame callback; answers its time (ms).
+EM_ASYNC_JS(double, tg_web_next_frame, (), { return await new Promise(resolve => requestAnimationFrame(resolve)); });
+
+// The browser's languages, best first, one a line.
+EM_JS(char*, tg_web_wanted_languages, (), {
+    const text = (navigator.languages || [navigator.language || ""]).join("\n");
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+// Suspends while the page fetches one folder of the asset tree into /assets (a language's).
+EM_ASYNC_JS(void, tg_web_load_folder, (const char* folder), { await Module["twirlPage"].loadFolder(UTF8ToString(folder)); });
+
+// The page's side of things the host does (platform/web/page/twirlgala.js).
+EM_JS(int, tg_web_canvas_width, (), { return Module["twirlPage"].box().width; });
+EM_JS(int, tg_web_canvas_height, (), { return Module["twirlPage"].box().height; });
+EM_JS(void, tg_web_settings_written, (), { Module["twirlPage"].settingsWritten(); });
+EM_JS(void, tg_web_first_frame, (), { Module["twirlPage"].firstFrame(); });
+EM_JS(void, tg_web_toggle_fullscreen, (), { Module["twirlPage"].toggleFullscreen(); });
+EM_JS(void, tg_web_open_link, (const char* url), { Module["twirlPage"].openLink(UTF8ToString(url)); });
+
+// Links leave the game through the page, behind its parental gate.
+class PageUrlOpener : public UrlOpener {
+  public:
+    bool open(const std::string& url) override {
+        tg_web_open_link(url.c_str());
+        return true;
+    }
+};
+
+desktop::HostInput inputOf(desktop::HostInput::Type type) {
+    desktop::HostInput input;
+    input.type = type;
+    return input;
+}
+
+Director& director() {
+    return Director::instance();
+}
+
+} // namespace
+
+WebHost& WebHost::instance() {
+    static WebHost host;
+    return host;
+}
+
+WebView* WebHost::view() const {
+    return dynamic_cast<WebView*>(director().getView());
+}
+
+// The browser's first language the game speaks, else English; only that language's folder is
+// fetched (the page loaded the shared tree before the game started).
+void WebHost::chooseLanguage() {
+    char* list = tg_web_wanted_languages();
+    std::vector<std::string> wanted;
+    std::string line;
+    for (const char* c = list;; ++c) {
+        if (*c == '\n' || *c == '\0') {
+            if (!line.empty()) wanted.push_back(line);
+            line.clear();
+            if (*c == '\0') break;
+        } else {
+            line += *c;
+        }
+    }
+    std::free(list);
+    std::string code = tg::chooseLanguage(wanted, design::languageCodes());
+    if (code.empty()) code = design::kEnglish;
+    const std::string folder = design::languageFolder(code);
+    if (folder.empty()) return;
+    TG_LOG_INFO("language: %s", code.c_str());
+    tg_web_load_folder(folder.c_str());
+    FileUtils::instance().setLanguageFolder(folder);
+}
+
+bool WebHost::start(Application& app) {
+    app_ = &app;
+    FileUtils& files = FileUtils::instance();
+    files.setDefaultRoot("/assets");
+    files.setWritablePath("/data");
+    chooseLanguage();
+    // Each write of the settings file is copied into the browser's storage by the page.
+    SettingsStore::instance().setWrittenListener([] { tg_web_settings_written(); });
+
+    // A finger is handled as a finger; its mouse copy would be a second touch.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        TG_LOG_ERROR("web: SDL could not start: %s", SDL_GetError());
+        return false;
+    }
+    View::setFactory([](const std::string& name) -> View* {
+        WebView* view = WebView::create(name, tg_web_canvas_width(), tg_web_canvas_height());
+        if (view) view->retain(); // View::create autoreleases what the factory hands back
+        return view;
+    });
+    // Web Audio; the page resumes it at the first touch, as browsers only allow sound after one.
+    if (auto player = SdlAudioPlayer::open()) AudioPlayer::install(std::move(player));
+    UrlOpener::install(std::make_unique<PageUrlOpener>());
+
+    app.applicationDidFinishLaunching();
+    if (!director().getView()) director().setView(View::create("thisGame"));
+    WebView* canvas = view();
+    if (!canvas) return false;
+    renderer_ = std::make_unique<SdlRenderer>(canvas->sdlRenderer());
+    director().setRenderer(renderer_.get());
+    return true;
+}
+
+void WebHost::resize(int width, int height) {
+    if (WebView* canvas = view()) canvas->resize(width, height);
+}
+
+void WebHost::setCovered(bool covered) {
+    if (covered == covered_) return;
+    covered_ = covered;
+    handle(inputOf(covered ? desktop::HostInput::Type::Background : desktop::HostInput::Type::Foreground));
+}
+
+void WebHost::handleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        for (const desktop::HostInput& input : input_.map(event))
+            handle(input);
+    }
+}
+
+void WebHost::handle(const desktop::HostInput& input) {
+    using Type = desktop::HostInput::Type;
+    switch (input.type) {
+    case Type::Quit: // a page is closed by the browser, never by the game
+    case Type::Resized:
+    case Type::RenderReset:
+        break;
+    case Type::Background:
+        // Hidden tab, or the portrait picture over the game: the frame loop stops.
+        if (!inBackground_ && app_) app_->applicationDidEnterBackground();
+        inBackground_ = true;
+        break;
+    case Type::Foreground:
+        if (covered_ || !inBackground_) break;
+        inBackground_ = false;
+        if (app_) app_->applicationWillEnterForeground();
+        break;
+    case Type::ToggleFullscreen:
+        tg_web_toggle_fullscreen();
+        break;
+    case Type::Key:
+        director().getEventDispatcher().dispatchKey(input.key, input.pressed);
+        break;
+    case Type::Touch: {
+        WebView* canvas = view();
+        if (!canvas || covered_) break;
+        const Size frame = canvas->getFrameSize();
+        const Vec2 pixels = input.normalized ? Vec2{input.point.x * frame.width, input.point.y * frame.height}
+                                             : canvas->windowToFrame(input.point.x, input.point.y);
+        director().getEventDispatcher().dispatchTouch(input.phase, 0,
+                                                      canvas->convertFrameToDesign(pixels.x, pixels.y));
+        break;
+    }
+    }
+}
+
+void WebHost::iterate() {
+    director().mainLoop();
+    if (++framesRun_ == 1) tg_web_first_frame();
+}
+
+bool WebHost::stepFrame() {
+    handleEvents();
+    iterate();
+    const double now = emscripten_get_now();
+    if (now - lastYield_ >= kScenarioSliceMs) {
+        lastYield_ = tg_web_next_frame();
+    }
+    return true;
+}
+
+bool WebHost::saveFrame(const std::string& path, std::string& error) {
+    Image frame;
+    renderer_->keepNextFrame();
+    director().drawFrame();
+    if (!renderer_->takeKeptFrame(frame)) {
+        error = "the frame could not be read back";
+        return false;
+    }
+    return writePng(path, frame.rgba.data(), frame.width, frame.height, 1, error);
+}
+
+bool WebHost::runScenario(const std::string& script, std::ostream& out) {
+    const ScenarioParse parse =
+        parseScenario(script, [](const std::string& name) { return ScenarioCommands::instance().has(name); });
+    for (const auto& error : parse.errors)
+        TG_LOG_ERROR("scenario: %s", error.c_str());
+    if (!parse.ok()) return false;
+    lastYield_ = emscripten_get_now();
+    desktop::ScenarioRunner runner(*this, out);
+    return runner.run(parse.steps);
+}
+
+void WebHost::play() {
+    // Deadlines at the director's interval, checked at each of the browser's frames (usually
+    // 60 a second for a 30-step game); at most two steps in one frame, and a stall of more than
+    // that starts afresh instead of racing to catch up.
+    const double interval = director().getAnimationInterval() * 1000;
+    double next = tg_web_next_frame();
+    for (;;) {
+        const double now = tg_web_next_frame();
+        handleEvents();
+        if (inBackground_) {
+            next = now;
+            continue;
+        }
+        for (int steps = 0; now >= next && steps < 2; ++steps) {
+            iterate();
+            next += interval;
+        }
+        if (now - next > interval) next = now;
+    }
+}
+
+} // namespace tg::web
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void tg_web_resize(int width, int height) {
+    tg::web::WebHost::instance().resize(width, height);
+}
+EMSCRIPTEN_KEEPALIVE void tg_web_cover(int covered) {
+    tg::web::WebHost::instance().setCovered(covered != 0);
+}
+// The browser's back gesture: the back key, pressed and released.
+EMSCRIPTEN_KEEPALIVE void tg_web_back() {
+    tg::Director::instance().getEventDispatcher().dispatchKey(tg::KeyCode::Back, true);
+    tg::Director::instance().getEventDispatcher().dispatchKey(tg::KeyCode::Back, false);
+}
+}

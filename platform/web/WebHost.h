@@ -1,0 +1,71 @@
+#pragma once
+// The web host: the same init / event / iterate loop as the desktop host, run by the browser.
+//
+//   start     the folders (assets preloaded by the page under /assets, the writable folder under
+//             /data, kept in IndexedDB by the page), the language (the browser's first that the
+//             game speaks; the page then fetches that language's folder), sound, the canvas
+//             view, the app's launch
+//   play      the real-time loop in the browser's frame callback: game time in fixed steps of
+//             the director's interval, a stall restarting the deadlines instead of racing; the
+//             browser stops calling it while the page is hidden
+//   scenario  a scenario script played as fast as the page can draw (the autoplay), yielding to
+//             the browser every few frames so the page shows it and stays responsive
+//
+// The main loop suspends wasm between frames (Emscripten's asyncify), so a scenario runs in the
+// same loop as play without a second copy of the runner.
+
+#include "engine/render/sdl/SdlRenderer.h"
+#include "platform/desktop/InputMapper.h"
+#include "platform/desktop/ScenarioHost.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace tg {
+class Application;
+}
+
+namespace tg::web {
+
+class WebView;
+
+class WebHost : public desktop::ScenarioHost {
+  public:
+    static WebHost& instance();
+
+    // False when the game cannot run here (no WebGL); the page then says so.
+    bool start(Application& app);
+    // Plays a scenario script, writing its JSON lines to out. False when a step failed or the
+    // script does not parse.
+    bool runScenario(const std::string& script, std::ostream& out);
+    // The paced loop; never returns.
+    [[noreturn]] void play();
+
+    bool stepFrame() override;
+    bool saveFrame(const std::string& path, std::string& error) override;
+    std::uint64_t framesRun() const override { return framesRun_; }
+
+    // From the page: the canvas's CSS size; whether the game is covered (the portrait picture).
+    void resize(int width, int height);
+    void setCovered(bool covered);
+
+  private:
+    WebHost() = default;
+    WebView* view() const;
+    void chooseLanguage();
+    void handleEvents();
+    void handle(const desktop::HostInput& input);
+    void iterate();
+
+    Application* app_ = nullptr;
+    desktop::InputMapper input_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::uint64_t framesRun_ = 0;
+    bool covered_ = false;
+    bool inBackground_ = false;
+    double lastYield_ = 0; // ms, the page's clock
+};
+
+} // namespace tg::web

@@ -1,0 +1,48 @@
+// twirlgala for web browsers: the game in the page's canvas (platform/web/page/index.html).
+
+#include "app/AppDelegate.h"
+#include "bridge/BridgeCommands.h"
+#include "platform/desktop/GameAutoplay.h"
+#include "platform/web/WebHost.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// The scenario the page asks for: "autoplay" (the built-in one), a script's text, or "".
+EM_JS(char*, tg_web_scenario, (), {
+    const text = Module["twirlPage"].scenario();
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+EM_JS(void, tg_web_unsupported, (), { Module["twirlPage"].unsupported("webgl"); });
+EM_JS(void, tg_web_scenario_done, (int ok), { Module["twirlPage"].scenarioDone(!!ok); });
+
+} // namespace
+
+int main() {
+    using tg::web::WebHost;
+    bridge::addScenarioCommands();
+    static AppDelegate app;
+    WebHost& host = WebHost::instance();
+    if (!host.start(app)) {
+        tg_web_unsupported();
+        return 1;
+    }
+    char* asked = tg_web_scenario();
+    std::string scenario = asked;
+    std::free(asked);
+    if (!scenario.empty()) {
+        const bool ok =
+            host.runScenario(scenario == "autoplay" ? tg::desktop::gameAutoplayScript() : scenario, std::cout);
+        std::cout.flush();
+        tg_web_scenario_done(ok);
+    }
+    host.play();
+}

@@ -1,0 +1,87 @@
+// What the browser tests share: a static server for the built site on a free loopback port, and
+// Debian's Chromium headless driven by puppeteer-core, in a fresh profile each time.
+import {createServer} from "node:http";
+import {mkdtempSync, readFileSync, rmSync, statSync} from "node:fs";
+import {tmpdir} from "node:os";
+import {extname, join, normalize, sep} from "node:path";
+import puppeteer from "puppeteer-core";
+
+export const siteDir = process.env.TG_WEB_SITE || new URL("../../build/web", import.meta.url).pathname;
+const types = {
+  ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json",
+  ".webmanifest": "application/manifest+json", ".png": "image/png", ".mp3": "audio/mpeg",
+};
+
+// Serves siteDir on 127.0.0.1 (port 0: the system picks). Answers {url, close()}.
+export async function serve(dir = siteDir) {
+  const root = normalize(dir) + sep;
+  const server = createServer((request, response) => {
+    const path = normalize(join(root, decodeURIComponent(new URL(request.url, "http://x").pathname)));
+    let file = path.endsWith(sep) ? join(path, "index.html") : path;
+    try {
+      if (!file.startsWith(root)) throw new Error("outside");
+      if (statSync(file).isDirectory()) file = join(file, "index.html");
+      const body = readFileSync(file);
+      response.writeHead(200, {"Content-Type": types[extname(file)] || "application/octet-stream",
+                               "Cache-Control": "no-cache"});
+      response.end(body);
+    } catch (e) {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
+  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise(r => server.close(r))};
+}
+
+// Headless Chromium with software WebGL. Answers {browser, close()}.
+export async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), "twirlgala-chromium-"));
+  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-gpu-sandbox", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
+                "--autoplay-policy=user-gesture-required"];
+  // Chromium's sandbox refuses to start as root.
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    userDataDir: profile,
+    args,
+    protocolTimeout: 600000,
+  });
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      rmSync(profile, {recursive: true, force: true});
+    },
+  };
+}
+
+// A page at 960 × 640 CSS pixels (the native frame size) unless told otherwise; the page's
+// console is kept in page.lines.
+export async function openPage(browser, url, {width = 960, height = 640, touch = false, script} = {}) {
+  const page = await browser.newPage();
+  page.lines = [];
+  page.on("console", message => page.lines.push(message.text()));
+  page.on("pageerror", error => page.lines.push("pageerror: " + error.message));
+  await page.setViewport({width, height, deviceScaleFactor: 1, hasTouch: touch, isMobile: false});
+  if (script !== undefined) await page.evaluateOnNewDocument(text => { window.twirlScript = text; }, script);
+  await page.goto(url, {waitUntil: "domcontentloaded"});
+  return page;
+}
+
+export async function waitForFirstFrame(page, timeout = 120000) {
+  await page.waitForFunction(() => window.twirlFirstFrame !== undefined, {timeout, polling: 100});
+}
+
+export async function waitForScenario(page, timeout) {
+  await page.waitForFunction(() => window.twirlScenario && window.twirlScenario.done, {timeout, polling: 250});
+  return page.evaluate(() => window.twirlScenario.ok);
+}
+
+// A file of the game's file system in the page (a frame the scenario dumped), as a Buffer.
+export async function readGameFile(page, path) {
+  const bytes = await page.evaluate(p => Array.from(FS.readFile(p)), path);
+  return Buffer.from(bytes);
+}

@@ -7,9 +7,10 @@ GROUP names a module in groups/ whose build(tree) writes its files through the t
 group that drew or spoke any words is built again in each other language (kit/lang.py); a file
 that comes out different in any of them is a file with words, and each language's copy goes to
 languages/<code>/ under the same name (the game searches there first). Besides the files, the run
-leaves three things next to STAMP: the stamp itself, a depfile listing every source module the
-group imported (so the build reruns the group when any of them changes) and a manifest
-of the files written (so files the group no longer makes are removed).
+leaves these next to STAMP: the stamp itself, a depfile listing every source module the group
+imported (so the build reruns the group when any of them changes), a manifest of the files written
+(so files the group no longer makes are removed) and, for a group that makes sounds, the loudness
+kind of each, in every language (GROUP.sounds: "kind path" lines, read by the mix test).
 """
 import argparse
 import filecmp
@@ -55,6 +56,8 @@ def build_languages(module, tree):
         for code, other in built.items():
             for rel in worded:
                 shutil.copyfile(os.path.join(other.root, rel), tree.path(language_folder(code) + rel))
+                if rel in other.sound_kinds:
+                    tree.sound_kinds[language_folder(code) + rel] = other.sound_kinds[rel]
 
 
 def main():
@@ -92,6 +95,13 @@ def main():
                 os.remove(path)
     with open(manifest, "w", encoding="utf-8") as f:
         f.write("".join(rel + "\n" for rel in sorted(tree.written)))
+
+    kinds = base + ".sounds"
+    if tree.sound_kinds:
+        with open(kinds, "w", encoding="utf-8") as f:
+            f.write("".join("%s %s\n" % (kind, rel) for rel, kind in sorted(tree.sound_kinds.items())))
+    elif os.path.exists(kinds):
+        os.remove(kinds)
 
     deps = set(tree.inputs)
     for mod in list(sys.modules.values()):

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the game and runs it in a window. Extra arguments go to the game
-# (try --help). On a machine without a display the game runs headless for a fixed time instead,
-# records its frames as PNG files and says where they are.
+# Sets up what playing needs, builds only the game (the play preset: no tests) and runs it in a
+# window. Extra arguments go to the game (try --help). On a machine without a display the game
+# plays itself headless instead and leaves a small sample of the run: about one frame a second
+# of game time as PNG files and one contact sheet of them.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(dirname "$here")
-"$here/setup.sh" release
-game="$top/build/release/platform/desktop/twirlgala"
+"$here/setup.sh" play
+build="$top/build/play"
+game="$build/platform/desktop/twirlgala"
 no_window=3 # the game's exit code when no window opens
 
 for arg in "$@"; do
@@ -25,9 +27,11 @@ fi
 frames="$top/build/run-frames"
 rm -rf "$frames"
 echo "run.sh: no window here, so the game runs headless and plays itself (the autoplay)."
-"$game" --headless --autoplay --record "$frames" --record-every 3
+"$game" --headless --autoplay --record "$frames" --record-every 30
+python=$(grep -m1 '^TG_ASSET_PYTHON:' "$build/CMakeCache.txt" | cut -d= -f2-)
+"$python" "$top/assets/tools/compose_sheet.py" --run "$frames" "$frames/contact-sheet.png"
 count=$(find "$frames" -name 'frame-*.png' | wc -l)
-echo "run.sh: $count frames (every 3rd) are in $frames"
+echo "run.sh: $count frames (one a second) and their contact sheet are in $frames ($(du -sh "$frames" | cut -f1))"
 echo "run.sh: to play in a window, run scripts/run.sh in a desktop session (DISPLAY or WAYLAND_DISPLAY set)."
 if (($#)); then
   echo "run.sh: the options you gave ($*) were for the window; add --headless to use them without one."

@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of scripts/packages.txt that are missing, then configures and
-# builds one preset (default: release). The web preset also installs the packages under [web]
-# and builds its C libraries first (scripts/web-libs.sh). Used by run.sh, web.sh and test.sh;
-# safe to run again.
+# builds one preset (default: release). The play preset needs only the [play] packages and builds
+# only the game; every other preset needs [test] too, and the web preset also [web] and its C
+# libraries, built first (scripts/web-libs.sh). JOBS caps the parallel build (default: one per
+# core). Used by run.sh, web.sh and test.sh; safe to run again.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(dirname "$here")
 preset=${1:-release}
 
+parts=" play "
+[[ "$preset" != play ]] && parts+="test "
+[[ "$preset" == web ]] && parts+="web "
 missing=()
-section=""
+part=
 while read -r pkg; do
   [[ -z "$pkg" || "$pkg" == \#* ]] && continue
   if [[ "$pkg" == \[*\] ]]; then
-    section=${pkg//[\[\]]/}
+    part=${pkg//[\[\]]/}
     continue
   fi
-  [[ -n "$section" && "$section" != "$preset" ]] && continue
+  [[ "$parts" == *" $part "* ]] || continue
   # A Node.js from elsewhere brings its own npm.
   [[ "$pkg" == npm ]] && command -v npm >/dev/null && continue
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
@@ -36,4 +40,4 @@ fi
 cd "$top"
 [[ "$preset" == web ]] && "$here/web-libs.sh"
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}"

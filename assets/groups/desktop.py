@@ -1,15 +1,21 @@
-"""The app icon (folder desktop): a candy tile with a twirling ball gown, a sparkle and a star.
+"""The app icon: a candy tile with a twirling ball gown, a sparkle and a star.
 
-The game never loads it; the install puts desktop/twirlgala.png into the icon theme
-(share/icons/hicolor/256x256/apps) for the menu entry, and the web build puts
-desktop/icon-192.png and desktop/icon-512.png beside its page for the web app manifest. Drawn on
-a 256-unit grid, scaled for each size.
+Folder desktop/hicolor holds it as the icon theme wants it (the install copies the folder into
+share/icons/hicolor for the menu entry): PNGs at the usual sizes and a scalable SVG. The web build
+puts desktop/icon-192.png and the 512 px one beside its page for the web app manifest. The window's
+own icon is host/windowIcon.png, the one file of these the game loads (platform/desktop/SdlView.cpp).
 """
-import math
+import cairo
 
 from kit import paint as P, scenery as S
 
-SIZE = 256
+SIZE = 256  # design units of the drawing
+# Sizes drawn from the 256 px picture, filtered down (the outlines keep their weight), and drawn
+# afresh at their own scale.
+SMALLER = (16, 22, 24, 32, 48, 64, 128)
+LARGER = (512,)
+WEB_ICON = 192
+WINDOW_ICON = 64
 
 
 def _tile(ctx):
@@ -69,10 +75,7 @@ def _gown(ctx, cx):
         P.stroke(ctx, P.poly([(cx + sx * 18, 72), (cx + sx * 12, 52)], closed=False), "#ff5fa2", 6)
 
 
-def _icon(tree, pixels, name):
-    c = P.Canvas(pixels, pixels)
-    ctx = c.ctx
-    ctx.scale(pixels / SIZE, pixels / SIZE)
+def _draw(ctx):
     _tile(ctx)
     cx = SIZE / 2 - 4
     _twirl_arcs(ctx, cx + 8, 150)
@@ -89,11 +92,38 @@ def _icon(tree, pixels, name):
     ctx.set_source_rgba(*P.outline_of(P.rgb("#ff8fc8")), 0.9)
     ctx.stroke()
     ctx.restore()
-    assert math.isclose(c.w, pixels)
-    c.save(tree, name)
+
+
+def _theme_path(size):
+    return "desktop/hicolor/%dx%d/apps/twirlgala.png" % (size, size)
+
+
+def _scaled(picture, size):
+    small = cairo.ImageSurface(cairo.FORMAT_ARGB32, size, size)
+    ctx = cairo.Context(small)
+    ctx.scale(size / SIZE, size / SIZE)
+    ctx.set_source_surface(picture, 0, 0)
+    ctx.get_source().set_filter(cairo.FILTER_BEST)
+    ctx.paint()
+    small.flush()
+    return small
 
 
 def build(tree):
-    _icon(tree, SIZE, "desktop/twirlgala.png")
-    for pixels in (192, 512):
-        _icon(tree, pixels, f"desktop/icon-{pixels}.png")
+    c = P.Canvas(SIZE, SIZE)
+    _draw(c.ctx)
+    c.save(tree, _theme_path(SIZE))
+    for size in SMALLER:
+        _scaled(c.surface, size).write_to_png(tree.path(_theme_path(size)))
+    _scaled(c.surface, WINDOW_ICON).write_to_png(tree.path("host/windowIcon.png"))
+    for size, rel in [(size, _theme_path(size)) for size in LARGER] + [(WEB_ICON, "desktop/icon-192.png")]:
+        big = P.Canvas(size, size)
+        big.ctx.scale(size / SIZE, size / SIZE)
+        _draw(big.ctx)
+        big.save(tree, rel)
+    svg = cairo.SVGSurface(tree.path("desktop/hicolor/scalable/apps/twirlgala.svg"), SIZE, SIZE)
+    ctx = cairo.Context(svg)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    _draw(ctx)
+    svg.finish()

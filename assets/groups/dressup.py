@@ -785,16 +785,16 @@ APPLY_NOTES = [("C6", "E6", "G6"), ("D6", "F6", "A6", "D7"), ("G6", "E6", "C6"),
 
 def sounds(tree):
     for i, (voice, line) in enumerate(INTRO):
-        A.mp3(tree, "sounds/Dress%d.mp3" % (i + 1), A.speak(tree, line, **voice))
+        A.mp3(tree, "sounds/Dress%d.mp3" % (i + 1), A.speak(tree, line, **voice), "speech")
     start = _sparkle_under(A.speak(tree, "Let's dress up!", **HOST), ("C6", "E6", "G6"))
-    A.mp3(tree, "sounds/DressUpstart.mp3", start)
+    A.mp3(tree, "sounds/DressUpstart.mp3", start, "speech")
     give = A.place(_rustle(1.2), A.speak(tree, "Here you go!", **MAYA), 0.25, 1.0)
-    A.mp3(tree, "sounds/whengirlgivebox.mp3", give)
+    A.mp3(tree, "sounds/whengirlgivebox.mp3", give, "speech")
     for i, (voice, line) in enumerate(WEARING):
         A.mp3(tree, "sounds/wearingDress/%d.mp3" % i,
-              _sparkle_under(A.speak(tree, line, **voice), ("G6", "C7", "E7")))
+              _sparkle_under(A.speak(tree, line, **voice), ("G6", "C7", "E7")), "speech")
     for i, notes in enumerate(APPLY_NOTES):
-        A.mp3(tree, "sounds/DressUpApply/%d.mp3" % i, _magic(notes, 60 + i))
+        A.mp3(tree, "sounds/DressUpApply/%d.mp3" % i, _magic(notes, 60 + i), "effect")
 
 
 def build(tree):

@@ -929,13 +929,13 @@ def build_sounds(tree):
              "2nd day diet-plan": "Day two diet plan!",
              "3rd-day-diet-plan": "Day three diet plan!"}
     for name, text in lines.items():
-        A.mp3(tree, "sounds/%s.mp3" % name, _chime_under(A.speak(tree, text, **HOST)))
+        A.mp3(tree, "sounds/%s.mp3" % name, _chime_under(A.speak(tree, text, **HOST)), "speech")
     for k, text in enumerate(("Yummy!", "Delicious!", "So tasty!", "I feel great!")):
         A.mp3(tree, "sounds/EatingExp/%d.mp3" % k,
-              _chime_under(A.speak(tree, text, **LILY), ("E6", "G6", "C7")))
-    A.mp3(tree, "sounds/girleatingsound.mp3", munching())
-    A.mp3(tree, "sounds/girldrink.mp3", gulps(), fades=False)
-    A.mp3(tree, "sounds/item-dragged.mp3", dragged())
+              _chime_under(A.speak(tree, text, **LILY), ("E6", "G6", "C7")), "speech")
+    A.mp3(tree, "sounds/girleatingsound.mp3", munching(), "effect")
+    A.mp3(tree, "sounds/girldrink.mp3", gulps(), "effect", fades=False)
+    A.mp3(tree, "sounds/item-dragged.mp3", dragged(), "effect")
 
 
 def build(tree):

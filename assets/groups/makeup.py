@@ -437,9 +437,9 @@ def _start_jingle():
 
 def sounds(tree):
     for i, (voice, line) in enumerate(INTRO):
-        A.mp3(tree, "sounds/make%d.mp3" % (i + 1), A.speak(tree, line.replace("\n", " "), **voice))
+        A.mp3(tree, "sounds/make%d.mp3" % (i + 1), A.speak(tree, line.replace("\n", " "), **voice), "speech")
     start = A.place(_start_jingle(), A.speak(tree, "Make-up time!", **HOST), 0.35, 0.95)
-    A.mp3(tree, "sounds/MakeUpstart.mp3", A.room(start, 0.4, 0.18))
+    A.mp3(tree, "sounds/MakeUpstart.mp3", A.room(start, 0.4, 0.18), "speech")
 
 
 def build(tree):

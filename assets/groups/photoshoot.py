@@ -354,17 +354,17 @@ def _over(jingle, voice, at):
 
 def sounds(tree):
     for i, (voice, line) in enumerate(LINES):
-        AU.mp3(tree, "sounds/phot%d.mp3" % (i + 1), AU.speak(tree, line, **voice))
+        AU.mp3(tree, "sounds/phot%d.mp3" % (i + 1), AU.speak(tree, line, **voice), "speech")
     AU.mp3(tree, "sounds/photoShotstart.mp3",
-           _over(_jingle(["C5", "E5", "G5", "C6"]), AU.speak(tree, "Photo shoot time!", **HOST), 0.35))
-    AU.mp3(tree, "sounds/posestr.mp3", AU.speak(tree, "Strike a pose!", **LILY))
-    AU.mp3(tree, "sounds/while-taking-pic.mp3", AU.speak(tree, "Lovely! One more!", **HOST))
+           _over(_jingle(["C5", "E5", "G5", "C6"]), AU.speak(tree, "Photo shoot time!", **HOST), 0.35), "speech")
+    AU.mp3(tree, "sounds/posestr.mp3", AU.speak(tree, "Strike a pose!", **LILY), "speech")
+    AU.mp3(tree, "sounds/while-taking-pic.mp3", AU.speak(tree, "Lovely! One more!", **HOST), "speech")
     # The camera is ready, or the photos are there to choose from: a bright rising call.
-    AU.mp3(tree, "sounds/when-choosing-pic.mp3", _jingle(["G5", "B5", "D6", "G6", "B6"], step=0.07))
+    AU.mp3(tree, "sounds/when-choosing-pic.mp3", _jingle(["G5", "B5", "D6", "G6", "B6"], step=0.07), "effect")
     # A choice made: a sparkling sweep up into a chord.
     sweep = AU.highpass(AU.noise(0.4, 61), 5000) * AU.env(int(0.4 * AU.RATE), 0.05, 0.1, 0.5, 0.2) * 0.3
     x = AU.place(_jingle(["E6", "G6", "B6", "E7"], step=0.04, tail=0.7), sweep, 0.0)
-    AU.mp3(tree, "sounds/decorationapply.mp3", x)
+    AU.mp3(tree, "sounds/decorationapply.mp3", x, "effect")
 
 
 def build(tree):

@@ -156,12 +156,12 @@ def music():
 
 
 def build(tree):
-    A.mp3(tree, "sounds/selection.mp3", selection())
-    A.mp3(tree, "sounds/camera.mp3", camera())
-    A.mp3(tree, "sounds/save.mp3", save())
-    A.mp3(tree, "sounds/coins.mp3", coins())
-    A.mp3(tree, "sounds/completion.mp3", completion())
-    A.mp3(tree, "sounds/DressUpselection.mp3", sparkle())
+    A.mp3(tree, "sounds/selection.mp3", selection(), "effect")
+    A.mp3(tree, "sounds/camera.mp3", camera(), "effect")
+    A.mp3(tree, "sounds/save.mp3", save(), "effect")
+    A.mp3(tree, "sounds/coins.mp3", coins(), "effect")
+    A.mp3(tree, "sounds/completion.mp3", completion(), "effect")
+    A.mp3(tree, "sounds/DressUpselection.mp3", sparkle(), "effect")
     for k in range(5):
-        A.mp3(tree, "sounds/MakeUpApply/%d.mp3" % k, apply(k))
-    A.mp3(tree, "sounds/bg.mp3", music(), peak=0.8, fades=False)
+        A.mp3(tree, "sounds/MakeUpApply/%d.mp3" % k, apply(k), "effect")
+    A.mp3(tree, "sounds/bg.mp3", music(), "music", fades=False)

@@ -1019,14 +1019,14 @@ def build_sounds(tree):
              "towelstr": (SPA_HOST, "Dry her face with the towel."),
              "dryerusestr": (SPA_HOST, "Now dry her hair!")}
     for name, (voice, text) in lines.items():
-        A.mp3(tree, "sounds/%s.mp3" % name, _chime(A.speak(tree, text, **voice)))
-    A.mp3(tree, "sounds/rubbing-sound.mp3", rubbing())
-    A.mp3(tree, "sounds/towelrub.mp3", towel_rub())
-    A.mp3(tree, "sounds/strip.mp3", strip_rip())
-    A.mp3(tree, "sounds/shower.mp3", shower(), peak=0.6)
-    A.mp3(tree, "sounds/mask-drop.mp3", drips())
-    A.mp3(tree, "sounds/steamer.mp3", dryer(), peak=0.6)
-    A.mp3(tree, "sounds/hair-style.mp3", hair_style(tree))
+        A.mp3(tree, "sounds/%s.mp3" % name, _chime(A.speak(tree, text, **voice)), "speech")
+    A.mp3(tree, "sounds/rubbing-sound.mp3", rubbing(), "effect")
+    A.mp3(tree, "sounds/towelrub.mp3", towel_rub(), "effect")
+    A.mp3(tree, "sounds/strip.mp3", strip_rip(), "effect")
+    A.mp3(tree, "sounds/shower.mp3", shower(), "effect", offset=-3)
+    A.mp3(tree, "sounds/mask-drop.mp3", drips(), "effect")
+    A.mp3(tree, "sounds/steamer.mp3", dryer(), "effect", offset=-3)
+    A.mp3(tree, "sounds/hair-style.mp3", hair_style(tree), "speech")
 
 
 def build(tree):

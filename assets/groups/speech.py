@@ -41,14 +41,14 @@ def _fanfare():
 
 def build(tree):
     welcome = A.speak(tree, "Welcome to Twirl Gala!", **HOST)
-    A.mp3(tree, "sounds/welcome.mp3", _sparkle_under(welcome))
+    A.mp3(tree, "sounds/welcome.mp3", _sparkle_under(welcome), "speech")
     for i, (voice, line) in enumerate(INTRO_LINES):
-        A.mp3(tree, "sounds/sele%d.mp3" % (i + 1), A.speak(tree, line, **voice))
+        A.mp3(tree, "sounds/sele%d.mp3" % (i + 1), A.speak(tree, line, **voice), "speech")
     for i, (voice, line) in enumerate(DRESS_UP_PRAISE):
         A.mp3(tree, "sounds/DressUpExp/%d.mp3" % i,
-              _sparkle_under(A.speak(tree, line, **voice), ("E6", "G6", "C7")))
+              _sparkle_under(A.speak(tree, line, **voice), ("E6", "G6", "C7")), "speech")
     for i, (voice, line) in enumerate(MAKE_UP_PRAISE):
         A.mp3(tree, "sounds/MakeUpExp/%d.mp3" % i,
-              _sparkle_under(A.speak(tree, line, **voice), ("G6", "B6", "D7")))
+              _sparkle_under(A.speak(tree, line, **voice), ("G6", "B6", "D7")), "speech")
     cheer = A.speak(tree, "Congratulations!", **HOST)
-    A.mp3(tree, "sounds/congratulation.mp3", A.place(_fanfare(), cheer, 0.55, 0.9))
+    A.mp3(tree, "sounds/congratulation.mp3", A.place(_fanfare(), cheer, 0.55, 0.9), "speech")

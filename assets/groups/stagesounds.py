@@ -121,15 +121,17 @@ def dance_music():
 def build(tree):
     # Each line is said while its girl talks for 2 s: a touch quicker than her usual pace.
     for i, (voice, line) in enumerate(TUTORIAL_LINES):
-        A.mp3(tree, "sounds/dancepop%d.mp3" % (i + 1), A.speak(tree, line, **dict(voice, speed=186)))
-    A.mp3(tree, "sounds/dancestart.mp3", fanfare_in())
-    A.mp3(tree, "sounds/selectitem.mp3", tick(), peak=0.7)
+        A.mp3(tree, "sounds/dancepop%d.mp3" % (i + 1), A.speak(tree, line, **dict(voice, speed=186)), "speech")
+    A.mp3(tree, "sounds/dancestart.mp3", fanfare_in(), "effect")
+    # A decoration put on plays the tick, a sparkle, the whoosh, a chime and a cheer at once:
+    # the four effects sit well under the others so that together they stay under full scale.
+    A.mp3(tree, "sounds/selectitem.mp3", tick(), "effect", offset=-5)
     for r, notes in enumerate((("G6", "B6", "D7", "G7"), ("E6", "A6", "C7", "E7"), ("A6", "F6", "D7", "A7"))):
-        A.mp3(tree, "sounds/DecoApply/%d.mp3" % r, sparkle(notes), peak=0.55)
-    A.mp3(tree, "sounds/applyItem.mp3", whoosh(), peak=0.6)
+        A.mp3(tree, "sounds/DecoApply/%d.mp3" % r, sparkle(notes), "effect", offset=-7)
+    A.mp3(tree, "sounds/applyItem.mp3", whoosh(), "effect", offset=-6)
     for r, (voice, line) in enumerate(CHEERS):
-        A.mp3(tree, "sounds/nEx_%d.mp3" % r, A.speak(tree, line, **voice))
+        A.mp3(tree, "sounds/nEx_%d.mp3" % r, A.speak(tree, line, **voice), "speech")
     for r, chord in enumerate((("C5", "E5", "G5"), ("F5", "A5", "C6"), ("G5", "B5", "D6"))):
-        A.mp3(tree, "sounds/DecorationApply%d.mp3" % r, chime(chord), peak=0.6)
-    A.mp3(tree, "sounds/start-show.mp3", show_start())
-    A.mp3(tree, "sounds/stage-dancing-bg.mp3", dance_music(), peak=0.8, fades=False)
+        A.mp3(tree, "sounds/DecorationApply%d.mp3" % r, chime(chord), "effect", offset=-6)
+    A.mp3(tree, "sounds/start-show.mp3", show_start(), "effect")
+    A.mp3(tree, "sounds/stage-dancing-bg.mp3", dance_music(), "music", fades=False)

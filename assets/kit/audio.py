@@ -1,18 +1,20 @@
 """A small synthesizer for the game's sounds, spoken lines by espeak-ng, and MP3 output.
 
 Signals are mono numpy float arrays at RATE samples a second. Instruments are functions of a
-frequency and a length; song() lays notes out on a beat grid; mp3() normalises and encodes with
-libsndfile (through the soundfile module).
+frequency and a length; mp3() brings a sound to its kind's loudness (kit.loudness) and encodes it
+with libsndfile (through the soundfile module). Filtering and resampling are scipy.signal's.
 """
 import os
 import subprocess
 import tempfile
 import wave
+from math import gcd
 
 import numpy as np
 import soundfile
+from scipy import signal
 
-from . import lang
+from . import lang, loudness
 
 RATE = 44100
 
@@ -76,21 +78,12 @@ def noise(seconds, seed=1):
     return np.random.default_rng(seed).uniform(-1, 1, int(seconds * RATE))
 
 
-def _convolve(x, kernel):
-    """x convolved with kernel, cut to len(x) (by FFT when the kernel is long)."""
-    if len(kernel) < 64:
-        return np.convolve(x, kernel)[:len(x)]
-    n = len(x) + len(kernel) - 1
-    size = 1 << (n - 1).bit_length()
-    return np.fft.irfft(np.fft.rfft(x, size) * np.fft.rfft(kernel, size), size)[:len(x)]
-
-
 def lowpass(x, cutoff):
     """A two-pole low-pass (two one-pole passes), cutoff in Hz."""
     a = np.exp(-2 * np.pi * cutoff / RATE)
-    length = int(np.ceil(np.log(1e-5) / np.log(a))) if a > 0 else 1
-    kernel = (1 - a) * a ** np.arange(max(1, length))
-    return _convolve(_convolve(x, kernel), kernel)
+    for _ in range(2):
+        x = signal.lfilter([1 - a], [1, -a], x)
+    return x
 
 
 def highpass(x, cutoff):
@@ -211,11 +204,6 @@ def chord_freqs(root, kind="maj"):
 
 # --- output ------------------------------------------------------------------------------------
 
-def normalise(x, peak=0.89):
-    m = np.max(np.abs(x)) if len(x) else 0
-    return x * (peak / m) if m > 0 else x
-
-
 def fade(x, fade_in=0.004, fade_out=0.02):
     x = np.copy(x)
     a, b = int(fade_in * RATE), int(fade_out * RATE)
@@ -226,11 +214,13 @@ def fade(x, fade_in=0.004, fade_out=0.02):
     return x
 
 
-def mp3(tree, rel, x, peak=0.89, fades=True):
-    """Writes x as an MP3 file of the tree (mono, 44.1 kHz)."""
-    x = normalise(x, peak)
+def mp3(tree, rel, x, kind, offset=0.0, fades=True):
+    """Writes x as an MP3 file of the tree (mono, 44.1 kHz) at the loudness of its kind: "speech",
+    "effect" or "music" (offset: LU above or below the others of its kind)."""
     if fades:
         x = fade(x)
+    x = loudness.level(x, kind, RATE, offset)
+    tree.sound_kinds[rel] = kind
     soundfile.write(tree.path(rel), x.astype(np.float32), RATE, format="MP3",
                     subtype="MPEG_LAYER_III")
 
@@ -252,9 +242,9 @@ def speak(tree, text, voice="en-us+f4", speed=150, pitch=72, brighten=True):
     if width != 2:
         data = data - 128
     data = data.reshape(-1, channels).mean(axis=1) / 32768.0
-    # To the output rate.
-    n_out = int(len(data) * RATE / rate)
-    x = np.interp(np.linspace(0, len(data) - 1, n_out), np.arange(len(data)), data)
+    # To the output rate (espeak-ng speaks at 22.05 kHz), through a proper anti-imaging filter.
+    common = gcd(RATE, rate)
+    x = signal.resample_poly(data, RATE // common, rate // common)
     # Trim the silence espeak leaves around the line.
     loud = np.where(np.abs(x) > 0.01)[0]
     if len(loud):

@@ -21,6 +21,7 @@ class Tree:
         self.espeak = espeak
         self.written = []   # paths relative to the root
         self.inputs = []    # source files read besides the Python modules
+        self.sound_kinds = {}  # sound file (relative path) -> its loudness kind
 
     def path(self, rel):
         """Absolute path for a file of the tree (its folder is made); records it as written."""

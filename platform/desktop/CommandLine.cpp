@@ -58,6 +58,8 @@ std::string usageText() {
            "  --picture-sizes FILE\n"
            "                     write every picture drawn, its pixels against the largest size it was\n"
            "                     shown at, to FILE at the end (the most wasted pixels first)\n"
+           "  --sound-log FILE   with --headless: write every sound command and the game time it came at\n"
+           "                     to FILE at the end (the run mixed offline: docs/assets.md)\n"
            "  --renderer MODE    how a window draws: auto (default: the accelerated renderer, unless it is a\n"
            "                     software rasteriser such as llvmpipe, then software), accelerated (the GPU\n"
            "                     through SDL's renderer), software (the game's own drawing, shown as one picture)\n"
@@ -140,12 +142,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             o.language = chooseLanguage({value}, design::languageCodes());
             if (o.language.empty()) return fail("the game does not speak \"" + value + "\" (see --help)");
         } else if (name == "--record" || name == "--data-dir" || name == "--script" ||
-                   name == "--frame-times" || name == "--picture-sizes") {
+                   name == "--frame-times" || name == "--picture-sizes" || name == "--sound-log") {
             if (!takeValue() || value.empty()) return fail(name + " needs a value");
             (name == "--record"        ? o.recordDir
              : name == "--data-dir"    ? o.dataDir
              : name == "--script"      ? o.script
              : name == "--frame-times" ? o.frameTimes
+             : name == "--sound-log"   ? o.soundLog
                                        : o.pictureSizes) = value;
         } else {
             return fail("unknown option \"" + args[i] + "\" (try --help)");
@@ -153,6 +156,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.frames >= 0 && o.seconds >= 0) return fail("give --frames or --seconds, not both");
     if (o.script.size() && o.autoplay) return fail("give --script or --autoplay, not both");
+    if (o.soundLog.size() && !o.headless) return fail("--sound-log needs --headless (a window plays the sound)");
     return result;
 }
 

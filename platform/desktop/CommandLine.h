@@ -26,6 +26,7 @@ struct Options {
     std::string script;       // a scenario script to play; empty: none
     std::string frameTimes;   // write each frame's wall-clock cost here at the end; empty: none
     std::string pictureSizes; // write each picture's pixels against its largest showing here; empty: none
+    std::string soundLog;     // headless: write every sound command with its game time here at the end; empty: none
     RendererChoice renderer = RendererChoice::Auto;
     std::string language;     // one of the game's language codes; empty: the system's
 

@@ -37,6 +37,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <ostream>
 #include <random>
 #include <utility>
@@ -522,6 +523,7 @@ void Host::iterate() {
     for (std::int64_t i = 0; i < steps && (i == 0 || !director().hasEnded()); ++i) {
         overlays_->advance(director().getAnimationInterval());
         director().mainLoop(i + 1 == steps);
+        takeSoundCommands();
         ++framesRun_;
     }
     if (slowFrameMs_ > 0 && steps > 0) SDL_Delay(static_cast<Uint32>(slowFrameMs_));
@@ -621,6 +623,28 @@ void Host::writeFrameTimes() const {
              << frameTimes_[i].scene << ' ' << frameTimes_[i].faults << '\n';
 }
 
+void Host::takeSoundCommands() {
+    if (options_.soundLog.empty()) return;
+    const auto* recording = dynamic_cast<const RecordingAudioPlayer*>(&AudioPlayer::instance());
+    if (!recording) return;
+    const std::vector<std::string>& log = recording->log();
+    for (; soundCommandsTaken_ < log.size(); ++soundCommandsTaken_)
+        soundCommands_.emplace_back(soundClock_, log[soundCommandsTaken_]);
+    soundClock_ += director().getAnimationInterval();
+}
+
+void Host::writeSoundLog() const {
+    if (options_.soundLog.empty()) return;
+    std::ofstream file(options_.soundLog);
+    if (!file) {
+        TG_LOG_ERROR("cannot write the sound log to %s", options_.soundLog.c_str());
+        return;
+    }
+    file << "# seconds of game time, command\n" << std::fixed << std::setprecision(4);
+    for (const auto& [seconds, command] : soundCommands_)
+        file << seconds << ' ' << command << '\n';
+}
+
 void Host::writePictureSizes() const {
     if (!drawing_ || !drawing_->measuring) return;
     std::ofstream file(options_.pictureSizes);
@@ -637,6 +661,7 @@ void Host::quit() {
     quitDone_ = true;
     writeFrameTimes();
     writePictureSizes();
+    writeSoundLog();
     if (app_ || sdlStarted_) {
         director().reset();
         director().setRenderer(nullptr);

@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tg {
@@ -89,6 +90,8 @@ class Host : public ScenarioHost {
     bool attachDrawing();
     void record(std::uint64_t before);
     void writeFrameTimes() const;
+    void takeSoundCommands();
+    void writeSoundLog() const;
     void writePictureSizes() const;
     bool readFrame(Image& out);
     SdlView* window() const;
@@ -125,6 +128,10 @@ class Host : public ScenarioHost {
         long faults;
     };
     std::vector<FrameTime> frameTimes_;
+    // --sound-log: every sound command with the game time of the frame it was given in.
+    std::vector<std::pair<double, std::string>> soundCommands_;
+    std::size_t soundCommandsTaken_ = 0;
+    double soundClock_ = 0; // seconds of game time before this frame
     double firstFrameAfter_ = -1;
     std::chrono::steady_clock::time_point lastFrameEnd_;
     double lastFrameEndCpu_ = 0; // seconds of main-thread CPU time

@@ -2,15 +2,37 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/SystemLibraryCall.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Png.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace tg::desktop {
 
 namespace {
+// The window's own icon (title bar, task switcher), from the asset tree.
+constexpr const char* kIconFile = "host/windowIcon.png";
+
+void setWindowIcon(SDL_Window* window) {
+    const std::vector<std::uint8_t> bytes = FileUtils::instance().getDataFromFile(kIconFile);
+    Image icon;
+    std::string error = "no such file";
+    if (bytes.empty() || !decodePng(bytes.data(), bytes.size(), icon, error)) {
+        TG_LOG_INFO("window: no icon from %s (%s)", kIconFile, error.c_str());
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface); // copies the pixels
+    SDL_FreeSurface(surface);
+}
 
 // The GL_RENDERER string of the OpenGL context current on this thread ("" without one).
 std::string currentGlRenderer() {
@@ -53,6 +75,7 @@ bool SdlView::init(const std::string& name, RendererChoice choice, int width, in
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    setWindowIcon(window_);
     createRenderer(choice);
     syncFrameSize();
     return true;

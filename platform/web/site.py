@@ -17,7 +17,7 @@ import shutil
 
 LEFT_OUT = re.compile(r"^(\.stamps|desktop|host|languages/[^/]+/host)/")
 LANGUAGE = re.compile(r"^languages/([^/]+)/")
-ICONS = {"desktop/icon-192.png": "icon-192.png", "desktop/icon-512.png": "icon-512.png"}
+ICONS = {"desktop/icon-192.png": "icon-192.png", "desktop/hicolor/512x512/apps/twirlgala.png": "icon-512.png"}
 
 
 def write_if_different(path, data):

@@ -39,7 +39,7 @@ namespace {
 
 const std::vector<std::string> kSearchFolders = {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"};
 // Where the game's code, and so its name tables, live.
-const std::vector<std::string> kCodeFolders = {"app", "services", "scenes", "levels"};
+const std::vector<std::string> kCodeFolders = {"app", "services", "scenes", "levels", "platform"};
 const Rect kDesignArea{0, 0, 960, 640};
 
 // "Item_{0..7}.png" -> "Item_0.png" ... "Item_7.png"; several ranges multiply out.

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
 namespace tg::desktop {
 namespace {
 
@@ -22,6 +27,7 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
     EXPECT_TRUE(parseCommandLine({"--autoplay"}).options.autoplay);
     EXPECT_EQ(parseCommandLine({"--picture-sizes", "p.txt"}).options.pictureSizes, "p.txt");
+    EXPECT_EQ(parseCommandLine({"--headless", "--sound-log", "s.log"}).options.soundLog, "s.log");
     EXPECT_EQ(parseCommandLine({}).error, "");
     EXPECT_EQ(parseCommandLine({}).options.renderer, RendererChoice::Auto);
     EXPECT_EQ(parseCommandLine({"--renderer", "software"}).options.renderer, RendererChoice::Software);
@@ -60,6 +66,7 @@ TEST(CommandLine, BadArgumentsSayWhy) {
         {"--renderer", "gpu"},
         {"--frames", "3", "--seconds", "1"},
         {"--script", "a", "--autoplay"},
+        {"--sound-log", "s.log"}, // a window plays its sound: nothing is recorded
         {"--ads"},
         {"--ads", "banner"},
         {"--verbose=1"},
@@ -72,6 +79,28 @@ TEST(CommandLine, BadArgumentsSayWhy) {
     for (const auto& args : bad) {
         EXPECT_NE(parseCommandLine(args).error, "") << args.front();
     }
+}
+
+// The man page installed with the game has an entry for every option --help lists.
+TEST(CommandLine, TheManPageDescribesEveryOption) {
+    std::ifstream page(TG_MAN_PAGE);
+    ASSERT_TRUE(page) << TG_MAN_PAGE;
+    std::set<std::string> entries; // the first word of each bold line (.B, .BI, .BR), as typed
+    for (std::string line; std::getline(page, line);) {
+        if (line.rfind(".B", 0) != 0 || line.find(' ') == std::string::npos) continue;
+        std::istringstream words(line.substr(line.find(' ')));
+        std::string first;
+        words >> first;
+        entries.insert(std::regex_replace(first, std::regex(R"(\\-)"), "-")); // roff writes - as \-
+    }
+    const std::string usage = usageText();
+    const std::regex option("--[a-z-]+");
+    std::set<std::string> options;
+    for (std::sregex_iterator it(usage.begin(), usage.end(), option), end; it != end; ++it)
+        options.insert(it->str());
+    EXPECT_GT(options.size(), 10u);
+    for (const std::string& name : options)
+        EXPECT_TRUE(entries.count(name)) << name << " has no entry in " << TG_MAN_PAGE;
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-# The installed game: `cmake --install` into a fresh prefix, then the copy there runs headless
-# from another folder, with no asset folder named, and finds its assets and the Java side's jar.
-#   cmake -DBUILD_DIR=build/release -DWORK_DIR=/tmp/x -P tests/desktop/install_check.cmake
+# The installed game: `cmake --install` into a fresh prefix; the menu entry, the AppStream
+# metainfo and the man page there pass their validators; then the copy runs headless from another
+# folder, with no asset folder named, and finds its assets and the Java side's jar.
+#   cmake -DBUILD_DIR=build/release -DWORK_DIR=/tmp/x -DDESKTOP_FILE_VALIDATE=desktop-file-validate \
+#         -DAPPSTREAMCLI=appstreamcli -DGROFF=groff -P tests/desktop/install_check.cmake
 # (ctest runs it as install_check.)
 cmake_minimum_required(VERSION 3.25)
-if(NOT BUILD_DIR OR NOT WORK_DIR)
-  message(FATAL_ERROR "needs -DBUILD_DIR=... -DWORK_DIR=...")
+if(NOT BUILD_DIR OR NOT WORK_DIR OR NOT DESKTOP_FILE_VALIDATE OR NOT APPSTREAMCLI OR NOT GROFF)
+  message(FATAL_ERROR "needs -DBUILD_DIR=... -DWORK_DIR=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DGROFF=...")
 endif()
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -15,12 +17,33 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefi
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${err}")
 endif()
+set(icons)
+foreach(size 16 22 24 32 48 64 128 256 512)
+  list(APPEND icons share/icons/hicolor/${size}x${size}/apps/twirlgala.png)
+endforeach()
 foreach(file bin/twirlgala share/twirlgala/assets/scenes/mainMenu.csb share/twirlgala/twirlgala-java.jar
-             share/applications/twirlgala.desktop share/icons/hicolor/256x256/apps/twirlgala.png)
+             share/twirlgala/assets/host/windowIcon.png share/applications/twirlgala.desktop
+             share/metainfo/com.twirlgala.twirlgala.metainfo.xml share/man/man6/twirlgala.6
+             share/doc/TwirlGala/LICENSE ${icons} share/icons/hicolor/scalable/apps/twirlgala.svg)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "the install lacks ${file}")
   endif()
 endforeach()
+
+# The validators, each on the installed file; their verdicts are printed either way.
+function(validate what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(STRIP "${out}${err}" said)
+  message(STATUS "${what}: exit ${rc}; ${said}")
+  if(NOT rc EQUAL 0 OR (what STREQUAL "groff" AND NOT said STREQUAL ""))
+    message(FATAL_ERROR "${what} rejects the installed file")
+  endif()
+endfunction()
+validate(desktop-file-validate ${DESKTOP_FILE_VALIDATE} ${prefix}/share/applications/twirlgala.desktop)
+validate(appstreamcli ${APPSTREAMCLI} validate --no-net --pedantic --explain
+         ${prefix}/share/metainfo/com.twirlgala.twirlgala.metainfo.xml)
+# groff with every warning on and no output: anything it says is a fault of the page.
+validate(groff ${GROFF} -man -ww -z -Tutf8 ${prefix}/share/man/man6/twirlgala.6)
 foreach(file share/twirlgala/assets/.stamps share/twirlgala/assets/desktop)
   if(EXISTS ${prefix}/${file})
     message(FATAL_ERROR "the install holds build leftovers: ${file}")
@@ -31,6 +54,13 @@ set(game ${prefix}/bin/twirlgala)
 execute_process(COMMAND ${game} --version RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^twirlgala [0-9]+\\.[0-9]+\\.[0-9]+\n$")
   message(FATAL_ERROR "--version answered ${rc}: '${out}'")
+endif()
+# The metainfo's release and the man page's header name the version the game says it is.
+string(REGEX REPLACE "^twirlgala ([0-9.]+)\n$" "\\1" version "${out}")
+file(READ ${prefix}/share/metainfo/com.twirlgala.twirlgala.metainfo.xml metainfo)
+file(READ ${prefix}/share/man/man6/twirlgala.6 man_page)
+if(NOT metainfo MATCHES "<release version=\"${version}\"" OR NOT man_page MATCHES "\"Twirl Gala ${version}\"")
+  message(FATAL_ERROR "the metainfo or the man page does not name version ${version}")
 endif()
 
 # The launch, the main menu, and play on to the map.

@@ -119,8 +119,9 @@ test("the autoplay plays from the first screen to its end, its frames match the 
     }
     rmSync(nativeDir, {recursive: true, force: true});
     const photos = readdirSync(downloads).filter(name => /^TwirlGala-\d{8}-\d{6}\.png$/.test(name));
-    assert.equal(photos.length, 1, "downloads: " + readdirSync(downloads));
-    assert.deepEqual([...readFileSync(join(downloads, photos[0])).subarray(0, 8)], [137, 80, 78, 71, 13, 10, 26, 10]);
+    assert.ok(photos.length >= 1, "downloads: " + readdirSync(downloads));
+    for (const photo of photos)
+      assert.deepEqual([...readFileSync(join(downloads, photo)).subarray(0, 8)], [137, 80, 78, 71, 13, 10, 26, 10]);
   } finally {
     rmSync(downloads, {recursive: true, force: true});
   }

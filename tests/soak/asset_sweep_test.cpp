@@ -91,8 +91,15 @@ const char* nameOf(Damage d) {
 // Files named in the issue that first showed the fault: always in the sample.
 const char* const kAlwaysSwept[] = {"scenes/DressUpChangeDress.csb", "Armatures/DressUpGirl1.csb",
                                     "Armatures/MakeUpGirl.csb"};
-// Files of each kind the sample adds by seed.
+// Files of each kind the sample adds by seed, and its mixed playthroughs; fewer under the
+// sanitizers, where a run takes several times longer.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSampledPerKind = 1;
+constexpr long kSampledMixed = 1;
+#else
 constexpr int kSampledPerKind = 2;
+constexpr long kSampledMixed = 2;
+#endif
 
 struct Stretch {
     std::string name;
@@ -400,7 +407,7 @@ TEST_F(AssetSweep, EveryDamagedFileIsNamedAndNeverEndsTheGame) {
 
     // Mixed damage: a tenth of the files at once, half of them cut in half and half swapped in
     // pairs, through the whole autoplay.
-    const long mixedRuns = envNumber("TG_SWEEP_MIXED", everything ? 20 : 2);
+    const long mixedRuns = envNumber("TG_SWEEP_MIXED", everything ? 20 : kSampledMixed);
     Tally mixed;
     std::vector<std::string> pool;
     for (const auto& [rel, stretch] : uses)

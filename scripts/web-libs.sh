@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the C libraries the web build links (SDL2, SDL2_mixer, zlib, pugixml, jansson) from
-# Debian's source packages with Emscripten, into build/web-libs/prefix (nlohmann_json and
-# stb_image, header-only, are copied from their Debian packages). Safe to run again: a prefix
-# made from the same inputs is kept, and a copy of it is kept in the user's cache folder
-# ($XDG_CACHE_HOME/twirlgala, else ~/.cache/twirlgala), so a clean clone on the same machine
-# restores it instead of building again.
+# Debian's source packages with Emscripten, into build/web-libs/prefix (nlohmann_json,
+# header-only, is copied from its Debian package; the engine takes stb's headers from the
+# system). Safe to run again: a prefix made from the same inputs is kept, and a copy of it is
+# kept in the user's cache folder ($XDG_CACHE_HOME/twirlgala, else ~/.cache/twirlgala), so a
+# clean clone on the same machine restores it instead of building again.
 #
 # The sources come through `apt-get source` with a private sources list (the machine's own
 # Debian mirrors, as deb-src) and a private state folder, given through apt's options: the
@@ -33,7 +33,8 @@ for entry in "${sources[@]}"; do
   [[ -n "$version" ]] || { echo "web-libs: $bin is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
   versions+="$src=$version "
 done
-key=$( { cat "${BASH_SOURCE[0]}"; echo "$versions"; emcc --version | head -1; } | sha256sum | cut -c1-16)
+emcc_version=$(emcc --version) # read whole: emcc fails on a pipe closed early
+key=$( { cat "${BASH_SOURCE[0]}"; echo "$versions"; echo "${emcc_version%%$'\n'*}"; } | sha256sum | cut -c1-16)
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/twirlgala/web-libs-$key.tar.gz"
 
 if [[ -f "$prefix/.key" && "$(cat "$prefix/.key")" == "$key" ]]; then
@@ -117,14 +118,10 @@ cmake_build pugixml "$(source_dir pugixml)" -DPUGIXML_BUILD_TESTS=OFF
 cmake_build jansson "$(source_dir jansson)" -DJANSSON_BUILD_DOCS=OFF -DJANSSON_EXAMPLES=OFF \
   -DJANSSON_WITHOUT_TESTS=ON -DJANSSON_BUILD_SHARED_LIBS=OFF
 
-# nlohmann_json: its headers and CMake package files from the Debian package, as they are;
-# stb: the headers (the engine compiles stb_image into its own code), with a pkg-config file.
+# nlohmann_json: its headers and CMake package files from the Debian package, as they are.
 cp -r /usr/include/nlohmann "$prefix/include/"
 mkdir -p "$prefix/share/cmake"
 cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
-cp -r /usr/include/stb "$prefix/include/"
-printf 'prefix=%s\nincludedir=${prefix}/include/stb\nName: stb\nDescription: stb headers\nVersion: 0.0\nCflags: -I${includedir}\n' \
-  "$prefix" >"$prefix/lib/pkgconfig/stb.pc"
 
 # SDL2_mixer's CMake writes no pkg-config file for a static build; the web build finds every
 # library through pkg-config.

@@ -12,7 +12,7 @@ import {launch, openPage, serve, siteDir, waitForScenario} from "../../tests/web
 const top = new URL("../../", import.meta.url).pathname;
 const game = process.env.TG_NATIVE_GAME || join(top, "build/release/platform/desktop/twirlgala");
 const first = 361, frames = 300; // 12 s in: the menu's intro is playing
-const script = `wait ${first - 1}\ndump scene\nwait ${frames}\ndump scene\n`;
+const script = `wait ${first - 1} frames\ndump scene\nwait ${frames} frames\ndump scene\n`;
 
 // The browser: wall-clock time between the two dumps, stamped by the page as they are printed.
 const server = await serve();

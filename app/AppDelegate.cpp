@@ -23,7 +23,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDisplayStats(false);
     director.setAnimationInterval(design::kFrameInterval);
     view->setDesignResolutionSize(design::kWidth, design::kHeight, ResolutionPolicy::ExactFit);
-    for (const char* folder : design::kSearchFolders) FileUtils::instance().addSearchPath(folder);
+    for (const char* folder : design::kSearchFolders)
+        FileUtils::instance().addSearchPath(folder);
 
     SettingsStore& store = SettingsStore::instance();
     store.setBool(keys::justOnce, true);
@@ -35,6 +36,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { Director::instance().stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    Director::instance().stopAnimation();
+}
 
-void AppDelegate::applicationWillEnterForeground() { Director::instance().startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() {
+    Director::instance().startAnimation();
+}

@@ -39,16 +39,23 @@ bool spng(const std::vector<std::uint8_t>& file, std::vector<std::uint8_t>& pixe
     spng_ctx* ctx = spng_ctx_new(0);
     if (!ctx) return false;
     std::size_t size = 0;
-    const bool ok = spng_set_png_buffer(ctx, file.data(), file.size()) == 0 &&
-                    spng_decoded_image_size(ctx, SPNG_FMT_RGBA8, &size) == 0 &&
-                    (pixels.resize(size), spng_decode_image(ctx, pixels.data(), size, SPNG_FMT_RGBA8, 0) == 0);
+    const bool ok =
+        spng_set_png_buffer(ctx, file.data(), file.size()) == 0 &&
+        spng_decoded_image_size(ctx, SPNG_FMT_RGBA8, &size) == 0 &&
+        (pixels.resize(size), spng_decode_image(ctx, pixels.data(), size, SPNG_FMT_RGBA8, 0) == 0);
     spng_ctx_free(ctx);
     return ok;
 }
-bool haveSpng() { return true; }
+bool haveSpng() {
+    return true;
+}
 #else
-bool spng(const std::vector<std::uint8_t>&, std::vector<std::uint8_t>&) { return false; }
-bool haveSpng() { return false; }
+bool spng(const std::vector<std::uint8_t>&, std::vector<std::uint8_t>&) {
+    return false;
+}
+bool haveSpng() {
+    return false;
+}
 #endif
 
 } // namespace benchdecoders

@@ -94,8 +94,8 @@ template <class Level> void benchBuildSceneSerial(benchmark::State& state) {
 // unless told otherwise).
 template <class Level>
 void benchDecodePictures(benchmark::State& state,
-                         bool (*decode)(const std::vector<std::uint8_t>&, std::vector<std::uint8_t>&) =
-                             benchdecoders::stb) {
+                         bool (*decode)(const std::vector<std::uint8_t>&,
+                                        std::vector<std::uint8_t>&) = benchdecoders::stb) {
     tg::Harness h;
     levelbench::useGameAssets();
     const std::vector<std::string> paths = levelbench::picturesOfTheScene<Level>();

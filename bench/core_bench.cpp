@@ -16,13 +16,14 @@ static void BM_UpdateAnimatedNodes(benchmark::State& state) {
         Node* n = Node::create();
         n->setPosition(static_cast<float>(i % 960), static_cast<float>(i % 640));
         scene->addChild(n);
-        n->runAction(RepeatForever::create(EaseBackInOut(Sequence::create({
-            MoveBy::create(0.5, {20, 10}), ScaleTo::create(0.3, 1.2f), DelayTime::create(0.2),
-            MoveBy::create(0.5, {-20, -10}), ScaleTo::create(0.3, 1.0f)}))));
+        n->runAction(RepeatForever::create(EaseBackInOut(Sequence::create(
+            {MoveBy::create(0.5, {20, 10}), ScaleTo::create(0.3, 1.2f), DelayTime::create(0.2),
+             MoveBy::create(0.5, {-20, -10}), ScaleTo::create(0.3, 1.0f)}))));
     }
     h.run(scene);
     Director& director = Director::instance();
-    for (auto _ : state) director.mainLoop();
+    for (auto _ : state)
+        director.mainLoop();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_UpdateAnimatedNodes)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -48,7 +48,8 @@ struct Effects {
     }
     std::size_t count() const {
         std::size_t n = 0;
-        for (const auto& p : all) n += p->getParticleCount();
+        for (const auto& p : all)
+            n += p->getParticleCount();
         return n;
     }
 };
@@ -66,7 +67,8 @@ struct NullRenderer : Renderer {
 static void BM_UpdateFiveFullEffects(benchmark::State& state) {
     Effects effects(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        for (const auto& p : effects.all) p->update(kStep);
+        for (const auto& p : effects.all)
+            p->update(kStep);
     state.counters["particles"] = static_cast<double>(effects.count());
     state.SetItemsProcessed(state.iterations() * static_cast<long>(effects.count()));
 }

@@ -61,7 +61,9 @@ Image blob(int side, int kind) {
     return image;
 }
 
-Vec2 home(int i) { return {40.0f + (i % 25) * 36.0f, 40.0f + (i / 25) * 28.0f}; }
+Vec2 home(int i) {
+    return {40.0f + (i % 25) * 36.0f, 40.0f + (i / 25) * 28.0f};
+}
 
 // --- 500 animated pictures through the engine
 // state.range(0): the pictures' side in pixels (small pictures show the engine's own share).
@@ -72,18 +74,21 @@ void BM_Frame500Pictures(benchmark::State& state) {
     Director::instance().setRenderer(renderer.get());
     Scene* scene = Scene::create();
     std::vector<RefPtr<Texture>> textures;
-    for (int k = 0; k < kKinds; ++k) textures.emplace_back(Texture::createWithImage(blob(side, k), "blob"));
+    for (int k = 0; k < kKinds; ++k)
+        textures.emplace_back(Texture::createWithImage(blob(side, k), "blob"));
     for (int i = 0; i < kPictures; ++i) {
         Sprite* s = Sprite::createWithTexture(textures[i * kKinds / kPictures].get());
         s->setPosition(home(i));
-        s->runAction(RepeatForever::create(Spawn::create(
-            {RotateBy::create(kSpinSeconds, 360),
-             Sequence::create({MoveBy::create(kSwaySeconds, {kSway, 0}), MoveBy::create(kSwaySeconds, {-kSway, 0})})})));
+        s->runAction(RepeatForever::create(
+            Spawn::create({RotateBy::create(kSpinSeconds, 360),
+                           Sequence::create({MoveBy::create(kSwaySeconds, {kSway, 0}),
+                                             MoveBy::create(kSwaySeconds, {-kSway, 0})})})));
         scene->addChild(s);
     }
     h.run(scene);
     Director& director = Director::instance();
-    for (auto _ : state) director.mainLoop();
+    for (auto _ : state)
+        director.mainLoop();
     state.counters["batches"] = renderer->batchesLastFrame();
     Director::instance().setRenderer(nullptr);
 }
@@ -112,7 +117,8 @@ void BM_Frame500PlainSdl(benchmark::State& state) {
         SDL_RenderClear(r);
         const double spin = std::fmod(time, kSpinSeconds) / kSpinSeconds * 2 * std::numbers::pi;
         const double phase = std::fmod(time, 2 * kSwaySeconds);
-        const float sway = static_cast<float>(phase < kSwaySeconds ? phase : 2 * kSwaySeconds - phase) * kSway;
+        const float sway =
+            static_cast<float>(phase < kSwaySeconds ? phase : 2 * kSwaySeconds - phase) * kSway;
         const float c = static_cast<float>(std::cos(spin)), s = static_cast<float>(std::sin(spin));
         for (int k = 0; k < kKinds; ++k) {
             vertices.clear();
@@ -127,14 +133,16 @@ void BM_Frame500PlainSdl(benchmark::State& state) {
                                         {255, 255, 255, 255},
                                         {(corner[0] + 1) / 2, (1 - corner[1]) / 2}});
                 }
-                for (int j : {0, 1, 2, 2, 1, 3}) indices.push_back(base + j);
+                for (int j : {0, 1, 2, 2, 1, 3})
+                    indices.push_back(base + j);
             }
-            SDL_RenderGeometry(r, textures[k], vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                               static_cast<int>(indices.size()));
+            SDL_RenderGeometry(r, textures[k], vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size()));
         }
         SDL_RenderPresent(r);
     }
-    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : textures)
+        SDL_DestroyTexture(t);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);
 }
@@ -150,8 +158,8 @@ const std::string& pictureFolder() {
         for (int i = 0; i < kFiles; ++i) {
             const Image image = blob(256, i % kKinds);
             std::string error;
-            writePng(made + "/pic" + std::to_string(i) + ".png", image.rgba.data(), image.width, image.height, 6,
-                     error);
+            writePng(made + "/pic" + std::to_string(i) + ".png", image.rgba.data(), image.width, image.height,
+                     6, error);
         }
         std::atexit([] { std::filesystem::remove_all(pictureFolder()); });
         return made;
@@ -165,7 +173,8 @@ void BM_LoadFolderCache(benchmark::State& state) {
     TextureCache& cache = TextureCache::instance();
     for (auto _ : state) {
         cache.removeAllTextures();
-        for (int i = 0; i < kFiles; ++i) benchmark::DoNotOptimize(cache.addImage("pic" + std::to_string(i) + ".png"));
+        for (int i = 0; i < kFiles; ++i)
+            benchmark::DoNotOptimize(cache.addImage("pic" + std::to_string(i) + ".png"));
     }
     cache.removeAllTextures();
     FileUtils::instance().reset();
@@ -182,17 +191,23 @@ void loadFolderWith(benchmark::State& state,
     for (auto _ : state) {
         for (int i = 0; i < kFiles; ++i) {
             std::ifstream in(dir + "/pic" + std::to_string(i) + ".png", std::ios::binary);
-            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                                  std::istreambuf_iterator<char>());
             if (!decode(bytes, loaded[static_cast<std::size_t>(i)])) state.SkipWithError("not decoded");
         }
-        for (auto& pixels : loaded) std::vector<std::uint8_t>().swap(pixels);
+        for (auto& pixels : loaded)
+            std::vector<std::uint8_t>().swap(pixels);
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
 }
 
-void BM_LoadFolderLibpng(benchmark::State& state) { loadFolderWith(state, benchdecoders::libpng); }
+void BM_LoadFolderLibpng(benchmark::State& state) {
+    loadFolderWith(state, benchdecoders::libpng);
+}
 BENCHMARK(BM_LoadFolderLibpng)->Unit(benchmark::kMillisecond);
-void BM_LoadFolderStb(benchmark::State& state) { loadFolderWith(state, benchdecoders::stb); }
+void BM_LoadFolderStb(benchmark::State& state) {
+    loadFolderWith(state, benchdecoders::stb);
+}
 BENCHMARK(BM_LoadFolderStb)->Unit(benchmark::kMillisecond);
 void BM_LoadFolderSpng(benchmark::State& state) {
     if (!benchdecoders::haveSpng()) return state.SkipWithError("built without libspng");
@@ -239,7 +254,9 @@ struct CaptureScene {
 };
 
 using Clock = std::chrono::steady_clock;
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 // range(0): 1 paced as in a window (each frame starts 1/30 s after the one before), 0 back to
 // back as headless. range(1): 1 the completion shows the capture as a level does (Sprite::create
@@ -252,7 +269,8 @@ void BM_CaptureStall(benchmark::State& state) {
     // An ordinary frame, for reference.
     const auto before = Clock::now();
     constexpr int kReference = 20;
-    for (int i = 0; i < kReference; ++i) director.mainLoop();
+    for (int i = 0; i < kReference; ++i)
+        director.mainLoop();
     const double frame = seconds(Clock::now() - before) / kReference;
 
     double capturedFrame = 0, between = 0, completionFrame = 0, worst = 0;

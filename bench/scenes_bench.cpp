@@ -125,14 +125,14 @@ void BM_SceneUpdate(benchmark::State& state, tg::Scene* (*make)(), double busySe
 
 // Scene, its createScene and the busy moment (seconds after entry): the intros, where the most
 // pictures move at once.
-#define TG_SCENE_BENCH(name, make, seconds)                                                          \
-    BENCHMARK_CAPTURE(BM_SceneFrame, name, make, seconds)                                            \
-        ->Iterations(kTimedFrames)                                                                   \
-        ->Repetitions(3)                                                                             \
-        ->Unit(benchmark::kMillisecond);                                                             \
-    BENCHMARK_CAPTURE(BM_SceneUpdate, name, make, seconds)                                           \
-        ->Iterations(kTimedFrames)                                                                   \
-        ->Repetitions(3)                                                                             \
+#define TG_SCENE_BENCH(name, make, seconds)                                                                  \
+    BENCHMARK_CAPTURE(BM_SceneFrame, name, make, seconds)                                                    \
+        ->Iterations(kTimedFrames)                                                                           \
+        ->Repetitions(3)                                                                                     \
+        ->Unit(benchmark::kMillisecond);                                                                     \
+    BENCHMARK_CAPTURE(BM_SceneUpdate, name, make, seconds)                                                   \
+        ->Iterations(kTimedFrames)                                                                           \
+        ->Repetitions(3)                                                                                     \
         ->Unit(benchmark::kMicrosecond)
 
 TG_SCENE_BENCH(Policy, &Policy::createScene, 0.5);

@@ -19,7 +19,7 @@ template <class T> SEL_CallFuncND toCallFuncND(void (T::*method)(tg::Node*, void
 }
 
 class NDKCallbackNode {
-  public:
+public:
     NDKCallbackNode(std::string groupName, std::string name, SEL_CallFuncND selector, tg::Node* target)
         : selector_(selector), name_(std::move(name)), group_(std::move(groupName)), target_(target) {}
 
@@ -29,7 +29,7 @@ class NDKCallbackNode {
     std::string getName() const { return name_; }
     std::string getGroup() const { return group_; }
 
-  private:
+private:
     SEL_CallFuncND selector_;
     std::string name_;
     std::string group_;

@@ -20,7 +20,7 @@ class Ref;
 } // namespace tg
 
 class NDKHelper {
-  public:
+public:
     // The JSON form of a value container: a Dictionary becomes an object, an Array an array, a
     // String a string, recursively; anything else (and nullptr) has no JSON form and answers
     // nullptr, and such members are left out of their container. A new reference for the caller.

@@ -23,7 +23,7 @@ void sendMessage(const std::string& name, tg::Ref* params);
 // Every envelope sent while recording is on, in order, whether or not a receiver took it: what
 // the Java side received, or would have. Off until switched on. Thread-safe.
 class OutgoingLog {
-  public:
+public:
     static OutgoingLog& instance();
     void setRecording(bool on);
     bool isRecording() const;
@@ -31,7 +31,7 @@ class OutgoingLog {
     void clear();
     void add(const std::string& envelope);
 
-  private:
+private:
     mutable std::mutex mutex_;
     bool recording_ = false;
     std::vector<std::string> messages_;

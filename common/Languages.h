@@ -14,14 +14,19 @@ struct Language {
 };
 
 inline constexpr Language kLanguages[] = {
-    {"en", "English"}, {"es", "Español"}, {"fr", "Français"}, {"de", "Deutsch"}, {"pt-BR", "Português (Brasil)"},
+    {"en", "English"},
+    {"es", "Español"},
+    {"fr", "Français"},
+    {"de", "Deutsch"},
+    {"pt-BR", "Português (Brasil)"},
     {"ru", "Русский"},
 };
 inline constexpr const char* kEnglish = "en";
 
 inline std::vector<std::string> languageCodes() {
     std::vector<std::string> codes;
-    for (const Language& l : kLanguages) codes.emplace_back(l.code);
+    for (const Language& l : kLanguages)
+        codes.emplace_back(l.code);
     return codes;
 }
 

@@ -12,8 +12,9 @@ namespace levels {
 namespace {
 using Factory = tg::Scene* (*)();
 constexpr Factory kLevels[kCount] = {
-    &GamePlayScenceDressUp::createScene, &GamePlaySceneSpa::createScene,   &GamePlayScenceMakeUp::createScene,
-    &GamePlayScenePhotoShot::createScene, &GamePlaySceneEating::createScene, &GamePlaySceneStage::createScene,
+    &GamePlayScenceDressUp::createScene, &GamePlaySceneSpa::createScene,
+    &GamePlayScenceMakeUp::createScene,  &GamePlayScenePhotoShot::createScene,
+    &GamePlaySceneEating::createScene,   &GamePlaySceneStage::createScene,
 };
 } // namespace
 

@@ -26,7 +26,9 @@ namespace {
 
 constexpr const char* kSnapshotFile = "snapShot.csb";
 
-EventDispatcher& dispatcher() { return Director::instance().getEventDispatcher(); }
+EventDispatcher& dispatcher() {
+    return Director::instance().getEventDispatcher();
+}
 
 } // namespace
 
@@ -35,7 +37,7 @@ EventDispatcher& dispatcher() { return Director::instance().getEventDispatcher()
 bool GameLevel::init(PhysicsWorld* world) {
     if (!Layer::init()) return false;
     TextureCache::instance().removeAllTextures(); // each level starts from an empty cache
-    if (world) { // the stage has none
+    if (world) {                                  // the stage has none
         setPhyWorld(world);
         auto* contacts = EventListenerPhysicsContact::create();
         contacts->onContactBegin = [this](PhysicsContact& c) { return onContactBegin(c); };
@@ -149,13 +151,17 @@ bool boxContains(const Node* node, Vec2 point) {
 }
 } // namespace
 
-bool GameLevel::hits(const Node* child, Vec2 layerPoint) { return child && boxContains(child, layerPoint); }
+bool GameLevel::hits(const Node* child, Vec2 layerPoint) {
+    return child && boxContains(child, layerPoint);
+}
 
 bool GameLevel::hitsShown(const Node* button, Vec2 layerPoint) {
     return button && button->isVisible() && hits(button, layerPoint);
 }
 
-bool GameLevel::hitsInParent(const Node* node, Vec2 worldPoint) { return touchHits(node, worldPoint); }
+bool GameLevel::hitsInParent(const Node* node, Vec2 worldPoint) {
+    return touchHits(node, worldPoint);
+}
 
 void GameLevel::leaveTo(const std::function<Scene*()>& make) {
     dispatcher().removeAllEventListeners();
@@ -203,7 +209,8 @@ bool GameLevel::testCamera(Vec2 layerPoint) {
 void GameLevel::startCapture() {
     TextureCache::instance().removeAllTextures();
     RefPtr<GameLevel> self(this); // the level may be left before the capture completes
-    captureScreen([self](bool ok, const std::string& path) { self->onScreenShot(ok, path); }, design::kCaptureFile);
+    captureScreen([self](bool ok, const std::string& path) { self->onScreenShot(ok, path); },
+                  design::kCaptureFile);
 }
 
 Texture* GameLevel::readCapture() {
@@ -222,7 +229,8 @@ void GameLevel::onScreenShot(bool ok, const std::string&) {
         return;
     }
     if (frameTimeline_) frameTimeline_->play("snap", false);
-    runAction(Sequence::create({DelayTime::create(3.5), CallFunc::create(this, [this] { enableSceneTouch(); })}));
+    runAction(
+        Sequence::create({DelayTime::create(3.5), CallFunc::create(this, [this] { enableSceneTouch(); })}));
     if (capturePic_) capturePic_->setTexture(readCapture());
 }
 
@@ -247,7 +255,8 @@ bool GameLevel::testCross(Vec2 worldPoint) {
 }
 
 void GameLevel::showButtons(bool shown) {
-    for (Node* b : {static_cast<Node*>(homeBtn_), static_cast<Node*>(cameraBtn_), static_cast<Node*>(nextBtn_)})
+    for (Node* b :
+         {static_cast<Node*>(homeBtn_), static_cast<Node*>(cameraBtn_), static_cast<Node*>(nextBtn_)})
         if (b) b->setVisible(shown);
     shown ? showSoundBtn() : hideSoundBtn();
 }

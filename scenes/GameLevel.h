@@ -38,7 +38,7 @@ inline std::string numbered(std::string_view prefix, int n, std::string_view suf
 
 // The per-level values of the fixed controls (design units).
 struct LevelControls {
-    int number = 0; // the level's place in the game's order (scenes/Levels.h); 0 for none
+    int number = 0;                 // the level's place in the game's order (scenes/Levels.h); 0 for none
     std::optional<tg::Vec2> camera; // none: the level has no camera button
     float cameraScale = 1;          // the camera's starting scale
     std::optional<tg::Vec2> next;   // none: the level has no next button
@@ -51,13 +51,13 @@ struct LevelControls {
     // popup (the stage); otherwise the band and the popup come on entry, the controls last in the
     // building step.
     bool controlsOnEntry = false;
-    bool interstitial = true;             // the fixed controls end with the interstitial hook
-    bool homeWritesHandPointer = false;   // home also writes "HandPointerPosition" = homeHandPointer
+    bool interstitial = true;           // the fixed controls end with the interstitial hook
+    bool homeWritesHandPointer = false; // home also writes "HandPointerPosition" = homeHandPointer
     int homeHandPointer = 5;
-    const char* homeMusic = nullptr;      // home starts this background music (none: leaves it)
-    bool nextPlaysSelection = false;      // next plays "sounds/selection.mp3" first
-    bool savePlaysSound = true;           // save plays "sounds/save.mp3"
-    float gridY = 311.32f;                // the item grid's height
+    const char* homeMusic = nullptr; // home starts this background music (none: leaves it)
+    bool nextPlaysSelection = false; // next plays "sounds/selection.mp3" first
+    bool savePlaysSound = true;      // save plays "sounds/save.mp3"
+    float gridY = 311.32f;           // the item grid's height
     // The flight of an applied item: seconds, the copy's scale, whether the trail flies with it.
     double flightSeconds = 0.7;
     float flyingScale = 0.5f;

@@ -27,7 +27,8 @@ bool IntroPopup::firstVisit(const char* key) {
 std::vector<ScriptStep> IntroPopup::steps(std::initializer_list<IntroLine> lines) {
     std::vector<ScriptStep> rows = {
         {1.0, [this] { timeline_->play("GirlCome", false); }},
-        {1.0, [this] {
+        {1.0,
+         [this] {
              for (Timeline* girl : girls_)
                  girl->play("HayAni0", false);
          }},

@@ -36,7 +36,8 @@ public:
     // layer runs the intro and plays its voices; a touch must hit popup's box to skip; timeline is
     // the popup's ("GirlCome", "PopUpCome<i>", "PopUpOut<i>", "GirlOut"), girl1 and girl2 the two
     // girls' action timelines ("HayAni0", "PopUpAni0", "PopUpAni1", "PopUpAni2"). None is owned.
-    void bind(loadAd* layer, tg::Node* popup, tg::Timeline* timeline, tg::Timeline* girl1, tg::Timeline* girl2);
+    void bind(loadAd* layer, tg::Node* popup, tg::Timeline* timeline, tg::Timeline* girl1,
+              tg::Timeline* girl2);
     // Reads the first-visit key into the seen flag. On a first visit writes the key at once (a game
     // left during the intro shows the short start next time) and answers true.
     bool firstVisit(const char* key);

@@ -84,7 +84,8 @@ int ItemGridLevel::touchedItem(Vec2 worldPoint) {
     for (int p = 0; p < pageCount_; ++p)
         for (int s = 0; s < slotCount_; ++s) {
             const Sprite* picture = item(currentCategory_, p, s);
-            if (picture && picture->isVisible() && hitsInParent(picture, worldPoint)) return p * slotCount_ + s;
+            if (picture && picture->isVisible() && hitsInParent(picture, worldPoint))
+                return p * slotCount_ + s;
         }
     return -1;
 }
@@ -97,7 +98,8 @@ void ItemGridLevel::updateTexture(int category, const std::string& file, Node*, 
     // A target its scene file lacked is a detached stand-in (already logged): the item lands where
     // it was let go.
     const Node* parent = target->getParent();
-    const Vec2 targetPoint = parent ? convertToNodeSpace(parent->convertToWorldSpace(target->getPosition())) : point;
+    const Vec2 targetPoint =
+        parent ? convertToNodeSpace(parent->convertToWorldSpace(target->getPosition())) : point;
     gridFunOut();
 
     const double flight = controls_.flightSeconds;
@@ -116,12 +118,14 @@ void ItemGridLevel::updateTexture(int category, const std::string& file, Node*, 
     }
 
     flying->runAction(Sequence::create({
-        EaseCubicInOut(Spawn::create({MoveTo::create(flight, targetPoint), ScaleTo::create(flight, controls_.flyingScale)})),
-        CallFunc::create(this, [this, category, file, flying, target] {
-            target->setTexture(file);
-            target->setVisible(true);
-            flying->removeFromParent();
-            landed(category, file, target);
-        }),
+        EaseCubicInOut(Spawn::create(
+            {MoveTo::create(flight, targetPoint), ScaleTo::create(flight, controls_.flyingScale)})),
+        CallFunc::create(this,
+                         [this, category, file, flying, target] {
+                             target->setTexture(file);
+                             target->setVisible(true);
+                             flying->removeFromParent();
+                             landed(category, file, target);
+                         }),
     }));
 }

@@ -33,7 +33,8 @@ public:
     virtual void slideGridIn();
     // The flight of an applied item: a copy of file flies from point (layer space) to target,
     // which then takes the picture; landed() follows.
-    void updateTexture(int category, const std::string& file, tg::Node* item, tg::Sprite* target, tg::Vec2 point);
+    void updateTexture(int category, const std::string& file, tg::Node* item, tg::Sprite* target,
+                       tg::Vec2 point);
 
 protected:
     using GameLevel::GameLevel;

@@ -14,7 +14,9 @@ Scene* Policy::createScene() {
     return scene;
 }
 
-Policy* Policy::create() { return makeAutoreleased<Policy>(); }
+Policy* Policy::create() {
+    return makeAutoreleased<Policy>();
+}
 
 bool Policy::init() {
     if (!Layer::init()) return false;

@@ -15,8 +15,8 @@ using namespace tg;
 
 namespace {
 constexpr const char* kLoadingFile = "loadingSc.csb";
-constexpr float kStep = 1.5f;      // percent a step
-constexpr double kStepWait = 0.1;  // seconds between steps
+constexpr float kStep = 1.5f;     // percent a step
+constexpr double kStepWait = 0.1; // seconds between steps
 } // namespace
 
 Scene* Splash::createScene() {
@@ -25,7 +25,9 @@ Scene* Splash::createScene() {
     return scene;
 }
 
-Splash* Splash::create() { return makeAutoreleased<Splash>(); }
+Splash* Splash::create() {
+    return makeAutoreleased<Splash>();
+}
 
 bool Splash::init() {
     if (!Layer::init()) return false;
@@ -67,5 +69,6 @@ void Splash::makeLoad() {
         runScene(MainMenu::createScene());
         return;
     }
-    runAction(Sequence::create({DelayTime::create(kStepWait), CallFunc::create(this, [this] { makeLoad(); })}));
+    runAction(
+        Sequence::create({DelayTime::create(kStepWait), CallFunc::create(this, [this] { makeLoad(); })}));
 }

@@ -7,17 +7,29 @@
 
 using namespace tg;
 
-Animations::Animations() { SettingsStore::instance().setBool(keys::touchState, true); }
+Animations::Animations() {
+    SettingsStore::instance().setBool(keys::touchState, true);
+}
 
-void Animations::runScene(Scene* scene) { Director::instance().replaceScene(scene); }
+void Animations::runScene(Scene* scene) {
+    Director::instance().replaceScene(scene);
+}
 
-void Animations::runWithInterScene(Scene* scene) { runScene(scene); }
+void Animations::runWithInterScene(Scene* scene) {
+    runScene(scene);
+}
 
-void Animations::enableSceneTouch() { SettingsStore::instance().setBool(keys::touchState, true); }
+void Animations::enableSceneTouch() {
+    SettingsStore::instance().setBool(keys::touchState, true);
+}
 
-void Animations::disableSceneTouch() { SettingsStore::instance().setBool(keys::touchState, false); }
+void Animations::disableSceneTouch() {
+    SettingsStore::instance().setBool(keys::touchState, false);
+}
 
-bool Animations::isSceneTouchEnable() { return SettingsStore::instance().getBool(keys::touchState, true); }
+bool Animations::isSceneTouchEnable() {
+    return SettingsStore::instance().getBool(keys::touchState, true);
+}
 
 void Animations::scaleUpDown(Node* node, float time, float scaleA, float scaleB) {
     node->runAction(RepeatForever::create(EaseBounceInOut(Sequence::create({

@@ -12,7 +12,9 @@ using namespace tg;
 namespace {
 constexpr const char* kSoundOn = "soundOn.png";
 constexpr const char* kSoundOff = "soundOff.png";
-AudioPlayer& audio() { return AudioPlayer::instance(); }
+AudioPlayer& audio() {
+    return AudioPlayer::instance();
+}
 } // namespace
 
 Music::Music() : store_(&SettingsStore::instance()) {
@@ -20,21 +22,30 @@ Music::Music() : store_(&SettingsStore::instance()) {
     setbackGroundMusicVolume(musicOn_ ? 1.0f : 0.0f);
 }
 
-void Music::playEffect(const std::string& file, bool loop) { audio().playEffect(file, loop, 1.0f, 0.0f, 1.0f); }
+void Music::playEffect(const std::string& file, bool loop) {
+    audio().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
+}
 
-void Music::stopAllEffect() { audio().stopAllEffects(); }
+void Music::stopAllEffect() {
+    audio().stopAllEffects();
+}
 
 void Music::playbackGroundMusic(const std::string& file) {
     if (musicOn_) audio().playBackgroundMusic(file, true);
 }
 
-void Music::setbackGroundMusicVolume(float volume) { audio().setBackgroundMusicVolume(volume); }
+void Music::setbackGroundMusicVolume(float volume) {
+    audio().setBackgroundMusicVolume(volume);
+}
 
-void Music::addSoundButton(float x, float y, Node* layer) { addSoundButton(Vec2{x, y}, layer); }
+void Music::addSoundButton(float x, float y, Node* layer) {
+    addSoundButton(Vec2{x, y}, layer);
+}
 
 void Music::addSoundButton(Vec2 position, Node* layer) {
     const char* picture = musicOn_ ? kSoundOn : kSoundOff;
-    soundButton_ = MenuItemImage::create(picture, picture, [this](Ref* sender) { menuSoundCallback(sender); });
+    soundButton_ =
+        MenuItemImage::create(picture, picture, [this](Ref* sender) { menuSoundCallback(sender); });
     soundButton_->setPosition(position);
     buttonContainer_ = Menu::create({soundButton_});
     buttonContainer_->setPosition(0, 0);
@@ -78,8 +89,18 @@ void Music::menuSoundCallback(Ref* sender) {
     if (sender && sender == soundButton_) toggleSound();
 }
 
-void Music::pauseEffect(unsigned id) { audio().pauseEffect(id); }
-void Music::resumeEffect(unsigned id) { audio().resumeEffect(id); }
-void Music::stopEffect(unsigned id) { audio().stopEffect(id); }
-void Music::stopBackgroundMusic() { audio().stopBackgroundMusic(); }
-bool Music::isBackgroundMusicPlaying() const { return audio().isBackgroundMusicPlaying(); }
+void Music::pauseEffect(unsigned id) {
+    audio().pauseEffect(id);
+}
+void Music::resumeEffect(unsigned id) {
+    audio().resumeEffect(id);
+}
+void Music::stopEffect(unsigned id) {
+    audio().stopEffect(id);
+}
+void Music::stopBackgroundMusic() {
+    audio().stopBackgroundMusic();
+}
+bool Music::isBackgroundMusicPlaying() const {
+    return audio().isBackgroundMusicPlaying();
+}

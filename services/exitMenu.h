@@ -18,6 +18,6 @@ protected:
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
 
 private:
-    tg::Menu* menu_ = nullptr;   // not owned
-    tg::Node* owner_ = nullptr;  // not owned
+    tg::Menu* menu_ = nullptr;  // not owned
+    tg::Node* owner_ = nullptr; // not owned
 };

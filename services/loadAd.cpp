@@ -18,7 +18,8 @@ void loadAd::loadInterAd(Node* layer, Menu* menu) {
 
 void loadAd::showAd() {
     NDKHelper::RemoveSelectorsInGroup("AdSelectors");
-    NDKHelper::AddSelector("AdSelectors", "onCloseReturn", toCallFuncND(&loadAd::onCloseReturn), hookedLayer_);
+    NDKHelper::AddSelector("AdSelectors", "onCloseReturn", toCallFuncND(&loadAd::onCloseReturn),
+                           hookedLayer_);
     SendMessageWithParams("loadAdMobInterstitial", loadAdMobParams());
 }
 

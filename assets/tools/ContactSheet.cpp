@@ -96,15 +96,18 @@ std::string treeName(const std::string& path, const std::string& root) {
 // How many drawn sprites under node show a picture with words on the screen (and not folded
 // away to a speck).
 int wordsShown(Node* node, const std::set<std::string>& words, const std::string& root) {
-    if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0 || node->getDisplayedOpacity() == 0)
+    if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0 ||
+        node->getDisplayedOpacity() == 0)
         return 0;
     int count = 0;
     const Size size = node->getContentSize();
     const Rect box = node->getNodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
-    if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->getTexture() && box.size.width > 8 &&
-        box.size.height > 8 && box.intersectsRect({0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)}))
+    if (auto* sprite = dynamic_cast<Sprite*>(node);
+        sprite && sprite->getTexture() && box.size.width > 8 && box.size.height > 8 &&
+        box.intersectsRect({0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)}))
         count += words.count(treeName(sprite->getTexture()->getPath(), root)) ? 1 : 0;
-    for (Node* child : node->getChildren()) count += wordsShown(child, words, root);
+    for (Node* child : node->getChildren())
+        count += wordsShown(child, words, root);
     return count;
 }
 
@@ -123,7 +126,8 @@ bool drawPose(SdlRenderer& renderer, const std::string& file, const Pose& pose, 
     root->runAction(timeline);
     timeline->gotoFrameAndPause(pose.frame);
     director.runWithScene(scene);
-    for (int i = 0; i < kWarmUpFrames; ++i) director.mainLoop();
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        director.mainLoop();
     renderer.keepNextFrame();
     director.mainLoop();
     shown = wordsShown(root, words, FileUtils::instance().getDefaultRoot());
@@ -131,13 +135,15 @@ bool drawPose(SdlRenderer& renderer, const std::string& file, const Pose& pose, 
     std::string error;
     const bool ok = renderer.takeKeptFrame(image) &&
                     writePng(out.string(), image.rgba.data(), image.width, image.height, 1, error);
-    if (!ok) std::fprintf(stderr, "contact-sheet: %s %s: %s\n", file.c_str(), pose.name.c_str(), error.c_str());
+    if (!ok)
+        std::fprintf(stderr, "contact-sheet: %s %s: %s\n", file.c_str(), pose.name.c_str(), error.c_str());
     director.reset();
     return ok;
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: contact-sheet --assets DIR --out DIR [--language CODE [--words]] [FILE.csb ...]\n");
+    std::fprintf(stderr,
+                 "usage: contact-sheet --assets DIR --out DIR [--language CODE [--words]] [FILE.csb ...]\n");
     return 2;
 }
 
@@ -149,23 +155,31 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--assets" && i + 1 < argc) assets = argv[++i];
-        else if (arg == "--out" && i + 1 < argc) out = argv[++i];
-        else if (arg == "--language" && i + 1 < argc) language = argv[++i];
-        else if (arg == "--words") onlyWords = true;
-        else if (arg.rfind("--", 0) == 0) return usage();
-        else files.push_back(arg);
+        if (arg == "--assets" && i + 1 < argc)
+            assets = argv[++i];
+        else if (arg == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (arg == "--language" && i + 1 < argc)
+            language = argv[++i];
+        else if (arg == "--words")
+            onlyWords = true;
+        else if (arg.rfind("--", 0) == 0)
+            return usage();
+        else
+            files.push_back(arg);
     }
     if (assets.empty() || out.empty()) return usage();
 
     FileUtils& fu = FileUtils::instance();
     fu.setDefaultRoot(fs::absolute(assets).string());
-    for (const char* folder : design::kSearchFolders) fu.addSearchPath(folder);
+    for (const char* folder : design::kSearchFolders)
+        fu.addSearchPath(folder);
     fu.setLanguageFolder(design::languageFolder(language));
     const std::set<std::string> words = wordPictures(assets);
     if (files.empty()) {
         for (const auto& entry : fs::recursive_directory_iterator(assets))
-            if (entry.is_regular_file() && entry.path().extension() == ".csb") files.push_back(entry.path().filename().string());
+            if (entry.is_regular_file() && entry.path().extension() == ".csb")
+                files.push_back(entry.path().filename().string());
         std::sort(files.begin(), files.end());
     }
     if (onlyWords) {
@@ -174,8 +188,9 @@ int main(int argc, char** argv) {
                 if (words.count(treeName(fu.fullPathForFilename(picture), fu.getDefaultRoot()))) return true;
             return false;
         };
-        files.erase(std::remove_if(files.begin(), files.end(), [&](const std::string& f) { return !hasWords(f); }),
-                    files.end());
+        files.erase(
+            std::remove_if(files.begin(), files.end(), [&](const std::string& f) { return !hasWords(f); }),
+            files.end());
     }
     std::ofstream wordsList;
     if (onlyWords) {
@@ -209,8 +224,8 @@ int main(int argc, char** argv) {
             if (shown > bestShown || (shown == bestShown && atEnd && !bestAtEnd)) {
                 bestShown = shown;
                 bestAtEnd = atEnd;
-                best = dir.filename().string() + "/" + name + " " + fs::path(file).stem().string() + ":" + poses[i].name +
-                       " " + std::to_string(poses[i].frame);
+                best = dir.filename().string() + "/" + name + " " + fs::path(file).stem().string() + ":" +
+                       poses[i].name + " " + std::to_string(poses[i].frame);
             }
         }
         if (onlyWords && !best.empty()) wordsList << best << '\n';

@@ -13,7 +13,7 @@ namespace {
 // True when the page has a receiver (Module.twirlBridge.receive) and it took the text.
 EM_JS(int, tg_bridge_deliver, (const char* envelope), {
     const bridge = Module["twirlBridge"];
-    if (!bridge || typeof bridge.receive !== "function") return 0;
+    if (!bridge || typeof bridge.receive != = "function") return 0;
     try {
         bridge.receive(UTF8ToString(envelope));
         return 1;

@@ -42,14 +42,18 @@ void ActionInterval::step(double dt) {
     update(std::clamp(t, 0.0, 1.0));
 }
 
-bool ActionInterval::isDone() const { return !firstStep_ && elapsed_ + kActionTimeEpsilon >= duration_; }
+bool ActionInterval::isDone() const {
+    return !firstStep_ && elapsed_ + kActionTimeEpsilon >= duration_;
+}
 
 void ActionInstant::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     done_ = false;
 }
 
-void ActionInstant::step(double) { update(1.0); }
+void ActionInstant::step(double) {
+    update(1.0);
+}
 
 void ActionInstant::update(double t) {
     if (done_ || t < 0) return;

@@ -7,7 +7,9 @@
 
 namespace tg {
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Element* ActionManager::element(const Node* target) const {
     auto it = index_.find(target);
@@ -44,7 +46,8 @@ void ActionManager::removeAction(Action* action) {
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (Element* e = element(target)) {
-        for (Entry& entry : e->actions) stopEntry(entry);
+        for (Entry& entry : e->actions)
+            stopEntry(entry);
         sweep();
     }
 }
@@ -62,7 +65,8 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 
 void ActionManager::removeAllActions() {
     for (auto& e : elements_)
-        for (Entry& entry : e->actions) stopEntry(entry);
+        for (Entry& entry : e->actions)
+            stopEntry(entry);
     sweep();
 }
 
@@ -110,7 +114,8 @@ void ActionManager::update(double dt) {
         }
     }
     for (auto& e : elements_)
-        for (Entry& entry : e->actions) entry.fresh = false;
+        for (Entry& entry : e->actions)
+            entry.fresh = false;
     updating_ = false;
     sweep();
 }

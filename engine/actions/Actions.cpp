@@ -38,20 +38,36 @@ void CallFunc::fire() {
     if (fn_) fn_();
 }
 
-Show* Show::create() { return autoreleased(new Show()); }
-void Show::fire() { target_->setVisible(true); }
+Show* Show::create() {
+    return autoreleased(new Show());
+}
+void Show::fire() {
+    target_->setVisible(true);
+}
 
-Hide* Hide::create() { return autoreleased(new Hide()); }
-void Hide::fire() { target_->setVisible(false); }
+Hide* Hide::create() {
+    return autoreleased(new Hide());
+}
+void Hide::fire() {
+    target_->setVisible(false);
+}
 
-RemoveSelf* RemoveSelf::create() { return autoreleased(new RemoveSelf()); }
-void RemoveSelf::fire() { target_->removeFromParent(); }
+RemoveSelf* RemoveSelf::create() {
+    return autoreleased(new RemoveSelf());
+}
+void RemoveSelf::fire() {
+    target_->removeFromParent();
+}
 
 // --- interval
 
-DelayTime* DelayTime::create(double duration) { return autoreleased(new DelayTime(duration)); }
+DelayTime* DelayTime::create(double duration) {
+    return autoreleased(new DelayTime(duration));
+}
 
-MoveBy* MoveBy::create(double duration, Vec2 delta) { return autoreleased(new MoveBy(duration, delta)); }
+MoveBy* MoveBy::create(double duration, Vec2 delta) {
+    return autoreleased(new MoveBy(duration, delta));
+}
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -60,17 +76,22 @@ void MoveBy::startWithTarget(Node* target) {
 
 void MoveBy::update(double t) {
     if (!target_) return;
-    target_->setPosition(static_cast<float>(start_.x + delta_.x * t), static_cast<float>(start_.y + delta_.y * t));
+    target_->setPosition(static_cast<float>(start_.x + delta_.x * t),
+                         static_cast<float>(start_.y + delta_.y * t));
 }
 
-MoveTo* MoveTo::create(double duration, Vec2 end) { return autoreleased(new MoveTo(duration, end)); }
+MoveTo* MoveTo::create(double duration, Vec2 end) {
+    return autoreleased(new MoveTo(duration, end));
+}
 
 void MoveTo::startWithTarget(Node* target) {
     MoveBy::startWithTarget(target);
     delta_ = end_ - start_;
 }
 
-ScaleTo* ScaleTo::create(double duration, float sx, float sy) { return autoreleased(new ScaleTo(duration, sx, sy)); }
+ScaleTo* ScaleTo::create(double duration, float sx, float sy) {
+    return autoreleased(new ScaleTo(duration, sx, sy));
+}
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -84,7 +105,9 @@ void ScaleTo::update(double t) {
                       static_cast<float>(startY_ + (endY_ - startY_) * t));
 }
 
-RotateBy* RotateBy::create(double duration, float degrees) { return autoreleased(new RotateBy(duration, degrees)); }
+RotateBy* RotateBy::create(double duration, float degrees) {
+    return autoreleased(new RotateBy(duration, degrees));
+}
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -95,14 +118,18 @@ void RotateBy::update(double t) {
     if (target_) target_->setRotation(static_cast<float>(start_ + delta_ * t));
 }
 
-RotateTo* RotateTo::create(double duration, float degrees) { return autoreleased(new RotateTo(duration, degrees)); }
+RotateTo* RotateTo::create(double duration, float degrees) {
+    return autoreleased(new RotateTo(duration, degrees));
+}
 
 void RotateTo::startWithTarget(Node* target) {
     RotateBy::startWithTarget(target);
     delta_ = end_ - start_;
 }
 
-FadeTo* FadeTo::create(double duration, std::uint8_t opacity) { return autoreleased(new FadeTo(duration, opacity)); }
+FadeTo* FadeTo::create(double duration, std::uint8_t opacity) {
+    return autoreleased(new FadeTo(duration, opacity));
+}
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -113,8 +140,12 @@ void FadeTo::update(double t) {
     if (target_) target_->setOpacity(lerpByte(start_, end_, t));
 }
 
-FadeIn* FadeIn::create(double duration) { return autoreleased(new FadeIn(duration, 255)); }
-FadeOut* FadeOut::create(double duration) { return autoreleased(new FadeOut(duration, 0)); }
+FadeIn* FadeIn::create(double duration) {
+    return autoreleased(new FadeIn(duration, 255));
+}
+FadeOut* FadeOut::create(double duration) {
+    return autoreleased(new FadeOut(duration, 0));
+}
 
 TintTo* TintTo::create(double duration, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return autoreleased(new TintTo(duration, Color3B{r, g, b}));
@@ -127,7 +158,8 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(double t) {
     if (!target_) return;
-    target_->setColor({lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t), lerpByte(start_.b, end_.b, t)});
+    target_->setColor(
+        {lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t), lerpByte(start_.b, end_.b, t)});
 }
 
 // --- Sequence
@@ -151,12 +183,14 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 Sequence::~Sequence() {
-    for (Step& s : steps_) s.action->release();
+    for (Step& s : steps_)
+        s.action->release();
 }
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    for (Step& s : steps_) s.started = s.finished = false;
+    for (Step& s : steps_)
+        s.started = s.finished = false;
 }
 
 void Sequence::stop() {
@@ -204,13 +238,15 @@ Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
 }
 
 Spawn::~Spawn() {
-    for (FiniteTimeAction* a : actions_) a->release();
+    for (FiniteTimeAction* a : actions_)
+        a->release();
 }
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     finished_.assign(actions_.size(), false);
-    for (FiniteTimeAction* a : actions_) a->startWithTarget(target);
+    for (FiniteTimeAction* a : actions_)
+        a->startWithTarget(target);
 }
 
 void Spawn::stop() {
@@ -241,7 +277,9 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     return autoreleased(new Repeat(action->getDuration() * times, action, times));
 }
 
-Repeat::~Repeat() { inner_->release(); }
+Repeat::~Repeat() {
+    inner_->release();
+}
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -260,8 +298,7 @@ void Repeat::update(double t) {
     const double now = t * duration_;
     // Every cycle that is over by now: finish it and start the next.
     while (cycle_ < times_) {
-        const bool cycleOver =
-            innerDuration <= 0 || now + kActionTimeEpsilon >= (cycle_ + 1) * innerDuration;
+        const bool cycleOver = innerDuration <= 0 || now + kActionTimeEpsilon >= (cycle_ + 1) * innerDuration;
         if (!cycleOver) break;
         inner_->update(1.0);
         inner_->stop();
@@ -278,7 +315,9 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
     return autoreleased(new RepeatForever(action));
 }
 
-RepeatForever::~RepeatForever() { inner_->release(); }
+RepeatForever::~RepeatForever() {
+    inner_->release();
+}
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -314,7 +353,9 @@ EaseAction* EaseAction::create(EaseType type, FiniteTimeAction* action) {
     return autoreleased(new EaseAction(type, action));
 }
 
-EaseAction::~EaseAction() { inner_->release(); }
+EaseAction::~EaseAction() {
+    inner_->release();
+}
 
 void EaseAction::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -326,6 +367,8 @@ void EaseAction::stop() {
     ActionInterval::stop();
 }
 
-void EaseAction::update(double t) { inner_->update(t >= 1.0 ? 1.0 : ease(type_, t)); }
+void EaseAction::update(double t) {
+    inner_->update(t >= 1.0 ? 1.0 : ease(type_, t));
+}
 
 } // namespace tg

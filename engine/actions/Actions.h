@@ -251,11 +251,17 @@ private:
 };
 
 // The names the game uses for its four eases.
-inline EaseAction* EaseBackInOut(FiniteTimeAction* a) { return EaseAction::create(EaseType::BackInOut, a); }
-inline EaseAction* EaseCubicInOut(FiniteTimeAction* a) { return EaseAction::create(EaseType::CubicInOut, a); }
+inline EaseAction* EaseBackInOut(FiniteTimeAction* a) {
+    return EaseAction::create(EaseType::BackInOut, a);
+}
+inline EaseAction* EaseCubicInOut(FiniteTimeAction* a) {
+    return EaseAction::create(EaseType::CubicInOut, a);
+}
 inline EaseAction* EaseExponentialInOut(FiniteTimeAction* a) {
     return EaseAction::create(EaseType::ExponentialInOut, a);
 }
-inline EaseAction* EaseBounceInOut(FiniteTimeAction* a) { return EaseAction::create(EaseType::BounceInOut, a); }
+inline EaseAction* EaseBounceInOut(FiniteTimeAction* a) {
+    return EaseAction::create(EaseType::BounceInOut, a);
+}
 
 } // namespace tg

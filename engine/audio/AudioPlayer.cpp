@@ -11,7 +11,9 @@ std::unique_ptr<AudioPlayer>& installed() {
 }
 } // namespace
 
-AudioPlayer& AudioPlayer::instance() { return *installed(); }
+AudioPlayer& AudioPlayer::instance() {
+    return *installed();
+}
 
 void AudioPlayer::install(std::unique_ptr<AudioPlayer> player) {
     installed() = player ? std::move(player) : std::make_unique<NullAudioPlayer>();

@@ -4,13 +4,21 @@
 
 namespace tg {
 
-long randomInt() { return lrand48(); }
+long randomInt() {
+    return lrand48();
+}
 
-int randomChoice(int count) { return count > 0 ? static_cast<int>(randomInt() % count) : 0; }
+int randomChoice(int count) {
+    return count > 0 ? static_cast<int>(randomInt() % count) : 0;
+}
 
-void seedRandom(long seed) { srand48(seed); }
+void seedRandom(long seed) {
+    srand48(seed);
+}
 
-RandomStream::RandomStream(long seed) { this->seed(seed); }
+RandomStream::RandomStream(long seed) {
+    this->seed(seed);
+}
 
 void RandomStream::seed(long seed) {
     // The same state srand48 makes: the seed's low 32 bits above the fixed 0x330E.
@@ -19,8 +27,12 @@ void RandomStream::seed(long seed) {
     state_[2] = static_cast<unsigned short>((seed >> 16) & 0xFFFF);
 }
 
-long RandomStream::nextInt() { return nrand48(state_); }
+long RandomStream::nextInt() {
+    return nrand48(state_);
+}
 
-double RandomStream::nextUnit() { return erand48(state_); }
+double RandomStream::nextUnit() {
+    return erand48(state_);
+}
 
 } // namespace tg

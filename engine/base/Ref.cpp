@@ -8,10 +8,16 @@ namespace {
 long gLive = 0;
 }
 
-Ref::Ref() { ++gLive; }
-Ref::~Ref() { --gLive; }
+Ref::Ref() {
+    ++gLive;
+}
+Ref::~Ref() {
+    --gLive;
+}
 
-long Ref::liveCount() { return gLive; }
+long Ref::liveCount() {
+    return gLive;
+}
 
 void Ref::release() {
     assert(refs_ > 0 && "release() of an object with no references left");
@@ -33,7 +39,8 @@ void AutoreleasePool::drain() {
     while (!pending_.empty()) {
         std::vector<Ref*> batch;
         batch.swap(pending_);
-        for (Ref* object : batch) object->release();
+        for (Ref* object : batch)
+            object->release();
     }
 }
 

@@ -12,7 +12,7 @@ extern "C" void __lsan_enable() __attribute__((weak));
 namespace tg {
 
 class SystemLibraryCall {
-  public:
+public:
     SystemLibraryCall() {
         if (__lsan_disable) __lsan_disable();
     }

@@ -17,22 +17,22 @@
 namespace tg {
 
 class String : public Ref {
-  public:
+public:
     // Auto-released.
     static String* create(std::string text);
     const std::string& getString() const { return text_; }
 
-  protected:
+protected:
     String() = default;
     template <class T, class... Args> friend T* makeAutoreleased(Args&&...);
     bool init(std::string text);
 
-  private:
+private:
     std::string text_;
 };
 
 class Array : public Ref {
-  public:
+public:
     // Empty; auto-released.
     static Array* create();
     // Appends value and retains it; nullptr is ignored.
@@ -42,17 +42,17 @@ class Array : public Ref {
     Ref* getObjectAtIndex(std::size_t index) const;
     void removeAllObjects() { items_.clear(); }
 
-  protected:
+protected:
     Array() = default;
     template <class T, class... Args> friend T* makeAutoreleased(Args&&...);
     bool init() { return true; }
 
-  private:
+private:
     std::vector<RefPtr<Ref>> items_;
 };
 
 class Dictionary : public Ref {
-  public:
+public:
     // Empty; auto-released.
     static Dictionary* create();
     // Stores value under key and retains it, releasing the value it replaces; nullptr removes key.
@@ -66,12 +66,12 @@ class Dictionary : public Ref {
     // Key → value, sorted by key.
     const std::map<std::string, RefPtr<Ref>>& entries() const { return items_; }
 
-  protected:
+protected:
     Dictionary() = default;
     template <class T, class... Args> friend T* makeAutoreleased(Args&&...);
     bool init() { return true; }
 
-  private:
+private:
     std::map<std::string, RefPtr<Ref>> items_;
 };
 

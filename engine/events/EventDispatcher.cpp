@@ -23,7 +23,8 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
     return l;
 }
 
-EventListenerAcceleration* EventListenerAcceleration::create(std::function<void(Acceleration*, Event*)> callback) {
+EventListenerAcceleration*
+EventListenerAcceleration::create(std::function<void(Acceleration*, Event*)> callback) {
     auto* l = new EventListenerAcceleration();
     l->onAcceleration = std::move(callback);
     l->autorelease();
@@ -141,7 +142,8 @@ bool EventDispatcher::isActive(const EventListener* l) const {
     if (!l->registered_ || !l->enabled_) return false;
     if (!l->node_) return true;
     const Node* node = l->node_;
-    return node->isRunning() && !node->isPaused() && node->getScene() == Director::instance().getRunningScene();
+    return node->isRunning() && !node->isPaused() &&
+           node->getScene() == Director::instance().getRunningScene();
 }
 
 std::vector<RefPtr<EventListener>> EventDispatcher::ordered(EventListener::Type type) const {
@@ -157,7 +159,8 @@ std::vector<RefPtr<EventListener>> EventDispatcher::ordered(EventListener::Type 
     if (anyNodeBound) {
         std::vector<Node*> drawOrder;
         Node::collectInDrawOrder(Director::instance().getRunningScene(), drawOrder, false);
-        for (std::size_t i = 0; i < drawOrder.size(); ++i) rank[drawOrder[i]] = i;
+        for (std::size_t i = 0; i < drawOrder.size(); ++i)
+            rank[drawOrder[i]] = i;
     }
     auto band = [](const EventListener* l) { return l->node_ ? 1 : (l->fixedPriority_ < 0 ? 0 : 2); };
     std::stable_sort(result.begin(), result.end(), [&](const auto& a, const auto& b) {

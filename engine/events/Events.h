@@ -33,7 +33,7 @@ private:
 
 enum class KeyCode {
     None = 0,
-    Back = 6,        // the device back key; the desktop's Escape
+    Back = 6, // the device back key; the desktop's Escape
     Escape = Back,
     Backspace = 7,
     Enter = 35,

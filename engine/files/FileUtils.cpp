@@ -19,7 +19,9 @@ std::string withSlash(std::string dir) {
     return dir;
 }
 
-bool isAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
+bool isAbsolute(const std::string& path) {
+    return !path.empty() && path.front() == '/';
+}
 
 // Full paths handed out must name the same file wherever they are used again: a relative folder
 // would be searched for through the asset folders.
@@ -48,7 +50,8 @@ const char* nonEmptyEnv(const char* name) {
 void ensureFolder(const std::string& dir) {
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) TG_LOG_ERROR("files: cannot create the writable folder %s: %s", dir.c_str(), ec.message().c_str());
+    if (ec)
+        TG_LOG_ERROR("files: cannot create the writable folder %s: %s", dir.c_str(), ec.message().c_str());
 }
 
 } // namespace
@@ -58,7 +61,9 @@ FileUtils& FileUtils::instance() {
     return files;
 }
 
-FileUtils::FileUtils() { reset(); }
+FileUtils::FileUtils() {
+    reset();
+}
 
 void FileUtils::reset() {
     root_ = currentFolder();
@@ -67,13 +72,21 @@ void FileUtils::reset() {
     writable_.reset();
 }
 
-void FileUtils::setDefaultRoot(const std::string& dir) { root_ = absoluteFolder(dir); }
+void FileUtils::setDefaultRoot(const std::string& dir) {
+    root_ = absoluteFolder(dir);
+}
 
-void FileUtils::addSearchPath(const std::string& folder) { searchPaths_.push_back(folder); }
+void FileUtils::addSearchPath(const std::string& folder) {
+    searchPaths_.push_back(folder);
+}
 
-void FileUtils::setSearchPaths(std::vector<std::string> folders) { searchPaths_ = std::move(folders); }
+void FileUtils::setSearchPaths(std::vector<std::string> folders) {
+    searchPaths_ = std::move(folders);
+}
 
-void FileUtils::setLanguageFolder(const std::string& folder) { language_ = folder.empty() ? "" : withSlash(folder); }
+void FileUtils::setLanguageFolder(const std::string& folder) {
+    language_ = folder.empty() ? "" : withSlash(folder);
+}
 
 std::vector<std::string> FileUtils::searchFolders() const {
     std::vector<std::string> folders;
@@ -83,7 +96,8 @@ std::vector<std::string> FileUtils::searchFolders() const {
             if (!isAbsolute(p)) folders.push_back(withSlash(root_ + language_ + p));
     }
     folders.push_back(root_);
-    for (const std::string& p : searchPaths_) folders.push_back(withSlash(isAbsolute(p) ? p : root_ + p));
+    for (const std::string& p : searchPaths_)
+        folders.push_back(withSlash(isAbsolute(p) ? p : root_ + p));
     return folders;
 }
 
@@ -97,7 +111,9 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return "";
 }
 
-bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+bool FileUtils::isFileExist(const std::string& name) const {
+    return !fullPathForFilename(name).empty();
+}
 
 namespace {
 // The whole file in one read (pictures are loaded by the dozen: no byte-wise stream copies).
@@ -110,7 +126,8 @@ template <class Bytes> Bytes readWhole(const std::string& path) {
     if (size <= 0) return bytes;
     bytes.resize(static_cast<std::size_t>(size));
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
 }
 } // namespace

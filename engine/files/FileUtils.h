@@ -63,7 +63,7 @@ private:
 
     std::string root_;
     std::vector<std::string> searchPaths_;
-    std::string language_; // ends with '/' when set
+    std::string language_;                        // ends with '/' when set
     mutable std::optional<std::string> writable_; // decided on first use
 };
 

@@ -20,7 +20,8 @@ std::string randomSuffix() {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937 random(std::random_device{}());
     std::string out(kSuffixLength, 'x');
-    for (char& c : out) c = kLetters[random() % (sizeof kLetters - 1)];
+    for (char& c : out)
+        c = kLetters[random() % (sizeof kLetters - 1)];
     return out;
 }
 
@@ -75,7 +76,8 @@ NewFile NewFile::beside(const std::string& path, const std::string& tag) {
     struct stat current {};
     if (::lstat(path.c_str(), &current) == 0 && S_ISREG(current.st_mode) &&
         ::fchmod(file.fd_, current.st_mode & 07777) != 0) {
-        file.error_ = "cannot give " + file.name_ + " the permissions of " + path + ": " + std::strerror(errno);
+        file.error_ =
+            "cannot give " + file.name_ + " the permissions of " + path + ": " + std::strerror(errno);
         ::close(file.fd_);
         ::unlink(file.name_.c_str());
         file.fd_ = -1;

@@ -15,7 +15,7 @@
 namespace tg {
 
 class NewFile {
-  public:
+public:
     // A new empty file "<path>.<tag>-XXXXXX" in path's folder, open for writing. It gets the
     // permissions path has now when path is a regular file (a settings file set to 0600 stays
     // 0600), else the usual ones for a new file (0666 less the umask).
@@ -41,7 +41,7 @@ class NewFile {
     // What the target's folder is named by: "." for a bare file name.
     static std::string folderOf(const std::string& path);
 
-  private:
+private:
     NewFile() = default;
     int fd_ = -1;
     std::string target_, name_, error_;

@@ -34,7 +34,8 @@ public:
         bool haveKey = false;
         for (const pugi::xml_node& n : dict.children()) {
             if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
-                if (!trimmed(n.value()).empty()) return fail("stray text \"" + trimmed(n.value()) + "\" in <dict>");
+                if (!trimmed(n.value()).empty())
+                    return fail("stray text \"" + trimmed(n.value()) + "\" in <dict>");
                 continue;
             }
             if (n.type() != pugi::node_element) continue;
@@ -46,7 +47,8 @@ public:
                 continue;
             }
             if (tag == "key") return fail("key \"" + pendingKey + "\" has no value");
-            if (!values_.emplace(pendingKey, n).second) return fail("key \"" + pendingKey + "\" is given twice");
+            if (!values_.emplace(pendingKey, n).second)
+                return fail("key \"" + pendingKey + "\" is given twice");
             haveKey = false;
         }
         if (haveKey) return fail("key \"" + pendingKey + "\" has no value");
@@ -95,22 +97,27 @@ public:
                  std::to_string(got.size()));
             return;
         }
-        for (std::size_t i = 0; i < count; ++i) out[i] = got[i];
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = got[i];
     }
 
     void flag(const char* key, bool& out) {
         const pugi::xml_node* n = take(key);
         if (!n) return;
         const std::string tag = n->name();
-        if (tag == "true" || tag == "false") out = tag == "true";
-        else wrongType(key, *n, "<true/> or <false/>");
+        if (tag == "true" || tag == "false")
+            out = tag == "true";
+        else
+            wrongType(key, *n, "<true/> or <false/>");
     }
 
     void text(const char* key, std::string& out) {
         const pugi::xml_node* n = take(key);
         if (!n) return;
-        if (std::string(n->name()) == "string") out = n->child_value();
-        else wrongType(key, *n, "a <string>");
+        if (std::string(n->name()) == "string")
+            out = n->child_value();
+        else
+            wrongType(key, *n, "a <string>");
     }
 
     // Every key the format knows has been taken; whatever is left is a typo or a foreign key.
@@ -145,14 +152,15 @@ private:
             std::fabs(v) > std::numeric_limits<float>::max())
             return fail("key \"" + std::string(key) + "\" has \"" + s + "\", which is not a number");
         if (tag == "integer" && v != std::floor(v))
-            return fail("key \"" + std::string(key) + "\" has <integer>" + s + "</integer>, which is not whole");
+            return fail("key \"" + std::string(key) + "\" has <integer>" + s +
+                        "</integer>, which is not whole");
         out = static_cast<float>(v);
         return true;
     }
 
     bool inRange(const char* key, float v, float lo, float hi) {
         if (v >= lo && v <= hi) return true;
-        std::string range = lo == -kInf ? "at most " + num(hi)
+        std::string range = lo == -kInf  ? "at most " + num(hi)
                             : hi == kInf ? "at least " + num(lo)
                                          : num(lo) + " to " + num(hi);
         return fail("key \"" + std::string(key) + "\" is " + num(v) + ", outside " + range);
@@ -183,7 +191,8 @@ ParticleParseResult parseParticleConfig(const std::string& text) {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed) {
-        result.fault = std::string("bad XML at byte ") + std::to_string(parsed.offset) + ": " + parsed.description();
+        result.fault =
+            std::string("bad XML at byte ") + std::to_string(parsed.offset) + ": " + parsed.description();
         return result;
     }
     const pugi::xml_node plist = doc.document_element();
@@ -225,7 +234,8 @@ ParticleParseResult parseParticleConfig(const std::string& text) {
         r.number("startSize", c.startSize, 0);
         r.number("startSizeVariance", c.startSizeVariance, 0);
         r.number("endSize", c.endSize);
-        if (c.endSize < 0 && c.endSize != -1) r.fail("key \"endSize\" must be -1 (the start size) or at least 0");
+        if (c.endSize < 0 && c.endSize != -1)
+            r.fail("key \"endSize\" must be -1 (the start size) or at least 0");
         r.number("endSizeVariance", c.endSizeVariance, 0);
         r.numbers("startColor", c.startColor.data(), 4, 0, 1);
         r.numbers("startColorVariance", c.startColorVariance.data(), 4, 0, 1);
@@ -249,8 +259,10 @@ ParticleParseResult parseParticleConfig(const std::string& text) {
         r.text("comment", comment);
         r.rejectUnknown();
     }
-    if (!r.fault.empty()) result.fault = r.fault;
-    else result.config = c;
+    if (!r.fault.empty())
+        result.fault = r.fault;
+    else
+        result.config = c;
     return result;
 }
 

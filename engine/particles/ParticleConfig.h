@@ -14,8 +14,8 @@ struct ParticleConfig {
     static constexpr int kMaxParticlesLimit = 10000;
 
     int maxParticles = 0;
-    float emissionRate = 0;      // births per second
-    float duration = -1;         // seconds of emission after a start; -1 = until stopped
+    float emissionRate = 0; // births per second
+    float duration = -1;    // seconds of emission after a start; -1 = until stopped
     float lifespan = 1, lifespanVariance = 0;
     float speed = 0, speedVariance = 0;
     float angle = 90, angleVariance = 0; // 0 = right, 90 = up

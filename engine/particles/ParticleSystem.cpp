@@ -20,21 +20,31 @@ constexpr float kDegrees = std::numbers::pi_v<float> / 180;
 constexpr double kBirthSlack = 1e-6;
 const char* const kUpdateKey = "ParticleSystem::update";
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
-Vec2 linear(const AffineTransform& t, Vec2 v) { return {t.a * v.x + t.c * v.y, t.b * v.x + t.d * v.y}; }
+Vec2 linear(const AffineTransform& t, Vec2 v) {
+    return {t.a * v.x + t.c * v.y, t.b * v.x + t.d * v.y};
+}
 
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255)); }
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255));
+}
 
 } // namespace
 
-ParticleSystem* ParticleSystem::create(const std::string& file) { return makeAutoreleased<ParticleSystem>(file); }
+ParticleSystem* ParticleSystem::create(const std::string& file) {
+    return makeAutoreleased<ParticleSystem>(file);
+}
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config) {
     return makeAutoreleased<ParticleSystem>(config);
 }
 
-ParticleSystem* ParticleSystem::create() { return makeAutoreleased<ParticleSystem>(); }
+ParticleSystem* ParticleSystem::create() {
+    return makeAutoreleased<ParticleSystem>();
+}
 
 ParticleSystem::~ParticleSystem() = default;
 
@@ -52,11 +62,14 @@ bool ParticleSystem::init(const std::string& file) {
     const FileUtils& files = FileUtils::instance();
     const std::string path = files.fullPathForFilename(file);
     ParticleParseResult parsed;
-    if (path.empty()) parsed.fault = "no such file in the search folders";
-    else parsed = parseParticleConfig(files.getStringFromFile(path));
+    if (path.empty())
+        parsed.fault = "no such file in the search folders";
+    else
+        parsed = parseParticleConfig(files.getStringFromFile(path));
     if (!parsed.config) {
         // Still a node, so the scene builds; it just never emits.
-        TG_LOG_ERROR("particle effect \"%s\": %s; the effect stays empty", file.c_str(), parsed.fault.c_str());
+        TG_LOG_ERROR("particle effect \"%s\": %s; the effect stays empty", file.c_str(),
+                     parsed.fault.c_str());
         return true;
     }
     apply(*parsed.config);
@@ -78,7 +91,9 @@ void ParticleSystem::apply(const ParticleConfig& config) {
     if (!config_.texture.empty()) setTexture(TextureCache::instance().addImage(config_.texture));
 }
 
-void ParticleSystem::setTexture(Texture* texture) { texture_ = RefPtr<Texture>(texture); }
+void ParticleSystem::setTexture(Texture* texture) {
+    texture_ = RefPtr<Texture>(texture);
+}
 
 void ParticleSystem::onEnter() {
     Node::onEnter();
@@ -136,7 +151,8 @@ void ParticleSystem::update(float dt) {
         if (births > 0) {
             const AffineTransform toWorld =
                 config_.worldSpace ? getNodeToWorldTransform() : AffineTransform::identity();
-            for (std::size_t i = 0; i < births; ++i) emit(toWorld);
+            for (std::size_t i = 0; i < births; ++i)
+                emit(toWorld);
         }
     }
     elapsed_ += dt;
@@ -176,7 +192,8 @@ void ParticleSystem::emit(const AffineTransform& toWorld) {
     particles_.push_back(p);
 }
 
-void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity, Color3B color) {
+void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity,
+                          Color3B color) {
     if (particles_.empty()) return;
     const float tint[4] = {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, opacity / 255.0f};
     const bool turns = config_.rotation != 0 || config_.rotationVariance != 0 || config_.spin != 0 ||
@@ -209,7 +226,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, std:
         quad.v[1].position = centre + ex - ey;
         quad.v[2].position = centre - ex + ey;
         quad.v[3].position = centre + ex + ey;
-        for (QuadVertex& v : quad.v) v.color = rgba;
+        for (QuadVertex& v : quad.v)
+            v.color = rgba;
         renderer.drawQuad(texture_.get(), quad);
     }
     if (config_.additive) renderer.setBlendMode(BlendMode::Normal);

@@ -78,8 +78,8 @@ private:
     std::string file_;
     bool loaded_ = false;
     bool active_ = false;
-    double elapsed_ = 0;      // seconds of emission since the last start
-    double birthCredit_ = 0;  // fractional births carried to the next step
+    double elapsed_ = 0;     // seconds of emission since the last start
+    double birthCredit_ = 0; // fractional births carried to the next step
     std::vector<Particle> particles_;
     RandomStream random_;
     RefPtr<Texture> texture_;

@@ -22,7 +22,8 @@ std::vector<PhysicsBody*> PhysicsWorld::bodies() const {
         Node* n = stack.back();
         stack.pop_back();
         if (n->getPhysicsBody()) found.push_back(n->getPhysicsBody());
-        for (Node* child : n->getChildren()) stack.push_back(child);
+        for (Node* child : n->getChildren())
+            stack.push_back(child);
     }
     return found;
 }

@@ -22,7 +22,8 @@ inline constexpr PhysicsMaterial PHYSICSBODY_MATERIAL_DEFAULT{};
 class PhysicsBody : public Ref {
 public:
     // A static rectangle outline of `size` centred on its node, border `border` thick (auto-released).
-    static PhysicsBody* createEdgeBox(const Size& size, const PhysicsMaterial& material = PHYSICSBODY_MATERIAL_DEFAULT,
+    static PhysicsBody* createEdgeBox(const Size& size,
+                                      const PhysicsMaterial& material = PHYSICSBODY_MATERIAL_DEFAULT,
                                       float border = 1, const Vec2& offset = {});
     const Size& getSize() const { return size_; }
     float getBorder() const { return border_; }

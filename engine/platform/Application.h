@@ -6,7 +6,7 @@
 namespace tg {
 
 class Application {
-  public:
+public:
     Application();
     virtual ~Application();
     Application(const Application&) = delete;

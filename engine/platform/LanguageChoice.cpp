@@ -18,7 +18,8 @@ Tag parse(const std::string& name) {
     if (bare == "C" || bare == "POSIX") return {};
     Tag tag;
     const std::size_t cut = bare.find_first_of("_-");
-    for (char c : bare.substr(0, cut)) tag.language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : bare.substr(0, cut))
+        tag.language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (cut != std::string::npos)
         for (char c : bare.substr(cut + 1, bare.find_first_of("_-", cut + 1) - cut - 1))
             tag.region += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -27,7 +28,8 @@ Tag parse(const std::string& name) {
 
 } // namespace
 
-std::string chooseLanguage(const std::vector<std::string>& wanted, const std::vector<std::string>& available) {
+std::string chooseLanguage(const std::vector<std::string>& wanted,
+                           const std::vector<std::string>& available) {
     for (const std::string& name : wanted) {
         const Tag want = parse(name);
         if (want.language.empty()) continue;

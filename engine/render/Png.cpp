@@ -82,7 +82,8 @@ bool decodePng(const std::uint8_t* data, std::size_t size, Image& out, std::stri
     std::uint32_t width = 0, height = 0;
     if (!checkChunks(data, size, width, height, error)) return false;
     // Checked before the pixels are allocated: a header is all it takes to ask for gigabytes.
-    if (width > static_cast<std::uint32_t>(kMaxPictureSide) || height > static_cast<std::uint32_t>(kMaxPictureSide)) {
+    if (width > static_cast<std::uint32_t>(kMaxPictureSide) ||
+        height > static_cast<std::uint32_t>(kMaxPictureSide)) {
         error = "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
                 " pixels is larger than " + std::to_string(kMaxPictureSide) + " a side";
         return false;
@@ -165,7 +166,8 @@ void deflateStrip(const std::uint8_t* rgba, int width, int level, Strip& strip) 
 
 // The zlib stream of the filtered picture, deflated in strips on several threads when it is large
 // (a full-screen capture: three to four times sooner).
-bool deflatePicture(const std::uint8_t* rgba, int width, int height, int level, std::vector<std::uint8_t>& out) {
+bool deflatePicture(const std::uint8_t* rgba, int width, int height, int level,
+                    std::vector<std::uint8_t>& out) {
     constexpr int kRowsAStrip = 128;
     const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int count = std::clamp(height / kRowsAStrip, 1, std::min(hardware, 4));
@@ -188,8 +190,9 @@ bool deflatePicture(const std::uint8_t* rgba, int width, int height, int level, 
     for (const Strip& strip : strips) {
         if (!strip.ok) return false;
         out.insert(out.end(), strip.deflated.begin(), strip.deflated.end());
-        adler = &strip == &strips[0] ? strip.adler
-                                     : adler32_combine(adler, strip.adler, static_cast<z_off_t>(strip.filteredBytes));
+        adler = &strip == &strips[0]
+                    ? strip.adler
+                    : adler32_combine(adler, strip.adler, static_cast<z_off_t>(strip.filteredBytes));
     }
     putBigEndian(out, static_cast<std::uint32_t>(adler));
     return true;
@@ -216,7 +219,8 @@ bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int 
     return true;
 }
 
-bool writePng(std::FILE* file, const std::uint8_t* rgba, int width, int height, int level, std::string& error) {
+bool writePng(std::FILE* file, const std::uint8_t* rgba, int width, int height, int level,
+              std::string& error) {
     if (!rgba || width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
         error = "no pixels";
         return false;
@@ -234,7 +238,8 @@ bool writePng(std::FILE* file, const std::uint8_t* rgba, int width, int height, 
     putChunk(png, "IHDR", header.data(), header.size());
     putChunk(png, "IDAT", stream.data(), stream.size());
     putChunk(png, "IEND", nullptr, 0);
-    if (std::fwrite(png.data(), 1, png.size(), file) != png.size() || std::fflush(file) != 0 || std::ferror(file)) {
+    if (std::fwrite(png.data(), 1, png.size(), file) != png.size() || std::fflush(file) != 0 ||
+        std::ferror(file)) {
         error = std::strerror(errno);
         return false;
     }

@@ -25,6 +25,7 @@ bool decodePng(const std::uint8_t* data, std::size_t size, Image& out, std::stri
 bool writePng(const std::string& path, const std::uint8_t* rgba, int width, int height, int level,
               std::string& error);
 // The same into an open file, which stays open (flushed) for the caller to close.
-bool writePng(std::FILE* file, const std::uint8_t* rgba, int width, int height, int level, std::string& error);
+bool writePng(std::FILE* file, const std::uint8_t* rgba, int width, int height, int level,
+              std::string& error);
 
 } // namespace tg

@@ -61,7 +61,8 @@ void complete(Request request, std::shared_future<std::string> fault, std::share
     // Shared with the schedule's copies of the call-back; its address names the schedule.
     auto framesSeen = std::make_shared<int>(0);
     Director::instance().getScheduler().schedule(
-        [request = std::move(request), fault = std::move(fault), frame = std::move(frame), framesSeen](float) {
+        [request = std::move(request), fault = std::move(fault), frame = std::move(frame),
+         framesSeen](float) {
             if (++*framesSeen != kFramesToCompletion) return;
             const std::string& why = fault.get();
             if (!why.empty())

@@ -6,11 +6,17 @@
 
 namespace tg {
 
-Sprite* Sprite::create() { return makeAutoreleased<Sprite>(); }
+Sprite* Sprite::create() {
+    return makeAutoreleased<Sprite>();
+}
 
-Sprite* Sprite::create(const std::string& file) { return makeAutoreleased<Sprite>(file); }
+Sprite* Sprite::create(const std::string& file) {
+    return makeAutoreleased<Sprite>(file);
+}
 
-Sprite* Sprite::createWithTexture(Texture* texture) { return makeAutoreleased<Sprite>(texture); }
+Sprite* Sprite::createWithTexture(Texture* texture) {
+    return makeAutoreleased<Sprite>(texture);
+}
 
 Sprite::~Sprite() = default;
 
@@ -37,7 +43,9 @@ void Sprite::setTexture(Texture* texture) {
     setContentSize(texture ? texture->getContentSize() : Size{});
 }
 
-void Sprite::setTexture(const std::string& file) { setTexture(TextureCache::instance().addImage(file)); }
+void Sprite::setTexture(const std::string& file) {
+    setTexture(TextureCache::instance().addImage(file));
+}
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity, Color3B color) {
     drawSlice(renderer, world, opacity, color, 0, 1);

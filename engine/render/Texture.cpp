@@ -43,7 +43,8 @@ bool Texture::init(const std::uint8_t* pixels, int w, int h, const std::string& 
 }
 
 bool Texture::init(Image& image, const std::string& path) {
-    const std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+    const std::size_t bytes =
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() != bytes) return false;
     width_ = image.width;
     height_ = image.height;
@@ -61,10 +62,13 @@ Texture::Upload* Texture::getUpload(const void* owner) const {
 }
 
 void Texture::setUpload(const void* owner, std::unique_ptr<Upload> upload) const {
-    auto it = std::find_if(uploads_.begin(), uploads_.end(), [owner](const Slot& s) { return s.owner == owner; });
+    auto it =
+        std::find_if(uploads_.begin(), uploads_.end(), [owner](const Slot& s) { return s.owner == owner; });
     if (it != uploads_.end()) {
-        if (upload) it->upload = std::move(upload);
-        else uploads_.erase(it);
+        if (upload)
+            it->upload = std::move(upload);
+        else
+            uploads_.erase(it);
     } else if (upload) {
         uploads_.push_back({owner, std::move(upload)});
     }

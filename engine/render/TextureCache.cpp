@@ -61,8 +61,10 @@ void TextureCache::preload(const std::vector<std::string>& names) {
     });
     // In the order of names, as a series of addImage calls would log and cache them.
     for (Job& job : jobs) {
-        if (job.path.empty()) report(*job.name, job.path, kNotFound);
-        else if (!keep(job.path, job.decoded, job.image, job.fault)) report(*job.name, job.path, job.fault);
+        if (job.path.empty())
+            report(*job.name, job.path, kNotFound);
+        else if (!keep(job.path, job.decoded, job.image, job.fault))
+            report(*job.name, job.path, job.fault);
     }
 }
 
@@ -84,7 +86,8 @@ void TextureCache::report(const std::string& name, const std::string& path, cons
     TG_LOG_ERROR("picture \"%s\"%s: %s; drawing a placeholder", name.c_str(), where.c_str(), fault.c_str());
 }
 
-Texture* TextureCache::placeholderFor(const std::string& name, const std::string& path, const std::string& fault) {
+Texture* TextureCache::placeholderFor(const std::string& name, const std::string& path,
+                                      const std::string& fault) {
     report(name, path, fault);
     return Texture::createPlaceholder(name);
 }

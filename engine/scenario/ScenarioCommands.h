@@ -10,7 +10,7 @@
 namespace tg {
 
 class ScenarioCommands {
-  public:
+public:
     // Runs the command on the main thread between frames. Answers "" on success, otherwise what
     // went wrong (the runner writes it as an error line and the run fails).
     using Handler = std::function<std::string(const std::vector<std::string>& args)>;
@@ -40,7 +40,7 @@ class ScenarioCommands {
     bool has(const std::string& name) const { return find(name) != nullptr; }
     const std::vector<Entry>& entries() const { return entries_; }
 
-  private:
+private:
     std::vector<Entry> entries_;
     Output output_;
 };

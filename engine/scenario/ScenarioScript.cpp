@@ -87,7 +87,7 @@ std::optional<int> wholeNumber(const Token& t) {
 constexpr double kMaxCoordinate = 1e6;
 
 class LineParser {
-  public:
+public:
     explicit LineParser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
 
     bool atEnd() const { return pos_ >= tokens_.size(); }
@@ -124,7 +124,7 @@ class LineParser {
         return true;
     }
 
-  private:
+private:
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
 };

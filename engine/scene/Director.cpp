@@ -18,11 +18,17 @@ Director& Director::instance() {
 Director::Director() = default;
 Director::~Director() = default;
 
-void Director::setView(View* view) { view_ = RefPtr<View>(view); }
+void Director::setView(View* view) {
+    view_ = RefPtr<View>(view);
+}
 
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : Size{960, 640}; }
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : Size{960, 640};
+}
 
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2{}; }
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2{};
+}
 
 void Director::setAnimationInterval(double seconds) {
     if (seconds > 0) interval_ = seconds;
@@ -95,7 +101,9 @@ void Director::mainLoop(bool draw) {
     AutoreleasePool::instance().drain();
 }
 
-void Director::afterNextDraw(std::function<void()> callback) { afterDraw_.push_back(std::move(callback)); }
+void Director::afterNextDraw(std::function<void()> callback) {
+    afterDraw_.push_back(std::move(callback));
+}
 
 void Director::drawFrame() {
     if (renderer_) {
@@ -118,7 +126,8 @@ void Director::drawFrame() {
             const Color4B black{0, 0, 0, static_cast<std::uint8_t>(std::clamp(veil, 0.0, 1.0) * 255 + 0.5)};
             Quad q;
             const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
-            for (int i = 0; i < 4; ++i) q.v[i] = {corners[i], {0, 0}, black};
+            for (int i = 0; i < 4; ++i)
+                q.v[i] = {corners[i], {0, 0}, black};
             renderer_->drawQuad(nullptr, q);
         }
         renderer_->endFrame();
@@ -126,7 +135,8 @@ void Director::drawFrame() {
     // Capture call-backs run after a drawn frame even without a renderer, so they always finish.
     std::vector<std::function<void()>> callbacks;
     callbacks.swap(afterDraw_);
-    for (auto& callback : callbacks) callback();
+    for (auto& callback : callbacks)
+        callback();
 }
 
 void Director::reset() {

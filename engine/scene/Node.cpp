@@ -19,8 +19,12 @@ namespace tg {
 namespace {
 std::uint64_t gArrivalCounter = 0;
 
-Scheduler& scheduler() { return Director::instance().getScheduler(); }
-ActionManager& actions() { return Director::instance().getActionManager(); }
+Scheduler& scheduler() {
+    return Director::instance().getScheduler();
+}
+ActionManager& actions() {
+    return Director::instance().getActionManager();
+}
 } // namespace
 
 Node::Node() = default;
@@ -38,15 +42,23 @@ Node::~Node() {
     if (physicsBody_) physicsBody_->release();
 }
 
-Node* Node::create() { return makeAutoreleased<Node>(); }
+Node* Node::create() {
+    return makeAutoreleased<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // --- tree
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZ_ : 0);
+}
 
-void Node::addChild(Node* child, int localZOrder) { insertChild(child, localZOrder); }
+void Node::addChild(Node* child, int localZOrder) {
+    insertChild(child, localZOrder);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child) return;
@@ -99,7 +111,8 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    while (!children_.empty()) detachChild(children_.back(), children_.size() - 1, cleanup);
+    while (!children_.empty())
+        detachChild(children_.back(), children_.size() - 1, cleanup);
 }
 
 void Node::removeFromParent(bool cleanup) {
@@ -132,7 +145,8 @@ Node* Node::getChildByPath(const std::string& path) const {
 
 Scene* Node::getScene() const {
     const Node* node = this;
-    while (node->parent_) node = node->parent_;
+    while (node->parent_)
+        node = node->parent_;
     return dynamic_cast<Scene*>(const_cast<Node*>(node));
 }
 
@@ -155,7 +169,8 @@ void Node::sortAllChildren() {
 
 std::uint8_t Node::getDisplayedOpacity() const {
     unsigned value = opacity_;
-    for (const Node* p = parent_; p; p = p->parent_) value = value * p->opacity_ / 255;
+    for (const Node* p = parent_; p; p = p->parent_)
+        value = value * p->opacity_ / 255;
     return static_cast<std::uint8_t>(value);
 }
 
@@ -188,15 +203,22 @@ AffineTransform Node::getNodeToParentTransform() const {
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = p->getNodeToParentTransform() * t;
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverse();
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
@@ -232,7 +254,8 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     std::vector<RefPtr<Node>> kids(children_.begin(), children_.end());
-    for (auto& child : kids) child->cleanup();
+    for (auto& child : kids)
+        child->cleanup();
 }
 
 void Node::pause() {
@@ -255,15 +278,25 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    actions().removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { actions().removeAction(action); }
+void Node::stopAction(Action* action) {
+    actions().removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    actions().removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return actions().getActionByTag(tag, this);
+}
 
-std::size_t Node::getNumberOfRunningActions() const { return actions().numberOfRunningActionsInTarget(this); }
+std::size_t Node::getNumberOfRunningActions() const {
+    return actions().numberOfRunningActionsInTarget(this);
+}
 
 // --- schedules
 
@@ -284,11 +317,17 @@ void Node::scheduleOnce(ScheduleCallback callback, float delay, const std::strin
     schedule(std::move(callback), 0, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    scheduler().unschedule(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    scheduler().unscheduleAllForTarget(this);
+}
 
-bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler().isScheduled(key, this);
+}
 
 // --- physics
 
@@ -312,15 +351,18 @@ void Node::walkTreeOrder(Node* node, const State& inherited, bool visibleOnly, c
     const State own = derive(*node, inherited);
     const auto& kids = node->children_;
     std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) walkTreeOrder(kids[i], own, visibleOnly, derive, emit);
+    for (; i < kids.size() && kids[i]->localZ_ < 0; ++i)
+        walkTreeOrder(kids[i], own, visibleOnly, derive, emit);
     emit(node, own);
-    for (; i < kids.size(); ++i) walkTreeOrder(kids[i], own, visibleOnly, derive, emit);
+    for (; i < kids.size(); ++i)
+        walkTreeOrder(kids[i], own, visibleOnly, derive, emit);
 }
 
 namespace {
 // Global z orders first; the tree order stays among equals.
 template <class T, class Z> void sortByGlobalZ(std::vector<T>& items, const Z& globalZ) {
-    std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) { return globalZ(a) < globalZ(b); });
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const T& a, const T& b) { return globalZ(a) < globalZ(b); });
 }
 } // namespace
 
@@ -361,10 +403,13 @@ void Node::drawTree(Renderer& renderer, Node* root) {
                                 static_cast<std::uint8_t>(parent.color.g * n.color_.g / 255),
                                 static_cast<std::uint8_t>(parent.color.b * n.color_.b / 255)}};
         },
-        [&](Node* n, const Look& look) { items.push_back({n, look}); });
+        [&](Node* n, const Look& look) {
+            items.push_back({n, look});
+        });
     sortByGlobalZ(items, [](const Item& item) { return item.node->globalZ_; });
     for (const Item& item : items)
-        item.node->draw(renderer, item.look.world, static_cast<std::uint8_t>(item.look.opacity), item.look.color);
+        item.node->draw(renderer, item.look.world, static_cast<std::uint8_t>(item.look.opacity),
+                        item.look.color);
 }
 
 } // namespace tg

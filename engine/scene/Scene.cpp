@@ -6,7 +6,9 @@ namespace tg {
 
 Scene::~Scene() = default;
 
-Scene* Scene::create() { return makeAutoreleased<Scene>(); }
+Scene* Scene::create() {
+    return makeAutoreleased<Scene>();
+}
 
 Scene* Scene::createWithPhysics() {
     Scene* scene = create();
@@ -22,7 +24,9 @@ bool Scene::init() {
     return true;
 }
 
-Layer* Layer::create() { return makeAutoreleased<Layer>(); }
+Layer* Layer::create() {
+    return makeAutoreleased<Layer>();
+}
 
 bool Layer::init() {
     if (!Node::init()) return false;

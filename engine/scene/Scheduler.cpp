@@ -50,22 +50,31 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& t : timers_) t->alive = false;
+    for (auto& t : timers_)
+        t->alive = false;
     pausedTargets_.clear();
     sweep();
 }
 
-bool Scheduler::isScheduled(const std::string& key, const void* target) const { return find(key, target); }
+bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+    return find(key, target);
+}
 
 std::size_t Scheduler::count() const {
     return std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->alive; });
 }
 
-void Scheduler::pauseTarget(const void* target) { pausedTargets_[target] = true; }
+void Scheduler::pauseTarget(const void* target) {
+    pausedTargets_[target] = true;
+}
 
-void Scheduler::resumeTarget(const void* target) { pausedTargets_.erase(target); }
+void Scheduler::resumeTarget(const void* target) {
+    pausedTargets_.erase(target);
+}
 
-bool Scheduler::isTargetPaused(const void* target) const { return pausedTargets_.contains(target); }
+bool Scheduler::isTargetPaused(const void* target) const {
+    return pausedTargets_.contains(target);
+}
 
 void Scheduler::update(double dt) {
     updating_ = true;
@@ -90,10 +99,14 @@ void Scheduler::update(double dt) {
             Callback call = t->callback;
             call(static_cast<float>(period));
             if (t->repeat != REPEAT_FOREVER && t->fired++ >= t->repeat) t->alive = false;
-            if (t->interval == 0) { t->elapsed = 0; break; }
+            if (t->interval == 0) {
+                t->elapsed = 0;
+                break;
+            }
         }
     }
-    for (auto& t : timers_) t->fresh = false;
+    for (auto& t : timers_)
+        t->fresh = false;
     updating_ = false;
     sweep();
 }

@@ -20,11 +20,17 @@ View* View::create(const std::string& name) {
     return view;
 }
 
-void View::setFactory(Factory factory) { gFactory = std::move(factory); }
+void View::setFactory(Factory factory) {
+    gFactory = std::move(factory);
+}
 
-void View::setContextAttributes(const ContextAttributes& attributes) { gAttributes = attributes; }
+void View::setContextAttributes(const ContextAttributes& attributes) {
+    gAttributes = attributes;
+}
 
-ContextAttributes View::getContextAttributes() { return gAttributes; }
+ContextAttributes View::getContextAttributes() {
+    return gAttributes;
+}
 
 void View::setFrameSize(float width, float height) {
     frameSize_ = {std::max(1.0f, width), std::max(1.0f, height)};
@@ -46,9 +52,13 @@ void View::updateScale() {
     viewport_ = {(frameSize_.width - w) / 2, (frameSize_.height - h) / 2, w, h};
 }
 
-Size View::getVisibleSize() const { return designSize_; }
+Size View::getVisibleSize() const {
+    return designSize_;
+}
 
-Vec2 View::getVisibleOrigin() const { return {0, 0}; }
+Vec2 View::getVisibleOrigin() const {
+    return {0, 0};
+}
 
 Vec2 View::convertFrameToDesign(float px, float py) const {
     const float x = (px - viewport_.origin.x) / scaleX_;

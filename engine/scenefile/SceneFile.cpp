@@ -78,7 +78,7 @@ const std::initializer_list<const char*> kCommonNodeFields = {
 // Checks one file, remembering the first fault with its place. Every read answers false on a
 // fault so callers can stop at once.
 class Checker {
-  public:
+public:
     std::string fault;
 
     bool fail(const std::string& where, const std::string& what) {
@@ -202,7 +202,7 @@ class Checker {
     bool node(const Json& j, const std::string& where, NodeSpec& out);
     bool timeline(const Json& j, const std::string& where, TimelineData& out);
 
-  private:
+private:
     bool size(const Json& j, const std::string& where, Size& out) {
         Vec2 v;
         if (!vec2(j, where, v)) return false;

@@ -11,7 +11,7 @@
 namespace tg {
 
 class SceneFileCache {
-  public:
+public:
     static SceneFileCache& instance();
 
     struct Result {
@@ -27,7 +27,7 @@ class SceneFileCache {
     void clear();
     std::size_t count() const { return files_.size(); }
 
-  private:
+private:
     std::unordered_map<std::string, std::shared_ptr<const SceneFile>> files_;
 };
 

@@ -110,7 +110,8 @@ void collectPictures(const NodeSpec& spec, std::unordered_set<std::string>& walk
     if (!spec.picture.empty()) out.push_back(spec.picture);
     if (spec.kind == NodeKind::Ref) {
         SceneFileCache::Result source = SceneFileCache::instance().get(spec.file);
-        if (source.file && walked.insert(source.fullPath).second) collectPictures(source.file->root, walked, out);
+        if (source.file && walked.insert(source.fullPath).second)
+            collectPictures(source.file->root, walked, out);
     }
     for (const NodeSpec& child : spec.children)
         collectPictures(child, walked, out);

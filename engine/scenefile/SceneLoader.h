@@ -14,7 +14,7 @@
 namespace tg {
 
 class SceneLoader {
-  public:
+public:
     // The tree of file, resolved through the search folders (auto-released, never nullptr).
     // A faulty file logs the file and the fault and yields an empty node. A reference that
     // cannot be placed (its file missing or faulty, or closing a loop) is logged the same way and
@@ -45,7 +45,7 @@ class SceneLoader {
     // Forgets the kept stand-ins (tests).
     static void releaseStandIns();
 
-  private:
+private:
     static void keepStandIn(Node* node);
     static void reportMissing(Node* from, const std::string& path, const std::string& file, bool wrongType);
 };

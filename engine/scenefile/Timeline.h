@@ -25,7 +25,7 @@
 namespace tg {
 
 class Timeline : public Action {
-  public:
+public:
     static constexpr int FRAMES_PER_SECOND = 60;
 
     // The timeline of file (auto-released, never nullptr). A faulty file logs and yields a
@@ -71,13 +71,13 @@ class Timeline : public Action {
     void step(double dt) override;
     bool isDone() const override { return false; }
 
-  protected:
+protected:
     Timeline() = default;
     ~Timeline() override = default;
     template <class T, class... Args> friend T* makeAutoreleased(Args&&...);
     bool init(const std::string& file);
 
-  private:
+private:
     enum class Mode { Idle, Posed, Playing, Paused, Finished };
 
     const TimelineData& data() const;

@@ -74,7 +74,8 @@ Loaded parseSettings(const std::string& text) {
         out.fault = "is not valid JSON";
         return out;
     }
-    if (!doc.is_object() || !doc.contains("version") || !doc.contains("values") || !doc["values"].is_object()) {
+    if (!doc.is_object() || !doc.contains("version") || !doc.contains("values") ||
+        !doc["values"].is_object()) {
         out.fault = "is not a settings file (expected {\"version\": 1, \"values\": {...}})";
         return out;
     }
@@ -86,7 +87,8 @@ Loaded parseSettings(const std::string& text) {
         if (key.size() > SettingsStore::kMaxTextBytes ||
             (v.is_string() && v.get_ref<const std::string&>().size() > SettingsStore::kMaxTextBytes)) {
             out.values.clear();
-            out.fault = "holds a key or text longer than " + std::to_string(SettingsStore::kMaxTextBytes) + " bytes";
+            out.fault =
+                "holds a key or text longer than " + std::to_string(SettingsStore::kMaxTextBytes) + " bytes";
             return out;
         }
         if (v.is_boolean()) {
@@ -201,7 +203,9 @@ SettingsStore& SettingsStore::instance() {
     return store;
 }
 
-std::string SettingsStore::defaultFilePath() { return FileUtils::instance().getWritablePath() + "settings.json"; }
+std::string SettingsStore::defaultFilePath() {
+    return FileUtils::instance().getWritablePath() + "settings.json";
+}
 
 void SettingsStore::open(const std::string& filePath) {
     std::lock_guard fileLock(fileMutex_);
@@ -259,9 +263,15 @@ template <class T> T SettingsStore::get(const std::string& key, T defaultValue) 
     return value ? *value : defaultValue;
 }
 
-bool SettingsStore::getBool(const std::string& key, bool defaultValue) const { return get(key, defaultValue); }
-int SettingsStore::getInt(const std::string& key, int defaultValue) const { return get(key, defaultValue); }
-float SettingsStore::getFloat(const std::string& key, float defaultValue) const { return get(key, defaultValue); }
+bool SettingsStore::getBool(const std::string& key, bool defaultValue) const {
+    return get(key, defaultValue);
+}
+int SettingsStore::getInt(const std::string& key, int defaultValue) const {
+    return get(key, defaultValue);
+}
+float SettingsStore::getFloat(const std::string& key, float defaultValue) const {
+    return get(key, defaultValue);
+}
 std::string SettingsStore::getString(const std::string& key, const std::string& defaultValue) const {
     return get(key, defaultValue);
 }
@@ -276,7 +286,8 @@ std::vector<std::string> SettingsStore::keys() const {
     ensureOpen();
     std::lock_guard lock(mutex_);
     std::vector<std::string> out;
-    for (const auto& entry : values_) out.push_back(entry.first);
+    for (const auto& entry : values_)
+        out.push_back(entry.first);
     return out;
 }
 
@@ -300,8 +311,12 @@ std::string SettingsStore::valueAsJson(const std::string& key) const {
     return it == values_.end() ? "" : toJson(it->second).dump();
 }
 
-void SettingsStore::setBool(const std::string& key, bool value) { write(key, value); }
-void SettingsStore::setInt(const std::string& key, int value) { write(key, value); }
+void SettingsStore::setBool(const std::string& key, bool value) {
+    write(key, value);
+}
+void SettingsStore::setInt(const std::string& key, int value) {
+    write(key, value);
+}
 
 void SettingsStore::setFloat(const std::string& key, float value) {
     if (!std::isfinite(value)) {
@@ -315,14 +330,16 @@ void SettingsStore::setFloat(const std::string& key, float value) {
 void SettingsStore::setString(const std::string& key, const std::string& value) {
     std::string text = validUtf8(value);
     if (text.size() > kMaxTextBytes) {
-        TG_LOG_ERROR("settings: refused to store \"%s\": %zu bytes of text is more than %zu", validUtf8(key).c_str(),
-                     text.size(), kMaxTextBytes);
+        TG_LOG_ERROR("settings: refused to store \"%s\": %zu bytes of text is more than %zu",
+                     validUtf8(key).c_str(), text.size(), kMaxTextBytes);
         return;
     }
     write(key, std::move(text));
 }
 
-void SettingsStore::removeKey(const std::string& key) { write(key, std::nullopt); }
+void SettingsStore::removeKey(const std::string& key) {
+    write(key, std::nullopt);
+}
 
 void SettingsStore::write(const std::string& rawKey, std::optional<Value> value) {
     ensureOpen();
@@ -348,7 +365,8 @@ void SettingsStore::write(const std::string& rawKey, std::optional<Value> value)
             values_[key] = *value;
         else if (it != values_.end())
             values_.erase(it);
-        for (const auto& [k, v] : values_) doc["values"][k] = toJson(v);
+        for (const auto& [k, v] : values_)
+            doc["values"][k] = toJson(v);
         path = memoryOnly_ ? "" : path_;
     }
     if (path.empty()) return; // memory only (reset() ran meanwhile, or the file is not ours to replace)
@@ -362,7 +380,8 @@ void SettingsStore::write(const std::string& rawKey, std::optional<Value> value)
             else
                 values_.erase(key);
         }
-        TG_LOG_ERROR("settings: refused to store \"%s\": the file would grow past %zu bytes", key.c_str(), kMaxFileBytes);
+        TG_LOG_ERROR("settings: refused to store \"%s\": the file would grow past %zu bytes", key.c_str(),
+                     kMaxFileBytes);
         return;
     }
     const std::string error = replaceFile(path, text);

@@ -20,7 +20,9 @@ std::unique_ptr<UrlOpener>& installed() {
 }
 } // namespace
 
-UrlOpener& UrlOpener::instance() { return *installed(); }
+UrlOpener& UrlOpener::instance() {
+    return *installed();
+}
 
 void UrlOpener::install(std::unique_ptr<UrlOpener> opener) {
     installed() = opener ? std::move(opener) : std::make_unique<NoUrlOpener>();

@@ -6,11 +6,17 @@
 
 namespace tg {
 
-Menu* Menu::create() { return makeAutoreleased<Menu>(); }
+Menu* Menu::create() {
+    return makeAutoreleased<Menu>();
+}
 
-Menu* Menu::create(std::initializer_list<MenuItem*> items) { return makeAutoreleased<Menu>(items); }
+Menu* Menu::create(std::initializer_list<MenuItem*> items) {
+    return makeAutoreleased<Menu>(items);
+}
 
-Menu* Menu::createWithItem(MenuItem* item) { return create({item}); }
+Menu* Menu::createWithItem(MenuItem* item) {
+    return create({item});
+}
 
 Menu::~Menu() = default;
 

@@ -29,7 +29,8 @@ void MenuItem::activate() {
     callback(this);
 }
 
-MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& pressed, Callback callback) {
+MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& pressed,
+                                     Callback callback) {
     return create(normal, pressed, "", std::move(callback));
 }
 
@@ -38,7 +39,9 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
     return makeAutoreleased<MenuItemImage>(normal, pressed, disabled, std::move(callback));
 }
 
-bool MenuItemImage::init() { return MenuItem::init(); }
+bool MenuItemImage::init() {
+    return MenuItem::init();
+}
 
 bool MenuItemImage::init(const std::string& normal, const std::string& pressed, const std::string& disabled,
                          Callback callback) {
@@ -71,15 +74,25 @@ void MenuItemImage::setNormalImage(Node* image) {
     setContentSize(normal_ ? normal_->getContentSize() : Size{});
 }
 
-void MenuItemImage::setSelectedImage(Node* image) { replace(pressed_, image); }
+void MenuItemImage::setSelectedImage(Node* image) {
+    replace(pressed_, image);
+}
 
-void MenuItemImage::setDisabledImage(Node* image) { replace(disabled_, image); }
+void MenuItemImage::setDisabledImage(Node* image) {
+    replace(disabled_, image);
+}
 
-void MenuItemImage::setNormalImage(const std::string& file) { setNormalImage(pictureFor(file)); }
+void MenuItemImage::setNormalImage(const std::string& file) {
+    setNormalImage(pictureFor(file));
+}
 
-void MenuItemImage::setSelectedImage(const std::string& file) { setSelectedImage(pictureFor(file)); }
+void MenuItemImage::setSelectedImage(const std::string& file) {
+    setSelectedImage(pictureFor(file));
+}
 
-void MenuItemImage::setDisabledImage(const std::string& file) { setDisabledImage(pictureFor(file)); }
+void MenuItemImage::setDisabledImage(const std::string& file) {
+    setDisabledImage(pictureFor(file));
+}
 
 void MenuItemImage::selected() {
     MenuItem::selected();
@@ -98,8 +111,10 @@ void MenuItemImage::setEnabled(bool enabled) {
 
 void MenuItemImage::showCurrentImage() {
     Node* shown = normal_;
-    if (!isEnabled() && disabled_) shown = disabled_;
-    else if (isEnabled() && isSelected() && pressed_) shown = pressed_;
+    if (!isEnabled() && disabled_)
+        shown = disabled_;
+    else if (isEnabled() && isSelected() && pressed_)
+        shown = pressed_;
     for (Node* image : {normal_, pressed_, disabled_})
         if (image) image->setVisible(image == shown);
 }

@@ -101,7 +101,7 @@ Texture* ringTexture() {
 // --- the scene
 
 class DemoLayer : public Layer {
-  public:
+public:
     static DemoLayer* create(std::ostream& report) { return makeAutoreleased<DemoLayer>(report); }
 
     using Layer::init;
@@ -161,7 +161,7 @@ class DemoLayer : public Layer {
         return true;
     }
 
-  private:
+private:
     void onTap(Vec2 at) {
         ++taps_;
         AudioPlayer::instance().playEffect("sounds/selection.mp3");

@@ -16,7 +16,7 @@ namespace tg::examples {
 class DemoLayer;
 
 class DemoApplication : public Application {
-  public:
+public:
     explicit DemoApplication(std::ostream& report) : report_(report) {}
 
     bool applicationDidFinishLaunching() override;
@@ -26,7 +26,7 @@ class DemoApplication : public Application {
     // A scenario (docs/scenario-format.md) that taps through the demo: the --autoplay run.
     static std::string autoplayScript();
 
-  private:
+private:
     std::ostream& report_;
 };
 

@@ -143,7 +143,8 @@ bool GamePlayScenceDressUp::buildLevel() {
     }
     for (auto& timeline : popupGirlTimelines_)
         timeline->play("Breathing", true);
-    intro_.bind(this, popup_, popupTimeline_.get(), popupGirlTimelines_[0].get(), popupGirlTimelines_[1].get());
+    intro_.bind(this, popup_, popupTimeline_.get(), popupGirlTimelines_[0].get(),
+                popupGirlTimelines_[1].get());
 
     buildItemGrid();
     return true;
@@ -155,14 +156,14 @@ void GamePlayScenceDressUp::buildItemGrid() {
     slotCount_ = kItemSlots;
     for (int c = 0; c < kAccessoryCategories; ++c)
         categoryFolders_[c] = kAccessories[c].folder;
-    addItemPictures(
-        [this](int c, int j, int k) { return numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"); },
-        [this](Sprite* picture, int c, int j, int k) {
-            picture->setName(numbered("item", itemIndex(c, j, k))); // its place in the item table
-            picture->setPosition(kSlotPositions[k]);
-            picture->setVisible(false); // the grid is out: its pictures wait hidden
-            gridNode_->addChild(picture, 2);
-        });
+    addItemPictures([this](int c, int j,
+                           int k) { return numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"); },
+                    [this](Sprite* picture, int c, int j, int k) {
+                        picture->setName(numbered("item", itemIndex(c, j, k))); // its place in the item table
+                        picture->setPosition(kSlotPositions[k]);
+                        picture->setVisible(false); // the grid is out: its pictures wait hidden
+                        gridNode_->addChild(picture, 2);
+                    });
 }
 
 // --- intro

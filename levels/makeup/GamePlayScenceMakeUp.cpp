@@ -92,7 +92,8 @@ bool GamePlayScenceMakeUp::buildLevel() {
     }
     for (auto& timeline : popupGirlTimelines_)
         timeline->play("Breathing", true);
-    intro_.bind(this, popup_, popupTimeline_.get(), popupGirlTimelines_[0].get(), popupGirlTimelines_[1].get());
+    intro_.bind(this, popup_, popupTimeline_.get(), popupGirlTimelines_[0].get(),
+                popupGirlTimelines_[1].get());
 
     buildItemGrid();
     return true;
@@ -111,13 +112,13 @@ void GamePlayScenceMakeUp::buildItemGrid() {
     slotCount_ = kSlotCount;
     for (int c = 0; c < kCategoryCount; ++c)
         categoryFolders_[c] = numbered("makeUp/Appleditem", c + 1, "/");
-    addItemPictures(
-        [this](int c, int j, int k) { return numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"); },
-        [this](Sprite* picture, int c, int j, int k) {
-            picture->setName(numbered("Item", itemIndex(c, j, k), "")); // as in the item table
-            picture->setPosition(kSlotPositions[k]);
-            gridNode_->addChild(picture, 2);
-        });
+    addItemPictures([this](int c, int j,
+                           int k) { return numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"); },
+                    [this](Sprite* picture, int c, int j, int k) {
+                        picture->setName(numbered("Item", itemIndex(c, j, k), "")); // as in the item table
+                        picture->setPosition(kSlotPositions[k]);
+                        gridNode_->addChild(picture, 2);
+                    });
 }
 
 // --- intro

@@ -186,7 +186,8 @@ void GamePlaySceneStage::onEnterTransitionDidFinish() {
         runAction(script(this, {{3.0, [this] { stagePanelComesIn(); }}}));
         return;
     }
-    std::vector<ScriptStep> rows = intro_.steps({{"sounds/dancepop1.mp3", 2.0}, {"sounds/dancepop2.mp3", 2.0}});
+    std::vector<ScriptStep> rows =
+        intro_.steps({{"sounds/dancepop1.mp3", 2.0}, {"sounds/dancepop2.mp3", 2.0}});
     rows.push_back({1.0, [this] { stagePanelComesIn(); }});
     intro_.run(rows);
 }

@@ -45,14 +45,16 @@ std::string usageText() {
            "  --headless         run without a window (software drawing into memory, recorded sound)\n"
            "  --frames N         stop after N frames\n"
            "  --seconds S        stop after S seconds of game time\n"
-           "                     (a headless run without --frames, --seconds, --script or --autoplay stops after 10 s)\n"
+           "                     (a headless run without --frames, --seconds, --script or --autoplay stops "
+           "after 10 s)\n"
            "  --record DIR       write frames into DIR as PNG files\n"
            "  --record-every N   with --record: only every Nth frame (default 1)\n"
            "  --data-dir DIR     keep settings and captures in DIR (default: $TWIRLGALA_HOME, else\n"
            "                     $XDG_DATA_HOME/twirlgala, else ~/.local/share/twirlgala)\n"
            "  --script FILE      play a scenario script and print its dumps as JSON lines\n"
            "                     (the format is described in docs/scenario-format.md)\n"
-           "  --frame-times FILE write the wall-clock and CPU milliseconds and the page faults of every frame\n"
+           "  --frame-times FILE write the wall-clock and CPU milliseconds and the page faults of every "
+           "frame\n"
            "                     and the start-up time to FILE at the end (a measurement; the game itself\n"
            "                     never reads the clock)\n"
            "  --picture-sizes FILE\n"
@@ -60,13 +62,16 @@ std::string usageText() {
            "                     shown at, to FILE at the end (the most wasted pixels first)\n"
            "  --sound-log FILE   with --headless: write every sound command and the game time it came at\n"
            "                     to FILE at the end (the run mixed offline: docs/assets.md)\n"
-           "  --renderer MODE    how a window draws: auto (default: the accelerated renderer, unless it is a\n"
+           "  --renderer MODE    how a window draws: auto (default: the accelerated renderer, unless it is "
+           "a\n"
            "                     software rasteriser such as llvmpipe, then software), accelerated (the GPU\n"
-           "                     through SDL's renderer), software (the game's own drawing, shown as one picture)\n"
+           "                     through SDL's renderer), software (the game's own drawing, shown as one "
+           "picture)\n"
            "  --autoplay         play the game by itself through the real touch path (headless: to its end)\n"
            "  --ads none|simulate\n"
            "                     none (the default): no banner, no scene squeezed; simulate: the Java side\n"
-           "                     reports a banner as a phone's would and a labelled stand-in fills its strip\n"
+           "                     reports a banner as a phone's would and a labelled stand-in fills its "
+           "strip\n"
            "  --verbose          also print the debug-level log lines\n"
            "  --language CODE    speak and write CODE (default: the system's, from LANGUAGE, LC_ALL,\n"
            "                     LC_MESSAGES or LANG; English when the game lacks it), one of\n" +
@@ -156,7 +161,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.frames >= 0 && o.seconds >= 0) return fail("give --frames or --seconds, not both");
     if (o.script.size() && o.autoplay) return fail("give --script or --autoplay, not both");
-    if (o.soundLog.size() && !o.headless) return fail("--sound-log needs --headless (a window plays the sound)");
+    if (o.soundLog.size() && !o.headless)
+        return fail("--sound-log needs --headless (a window plays the sound)");
     return result;
 }
 

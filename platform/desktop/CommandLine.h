@@ -26,9 +26,10 @@ struct Options {
     std::string script;       // a scenario script to play; empty: none
     std::string frameTimes;   // write each frame's wall-clock cost here at the end; empty: none
     std::string pictureSizes; // write each picture's pixels against its largest showing here; empty: none
-    std::string soundLog;     // headless: write every sound command with its game time here at the end; empty: none
+    std::string
+        soundLog; // headless: write every sound command with its game time here at the end; empty: none
     RendererChoice renderer = RendererChoice::Auto;
-    std::string language;     // one of the game's language codes; empty: the system's
+    std::string language; // one of the game's language codes; empty: the system's
 
     // A window the player plays, not a script, the autoplay or a headless run: real-time pacing,
     // the host's video stand-in, random questions before a link, desktop notifications.

@@ -9,7 +9,7 @@
 namespace tg::desktop {
 
 class FramePacer {
-  public:
+public:
     // After a stall longer than this many steps (a suspended laptop, a dragged window) the game
     // runs this many and forgets the rest of the time instead of racing through it.
     static constexpr int kMaxCatchUpSteps = 15;
@@ -39,7 +39,7 @@ class FramePacer {
     double largestGap() const { return largestGap_; }
     int stallsCut() const { return stallsCut_; }
 
-  private:
+private:
     double interval_;
     double start_ = 0;
     double forgotten_ = 0;

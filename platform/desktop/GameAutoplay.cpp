@@ -4,6 +4,8 @@
 
 namespace tg::desktop {
 
-std::string gameAutoplayScript() { return kAutoplayScript; }
+std::string gameAutoplayScript() {
+    return kAutoplayScript;
+}
 
 } // namespace tg::desktop

@@ -207,14 +207,17 @@ void Host::setupFolders() {
 void Host::chooseLanguage() {
     std::string code = options_.language;
     if (code.empty()) {
-        const std::vector<std::string> wanted = wantedLanguages([](const char* name) { return std::getenv(name); });
+        const std::vector<std::string> wanted =
+            wantedLanguages([](const char* name) { return std::getenv(name); });
         code = tg::chooseLanguage(wanted, design::languageCodes());
         if (code.empty()) {
             code = design::kEnglish;
             std::string names;
             for (const std::string& w : wanted)
-                if (w != "C" && w != "POSIX" && w.rfind("C.", 0) != 0) names += (names.empty() ? "" : ", ") + w;
-            if (!names.empty()) TG_LOG_INFO("language: the game does not speak %s; playing in English", names.c_str());
+                if (w != "C" && w != "POSIX" && w.rfind("C.", 0) != 0)
+                    names += (names.empty() ? "" : ", ") + w;
+            if (!names.empty())
+                TG_LOG_INFO("language: the game does not speak %s; playing in English", names.c_str());
         }
     }
     if (code != design::kEnglish) TG_LOG_INFO("language: %s", code.c_str());
@@ -312,7 +315,8 @@ bool Host::init(Application& app, int& exitCode) {
         pacer_->start(secondsNow());
     }
     // A hidden setting for testing the pacing: every drawn frame takes this many more milliseconds.
-    if (const char* slow = std::getenv("TWIRLGALA_SLOW_FRAME_MS")) slowFrameMs_ = std::max(0, std::atoi(slow));
+    if (const char* slow = std::getenv("TWIRLGALA_SLOW_FRAME_MS"))
+        slowFrameMs_ = std::max(0, std::atoi(slow));
     return true;
 }
 
@@ -341,8 +345,8 @@ void Host::registerCommands() {
         SDL_GetWindowMinimumSize(view->window(), &minW, &minH);
         char line[160];
         std::snprintf(line, sizeof line,
-                      "{\"dump\":\"window\",\"size\":[%d,%d],\"minimum\":[%d,%d],\"fullscreen\":%s}", w, h, minW,
-                      minH, view->isFullscreen() ? "true" : "false");
+                      "{\"dump\":\"window\",\"size\":[%d,%d],\"minimum\":[%d,%d],\"fullscreen\":%s}", w, h,
+                      minW, minH, view->isFullscreen() ? "true" : "false");
         ScenarioCommands::instance().write(line);
         return std::string();
     });
@@ -517,8 +521,10 @@ void Host::iterate() {
     const long startFaults = framesRun_ ? lastFrameEndFaults_ : minorFaults();
     // In real time as many steps as the clock asks, only the last one drawn; else exactly one.
     const std::int64_t limit = frameLimit();
-    const std::int64_t left = limit >= 0 ? limit - static_cast<std::int64_t>(framesRun_) : FramePacer::kMaxCatchUpSteps;
-    const std::int64_t steps = std::min<std::int64_t>(pacer_ ? pacer_->takeDueSteps(secondsNow(), left) : 1, left);
+    const std::int64_t left =
+        limit >= 0 ? limit - static_cast<std::int64_t>(framesRun_) : FramePacer::kMaxCatchUpSteps;
+    const std::int64_t steps =
+        std::min<std::int64_t>(pacer_ ? pacer_->takeDueSteps(secondsNow(), left) : 1, left);
     const std::uint64_t before = framesRun_;
     for (std::int64_t i = 0; i < steps && (i == 0 || !director().hasEnded()); ++i) {
         overlays_->advance(director().getAnimationInterval());
@@ -536,7 +542,8 @@ void Host::iterate() {
     }
     const auto end = std::chrono::steady_clock::now();
     if (steps > 0) {
-        if (firstFrameAfter_ < 0) firstFrameAfter_ = std::chrono::duration<double>(end - processStart).count();
+        if (firstFrameAfter_ < 0)
+            firstFrameAfter_ = std::chrono::duration<double>(end - processStart).count();
         if (!options_.frameTimes.empty())
             frameTimes_.push_back({std::chrono::duration<double, std::milli>(end - start).count(),
                                    (threadCpuSeconds() - startCpu) * 1000, runningSceneClass(),
@@ -554,7 +561,8 @@ void Host::iterate() {
 }
 
 double Host::secondsNow() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void Host::pace() {
@@ -613,10 +621,10 @@ void Host::writeFrameTimes() const {
     }
     file << "# first drawn frame " << firstFrameAfter_ << " s after the start\n";
     if (pacer_)
-        file << "# real time: " << pacer_->sampledGameTime() << " s of game time in " << pacer_->sampledWallClock()
-             << " s of wall clock, " << pacer_->steps() << " steps in " << frameTimes_.size()
-             << " drawn frames, at most " << pacer_->largestGap() << " s apart, " << pacer_->stallsCut()
-             << " stalls cut\n";
+        file << "# real time: " << pacer_->sampledGameTime() << " s of game time in "
+             << pacer_->sampledWallClock() << " s of wall clock, " << pacer_->steps() << " steps in "
+             << frameTimes_.size() << " drawn frames, at most " << pacer_->largestGap() << " s apart, "
+             << pacer_->stallsCut() << " stalls cut\n";
     file << "# frame ms cpu-ms scene minor-faults\n";
     for (std::size_t i = 0; i < frameTimes_.size(); ++i)
         file << i + 1 << ' ' << frameTimes_[i].ms << ' ' << frameTimes_[i].cpuMs << ' '

@@ -49,7 +49,7 @@ constexpr int kExitNoWindow = 3; // no window could be opened (no display)
 constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
 
 class Host : public ScenarioHost {
-  public:
+public:
     // out receives the scenario runner's JSON lines and the demo's report.
     Host(Options options, std::ostream& out);
     ~Host() override;
@@ -72,7 +72,7 @@ class Host : public ScenarioHost {
     std::uint64_t framesRun() const override { return framesRun_; }
     bool isHeadless() const { return options_.headless; }
 
-  private:
+private:
     struct Drawing;
 
     bool init(Application& app, int& exitCode);
@@ -115,7 +115,7 @@ class Host : public ScenarioHost {
     bool recordFailed_ = false;
     bool quitDone_ = false;
     std::uint64_t framesRun_ = 0;
-    std::uint64_t nextFrameAt_ = 0; // performance-counter ticks, for one step a frame
+    std::uint64_t nextFrameAt_ = 0;     // performance-counter ticks, for one step a frame
     std::unique_ptr<FramePacer> pacer_; // real time: a window the player plays
     int slowFrameMs_ = 0;               // $TWIRLGALA_SLOW_FRAME_MS
     // --frame-times: each frame's wall-clock and main-thread CPU milliseconds (the input before it

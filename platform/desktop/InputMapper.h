@@ -33,14 +33,14 @@ struct HostInput {
 };
 
 class InputMapper {
-  public:
+public:
     // What one event means; usually nothing or one thing.
     std::vector<HostInput> map(const SDL_Event& event);
 
     bool isTouching() const { return mouseDown_ || fingerDown_; }
     bool isInBackground() const { return background_; }
 
-  private:
+private:
     std::vector<HostInput> mapWindow(const SDL_WindowEvent& event);
     std::vector<HostInput> mapKey(const SDL_KeyboardEvent& event);
 

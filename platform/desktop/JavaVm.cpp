@@ -197,7 +197,8 @@ void JavaVm::setHostRequests(HostRequests handler) {
 
 void JavaVm::videoFinished(const std::string& code) {
     bridge::jni::StaticMethod finished;
-    if (!bridge::jni::findStaticMethod(finished, bridge::kJavaClass, "videoFinished", "(Ljava/lang/String;)V"))
+    if (!bridge::jni::findStaticMethod(finished, bridge::kJavaClass, "videoFinished",
+                                       "(Ljava/lang/String;)V"))
         return;
     jstring text = bridge::jni::newString(finished.env, code);
     if (text) bridge::jni::callStaticVoid(finished, text);

@@ -12,7 +12,7 @@ namespace tg::desktop {
 struct Options;
 
 class JavaVm {
-  public:
+public:
     struct Settings {
         std::string jarPath;              // the Java side's jar ("" : defaultJarPath())
         std::string writablePath;         // handed to the Java side (it finds the capture file there)
@@ -56,7 +56,7 @@ class JavaVm {
     // else the one the build made.
     static std::string defaultJarPath();
 
-  private:
+private:
     void* vm_ = nullptr; // JavaVM*
 };
 

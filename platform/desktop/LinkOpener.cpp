@@ -12,13 +12,14 @@ namespace tg::desktop {
 namespace {
 constexpr const char* kStoreWeb = "https://play.google.com/store/";
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 } // namespace
 
 std::string LinkOpener::webAddressFor(const std::string& url) {
-    const bool printable = std::all_of(url.begin(), url.end(), [](char c) {
-        return static_cast<unsigned char>(c) > ' ' && c != 0x7f;
-    });
+    const bool printable = std::all_of(
+        url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) > ' ' && c != 0x7f; });
     if (url.empty() || !printable) return "";
     if (startsWith(url, "https://") || startsWith(url, "http://")) return url;
     if (startsWith(url, "market://details?")) return kStoreWeb + std::string("apps/") + url.substr(9);

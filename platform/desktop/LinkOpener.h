@@ -12,7 +12,7 @@ namespace tg::desktop {
 class Overlays;
 
 class LinkOpener : public UrlOpener {
-  public:
+public:
     // overlays is not owned and outlives the opener.
     explicit LinkOpener(Overlays& overlays) : overlays_(overlays) {}
 
@@ -27,7 +27,7 @@ class LinkOpener : public UrlOpener {
     // Hands address to SDL_OpenURL; false (logged) when it fails.
     static bool openNow(const std::string& address);
 
-  private:
+private:
     Overlays& overlays_;
 };
 

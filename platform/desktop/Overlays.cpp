@@ -22,7 +22,8 @@ constexpr float kBarLeft = 230, kBarRight = 730, kBarY = 200, kBarHeight = 20;
 constexpr float kQuestionY = 420, kDigitWidth = 40, kDigitHeight = 56;
 
 // A rectangle centred on centre, size w × h, in one colour or with a whole picture.
-void drawBox(Renderer& renderer, const Texture* texture, Vec2 centre, float w, float h, Color4B colour = kWhite) {
+void drawBox(Renderer& renderer, const Texture* texture, Vec2 centre, float w, float h,
+             Color4B colour = kWhite) {
     const float l = centre.x - w / 2, r = centre.x + w / 2, b = centre.y - h / 2, t = centre.y + h / 2;
     Quad q;
     q.v[0] = {{l, b}, {0, 1}, colour};
@@ -58,7 +59,9 @@ Vec2 Overlays::keyCentre(int digit) {
     return {280.0f + 100.0f * static_cast<float>(slot % 5), slot < 5 ? 300.0f : 200.0f};
 }
 
-void Overlays::setBanner(int bannerPixels) { bannerPixels_ = std::max(0, bannerPixels); }
+void Overlays::setBanner(int bannerPixels) {
+    bannerPixels_ = std::max(0, bannerPixels);
+}
 
 Overlays::Showing Overlays::showing() const {
     if (videoUp_) return Showing::Video;
@@ -164,15 +167,18 @@ void Overlays::draw(Renderer& renderer, Size design, float frameHeight) {
         drawPicture(renderer, picture("video"), kScreenCentre);
         const float filled = static_cast<float>(videoTime_ / kVideoSeconds) * (kBarRight - kBarLeft);
         if (filled > 0)
-            drawBox(renderer, nullptr, {kBarLeft + filled / 2, kBarY}, filled, kBarHeight, Color4B{255, 79, 154, 255});
+            drawBox(renderer, nullptr, {kBarLeft + filled / 2, kBarY}, filled, kBarHeight,
+                    Color4B{255, 79, 154, 255});
         if (videoTime_ + 1e-9 >= kVideoSeconds) drawPicture(renderer, picture("done"), kDoneCentre);
     }
     if (gateUp_) {
         drawBox(renderer, nullptr, kScreenCentre, 960, 640, kVeil);
         drawPicture(renderer, picture("gate"), kScreenCentre);
         // "a × b = typed", centred on its line.
-        std::vector<std::string> glyphs{"digit" + std::to_string(a_), "times", "digit" + std::to_string(b_), "equals"};
-        for (char c : typed_) glyphs.push_back(std::string("digit") + c);
+        std::vector<std::string> glyphs{"digit" + std::to_string(a_), "times", "digit" + std::to_string(b_),
+                                        "equals"};
+        for (char c : typed_)
+            glyphs.push_back(std::string("digit") + c);
         const float width = kDigitWidth * static_cast<float>(glyphs.size() + 1);
         float x = kScreenCentre.x - width / 2 + kDigitWidth / 2;
         for (const std::string& glyph : glyphs) {
@@ -181,7 +187,8 @@ void Overlays::draw(Renderer& renderer, Size design, float frameHeight) {
         }
         for (int digit = 0; digit <= 9; ++digit) {
             drawBox(renderer, picture("key"), keyCentre(digit), kKeySize, kKeySize);
-            drawBox(renderer, picture("digit" + std::to_string(digit)), keyCentre(digit), kDigitWidth, kDigitHeight);
+            drawBox(renderer, picture("digit" + std::to_string(digit)), keyCentre(digit), kDigitWidth,
+                    kDigitHeight);
         }
         drawPicture(renderer, picture("cancel"), kCancelCentre);
     }

@@ -25,7 +25,7 @@ class Texture;
 namespace tg::desktop {
 
 class Overlays {
-  public:
+public:
     // How long the video stand-in plays before it can be finished, in seconds of game time.
     static constexpr double kVideoSeconds = 5;
 
@@ -69,7 +69,7 @@ class Overlays {
     static constexpr Vec2 kCancelCentre{480, 95};
     static constexpr Vec2 kDoneCentre{480, 110};
 
-  private:
+private:
     void newQuestion();
     void closeGate();
     Texture* picture(const std::string& name);
@@ -83,7 +83,7 @@ class Overlays {
     int a_ = 0, b_ = 0;
     std::string typed_;
     std::function<void()> gatePassed_;
-    bool ownTouch_ = false; // the touch in progress began on an overlay
+    bool ownTouch_ = false;                           // the touch in progress began on an overlay
     std::map<std::string, RefPtr<Texture>> pictures_; // kept beyond the texture cache's purges
 };
 
@@ -94,7 +94,7 @@ namespace tg::desktop {
 // In front of the renderer the frames are drawn with: every call goes on, and each finished frame
 // gets the overlays over it (also the frames kept for a capture or a recording).
 class OverlayRenderer : public Renderer {
-  public:
+public:
     // Neither is owned; both outlive this renderer.
     OverlayRenderer(Renderer* inner, Overlays* overlays) : inner_(inner), overlays_(overlays) {}
 
@@ -105,7 +105,7 @@ class OverlayRenderer : public Renderer {
     void keepNextFrame() override { inner_->keepNextFrame(); }
     bool takeKeptFrame(Image& out) override { return inner_->takeKeptFrame(out); }
 
-  private:
+private:
     Renderer* inner_;
     Overlays* overlays_;
 };

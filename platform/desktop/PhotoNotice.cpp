@@ -44,7 +44,7 @@ bool notify(const std::string& summary, const std::string& body, std::string& wh
     if (!dbus_bus_name_has_owner(bus, kService, &error)) {
         why = dbus_error_is_set(&error) ? error.message : "no notification service runs";
     } else if (DBusMessage* call = dbus_message_new_method_call(kService, "/org/freedesktop/Notifications",
-                                                                 kService, "Notify")) {
+                                                                kService, "Notify")) {
         const char* app = "Twirl Gala";
         const char* icon = "twirlgala";
         const char* summaryText = summary.c_str();
@@ -87,7 +87,8 @@ bool notify(const std::string& summary, const std::string& body, std::string& wh
 bool announceSavedPhoto(const std::string& path, bool toDesktop) {
     const std::string name = std::filesystem::path(path).filename().string();
     std::string why = "a game playing itself";
-    if (toDesktop && notify("Photo saved", name + " is in " + std::filesystem::path(path).parent_path().string(), why))
+    if (toDesktop &&
+        notify("Photo saved", name + " is in " + std::filesystem::path(path).parent_path().string(), why))
         return true;
     TG_LOG_INFO("photo saved: %s (no desktop notification: %s)", path.c_str(), why.c_str());
     return false;

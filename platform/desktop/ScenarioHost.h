@@ -8,7 +8,7 @@
 namespace tg::desktop {
 
 class ScenarioHost {
-  public:
+public:
     virtual ~ScenarioHost() = default;
     // One frame: pending input, one director step, the frame shown. False once the game has ended.
     virtual bool stepFrame() = 0;

@@ -173,9 +173,10 @@ bool ScenarioRunner::play(const ScenarioStep& step) {
     Vec2 at, to;
     switch (step.kind) {
     case Kind::Wait: {
-        const int frames = step.seconds >= 0 ? static_cast<int>(framesForSeconds(
-                                                   step.seconds, director().getAnimationInterval()))
-                                             : step.frames;
+        const int frames =
+            step.seconds >= 0
+                ? static_cast<int>(framesForSeconds(step.seconds, director().getAnimationInterval()))
+                : step.frames;
         return stepFrames(frames);
     }
     case Kind::Tap:

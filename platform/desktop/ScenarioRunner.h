@@ -24,14 +24,14 @@ std::string demangled(const std::type_info& type);
 std::string runningSceneClass();
 
 class ScenarioRunner {
-  public:
+public:
     ScenarioRunner(ScenarioHost& host, std::ostream& out) : host_(host), out_(out) {}
 
     // Plays the steps in order. Answers whether every step went well; a failed step writes an
     // error line and the run goes on. Stops early when the game ends.
     bool run(const std::vector<ScenarioStep>& steps);
 
-  private:
+private:
     bool play(const ScenarioStep& step);
     bool resolve(const ScenarioTarget& target, Vec2& out, const ScenarioStep& step);
     bool stepFrames(int frames);

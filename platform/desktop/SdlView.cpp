@@ -103,7 +103,8 @@ void SdlView::createRenderer(RendererChoice choice) {
         const std::string kind = info.name ? info.name : "";
         const std::string gl = kind.rfind("opengl", 0) == 0 ? currentGlRenderer() : "";
         if (isSoftwareRasteriser(gl)) {
-            TG_LOG_INFO("window: OpenGL draws in software (%s); the game draws the frames itself", gl.c_str());
+            TG_LOG_INFO("window: OpenGL draws in software (%s); the game draws the frames itself",
+                        gl.c_str());
             SDL_DestroyRenderer(renderer_);
             renderer_ = nullptr;
             return;

@@ -13,7 +13,7 @@ struct SDL_Renderer;
 namespace tg::desktop {
 
 class SdlView : public View {
-  public:
+public:
     static constexpr int kDefaultWidth = 960, kDefaultHeight = 640;
     // Below this the game's words and buttons are too small to use.
     static constexpr int kMinimumWidth = 480, kMinimumHeight = 320;
@@ -43,13 +43,13 @@ class SdlView : public View {
     // high-density screens.
     Vec2 windowToFrame(float x, float y) const;
 
-  protected:
+protected:
     SdlView() = default;
     ~SdlView() override;
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool init(const std::string& name, RendererChoice choice, int width, int height);
 
-  private:
+private:
     void createRenderer(RendererChoice choice);
 
     SDL_Window* window_ = nullptr;

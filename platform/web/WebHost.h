@@ -32,7 +32,7 @@ namespace tg::web {
 class WebView;
 
 class WebHost : public desktop::ScenarioHost {
-  public:
+public:
     static WebHost& instance();
 
     // False when the game cannot run here (no WebGL); the page then says so.
@@ -54,7 +54,7 @@ class WebHost : public desktop::ScenarioHost {
     void resize(int width, int height);
     void setCovered(bool covered);
 
-  private:
+private:
     WebHost() = default;
     WebView* view() const;
     void chooseLanguage();

@@ -12,7 +12,7 @@ struct SDL_Renderer;
 namespace tg::web {
 
 class WebView : public View {
-  public:
+public:
     // The canvas at width × height CSS pixels. Auto-released; nullptr when there is no WebGL
     // (the reason is logged).
     static WebView* create(const std::string& name, int width, int height);
@@ -23,13 +23,13 @@ class WebView : public View {
     // A point in CSS pixels of the canvas in frame pixels.
     Vec2 windowToFrame(float x, float y) const;
 
-  protected:
+protected:
     WebView() = default;
     ~WebView() override;
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool init(const std::string& name, int width, int height);
 
-  private:
+private:
     void syncFrameSize();
 
     SDL_Window* window_ = nullptr;

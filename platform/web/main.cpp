@@ -39,8 +39,8 @@ int main() {
     std::string scenario = asked;
     std::free(asked);
     if (!scenario.empty()) {
-        const bool ok =
-            host.runScenario(scenario == "autoplay" ? tg::desktop::gameAutoplayScript() : scenario, std::cout);
+        const bool ok = host.runScenario(
+            scenario == "autoplay" ? tg::desktop::gameAutoplayScript() : scenario, std::cout);
         std::cout.flush();
         tg_web_scenario_done(ok);
     }

@@ -37,7 +37,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kSearchFolders = {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"};
+const std::vector<std::string> kSearchFolders = {"Armatures", "misc",     "scenes",
+                                                 "sounds",    "starsPop", "promotion"};
 // Where the game's code, and so its name tables, live.
 const std::vector<std::string> kCodeFolders = {"app", "services", "scenes", "levels", "platform"};
 const Rect kDesignArea{0, 0, 960, 640};
@@ -68,7 +69,8 @@ std::vector<Statement> readTables(std::vector<std::string>& tables) {
         const fs::path top = fs::path(TG_SOURCE_DIR) / folder;
         if (!fs::is_directory(top)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(top))
-            if (entry.is_regular_file() && entry.path().extension() == ".names") files.push_back(entry.path());
+            if (entry.is_regular_file() && entry.path().extension() == ".names")
+                files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
@@ -82,7 +84,8 @@ std::vector<Statement> readTables(std::vector<std::string>& tables) {
             Statement s{name + ":" + std::to_string(number), "", {}};
             if (!(words >> s.verb)) continue;
             for (std::string w; words >> std::quoted(w);) // "a name" may hold spaces
-                for (const std::string& e : expand(w)) s.args.push_back(e);
+                for (const std::string& e : expand(w))
+                    s.args.push_back(e);
             out.push_back(std::move(s));
         }
     }
@@ -91,11 +94,15 @@ std::vector<Statement> readTables(std::vector<std::string>& tables) {
 
 // The rectangle of a node in the space of the tree's root's parent, as the game's hit tests see
 // it after the placement the file gives its root.
-Rect boxInPlace(Node* node) { return node->getNodeToWorldTransform().applyToRect({0, 0, node->getContentSize().width, node->getContentSize().height}); }
+Rect boxInPlace(Node* node) {
+    return node->getNodeToWorldTransform().applyToRect(
+        {0, 0, node->getContentSize().width, node->getContentSize().height});
+}
 
 bool drawn(Node* node) {
     for (Node* n = node; n; n = n->getParent())
-        if (!n->isVisible() || n->getOpacity() == 0 || n->getScaleX() == 0 || n->getScaleY() == 0) return false;
+        if (!n->isVisible() || n->getOpacity() == 0 || n->getScaleX() == 0 || n->getScaleY() == 0)
+            return false;
     return true;
 }
 
@@ -108,7 +115,8 @@ struct NameCheck : ::testing::Test {
         FileUtils& files = FileUtils::instance();
         files.reset();
         files.setDefaultRoot(TG_ASSETS_DIR);
-        for (const std::string& folder : kSearchFolders) files.addSearchPath(folder);
+        for (const std::string& folder : kSearchFolders)
+            files.addSearchPath(folder);
         SceneFileCache::instance().clear();
         setLogSink([this](LogLevel level, const std::string& line) {
             if (level >= LogLevel::Warning) logged.push_back(line);
@@ -127,7 +135,8 @@ struct NameCheck : ::testing::Test {
     // The lines the engine logged since the last call, joined; "" when none.
     std::string takeLog() {
         std::string out;
-        for (const std::string& line : logged) out += "\n    " + line;
+        for (const std::string& line : logged)
+            out += "\n    " + line;
         logged.clear();
         return out;
     }
@@ -172,7 +181,9 @@ TEST_F(NameCheck, EveryNameInTheNameTablesExists) {
 
     std::vector<std::string> faults;
     std::string language;
-    auto fault = [&](const Statement& s, const std::string& what) { faults.push_back(s.where + " (" + language + "): " + what); };
+    auto fault = [&](const Statement& s, const std::string& what) {
+        faults.push_back(s.where + " (" + language + "): " + what);
+    };
     FileUtils& files = FileUtils::instance();
     for (const design::Language& l : design::kLanguages) {
         language = l.code;
@@ -190,13 +201,15 @@ TEST_F(NameCheck, EveryNameInTheNameTablesExists) {
             }
             if (s.verb == "file") {
                 for (const std::string& name : s.args)
-                    if (files.fullPathForFilename(name).empty()) fault(s, "no file answers to \"" + name + "\"");
+                    if (files.fullPathForFilename(name).empty())
+                        fault(s, "no file answers to \"" + name + "\"");
                 continue;
             }
             if (s.verb == "speech") { // NAME... SECONDS: the seconds are measured by speech_fits.py
                 if (s.args.size() < 2) fault(s, "speech takes names and seconds");
                 for (std::size_t i = 0; i + 1 < s.args.size(); ++i)
-                    if (files.fullPathForFilename(s.args[i]).empty()) fault(s, "no file answers to \"" + s.args[i] + "\"");
+                    if (files.fullPathForFilename(s.args[i]).empty())
+                        fault(s, "no file answers to \"" + s.args[i] + "\"");
                 continue;
             }
             if (s.verb == "scene") {
@@ -208,7 +221,8 @@ TEST_F(NameCheck, EveryNameInTheNameTablesExists) {
                 takeLog();
                 const auto result = SceneFileCache::instance().get(s.args[0]);
                 if (!result.file) {
-                    fault(s, "\"" + s.args[0] + "\" does not load: " + (result.fullPath.empty() ? "no such file" : result.fault));
+                    fault(s, "\"" + s.args[0] + "\" does not load: " +
+                                 (result.fullPath.empty() ? "no such file" : result.fault));
                     continue;
                 }
                 cur.file = s.args[0];
@@ -217,7 +231,8 @@ TEST_F(NameCheck, EveryNameInTheNameTablesExists) {
                 cur.timeline = Timeline::create(cur.file);
                 cur.root->runAction(cur.timeline);
                 cur.timeline->gotoFrameAndPause(0);
-                if (const std::string log = takeLog(); !log.empty()) fault(s, "loading \"" + cur.file + "\" logged:" + log);
+                if (const std::string log = takeLog(); !log.empty())
+                    fault(s, "loading \"" + cur.file + "\" logged:" + log);
                 continue;
             }
             if (!cur.root) {
@@ -228,14 +243,17 @@ TEST_F(NameCheck, EveryNameInTheNameTablesExists) {
             if (s.verb == "child") {
                 for (const std::string& path : s.args)
                     if (!SceneLoader::resolvePath(cur.root, path))
-                        fault(s, "no node \"" + path + "\"" + in + ": " + SceneLoader::describeMissing(cur.root, path));
+                        fault(s, "no node \"" + path + "\"" + in + ": " +
+                                     SceneLoader::describeMissing(cur.root, path));
             } else if (s.verb == "anim") {
                 for (const std::string& name : s.args)
-                    if (!cur.timeline->isAnimationInfoExists(name)) fault(s, "no animation \"" + name + "\"" + in);
+                    if (!cur.timeline->isAnimationInfoExists(name))
+                        fault(s, "no animation \"" + name + "\"" + in);
             } else if (s.verb == "frame") {
                 for (const std::string& f : s.args)
                     if (std::stoi(f) > cur.timeline->getDuration())
-                        fault(s, "frame " + f + " is past the timeline's end (" + std::to_string(cur.timeline->getDuration()) + ")" + in);
+                        fault(s, "frame " + f + " is past the timeline's end (" +
+                                     std::to_string(cur.timeline->getDuration()) + ")" + in);
             } else if (s.verb == "runs") {
                 // runs FILE PATH: FILE's timeline, run on the node at PATH, finds every track's node.
                 if (s.args.size() != 2) {
@@ -250,7 +268,8 @@ TEST_F(NameCheck, EveryNameInTheNameTablesExists) {
                 }
                 for (const TimelineTrack& track : other.file->timeline.tracks)
                     if (!SceneLoader::resolvePath(target, track.path))
-                        fault(s, "\"" + s.args[0] + "\" keys \"" + track.path + "\", which \"" + s.args[1] + "\"" + in + " lacks");
+                        fault(s, "\"" + s.args[0] + "\" keys \"" + track.path + "\", which \"" + s.args[1] +
+                                     "\"" + in + " lacks");
             } else if (s.verb == "unreachable" || s.verb == "shown") {
                 // At a frame of the file's timeline: no touch in the design area can land in the
                 // nodes' boxes (unreachable), or the nodes are drawn inside the design area (shown).
@@ -267,28 +286,36 @@ TEST_F(NameCheck, EveryNameInTheNameTablesExists) {
                         continue;
                     }
                     const Rect box = boxInPlace(node);
-                    const bool reachable = box.size.width > 0.5f && box.size.height > 0.5f && box.intersectsRect(kDesignArea);
+                    const bool reachable =
+                        box.size.width > 0.5f && box.size.height > 0.5f && box.intersectsRect(kDesignArea);
                     if (s.verb == "unreachable" && reachable)
-                        fault(s, "at frame " + s.args[0] + " \"" + s.args[i] + "\"" + in + " lies in the design area");
+                        fault(s, "at frame " + s.args[0] + " \"" + s.args[i] + "\"" + in +
+                                     " lies in the design area");
                     if (s.verb == "shown" && !(reachable && drawn(node)))
-                        fault(s, "at frame " + s.args[0] + " \"" + s.args[i] + "\"" + in + " is not drawn in the design area");
+                        fault(s, "at frame " + s.args[0] + " \"" + s.args[i] + "\"" + in +
+                                     " is not drawn in the design area");
                 }
                 cur.timeline->gotoFrameAndPause(0);
             } else if (s.verb == "bar") {
-                auto* bar = s.args.size() == 2 ? dynamic_cast<ProgressBar*>(SceneLoader::resolvePath(cur.root, s.args[0])) : nullptr;
+                auto* bar = s.args.size() == 2
+                                ? dynamic_cast<ProgressBar*>(SceneLoader::resolvePath(cur.root, s.args[0]))
+                                : nullptr;
                 if (!bar)
                     fault(s, "no progress bar \"" + (s.args.empty() ? "" : s.args[0]) + "\"" + in);
                 else if (std::fabs(bar->getPercentage() - std::stof(s.args[1])) > 1e-3f)
-                    fault(s, "\"" + s.args[0] + "\" starts at " + std::to_string(bar->getPercentage()) + " %" + in);
+                    fault(s, "\"" + s.args[0] + "\" starts at " + std::to_string(bar->getPercentage()) +
+                                 " %" + in);
             } else {
                 fault(s, "unknown statement \"" + s.verb + "\"");
             }
         }
-        for (Node* child : scene->getChildren()) child->removeFromParent();
+        for (Node* child : scene->getChildren())
+            child->removeFromParent();
     }
     files.setLanguageFolder("");
     std::string all;
-    for (const std::string& f : faults) all += "\n  " + f;
+    for (const std::string& f : faults)
+        all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " missing names:" << all;
 }
 
@@ -296,7 +323,8 @@ TEST_F(NameCheck, EveryNameInTheNameTablesExists) {
 void namesIn(const NodeSpec& spec, std::set<std::string>& out) {
     for (const std::string* name : {&spec.picture, &spec.particle, &spec.file})
         if (!name->empty()) out.insert(*name);
-    for (const NodeSpec& child : spec.children) namesIn(child, out);
+    for (const NodeSpec& child : spec.children)
+        namesIn(child, out);
 }
 
 TEST_F(NameCheck, EverySceneFileLoadsAndEverythingItNamesResolves) {
@@ -316,7 +344,8 @@ TEST_F(NameCheck, EverySceneFileLoadsAndEverythingItNamesResolves) {
             for (const TrackKey& key : track.keys)
                 if (!key.picture.empty()) names.insert(key.picture);
         for (const std::string& name : names)
-            if (FileUtils::instance().fullPathForFilename(name).empty()) faults.push_back(rel + ": names \"" + name + "\", which no file answers to");
+            if (FileUtils::instance().fullPathForFilename(name).empty())
+                faults.push_back(rel + ": names \"" + name + "\", which no file answers to");
         // Its own timeline runs on its own tree without a missing track.
         Node* root = SceneLoader::load(TG_ASSETS_DIR "/" + rel);
         scene->addChild(root);
@@ -327,7 +356,8 @@ TEST_F(NameCheck, EverySceneFileLoadsAndEverythingItNamesResolves) {
         root->removeFromParent();
     }
     std::string all;
-    for (const std::string& f : faults) all += "\n  " + f;
+    for (const std::string& f : faults)
+        all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << all;
 }
 
@@ -373,7 +403,8 @@ TEST_F(NameCheck, EverySoundIsAnMp3) {
         const bool id3 = head[0] == 'I' && head[1] == 'D' && head[2] == '3';
         const bool frameSync = head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
         EXPECT_TRUE(id3 || frameSync) << rel << " does not start like an MP3";
-        EXPECT_GT(fs::file_size(fs::path(TG_ASSETS_DIR) / rel), 1000u) << rel << " is too short to hold a sound";
+        EXPECT_GT(fs::file_size(fs::path(TG_ASSETS_DIR) / rel), 1000u)
+            << rel << " is too short to hold a sound";
     }
 }
 
@@ -387,10 +418,12 @@ TEST_F(NameCheck, NoNameFindsTwoFiles) {
         const std::string scope = rel.substr(0, cut), inner = rel.substr(cut);
         answers[scope + inner].push_back(rel);
         for (const std::string& folder : kSearchFolders)
-            if (inner.rfind(folder + "/", 0) == 0) answers[scope + inner.substr(folder.size() + 1)].push_back(rel);
+            if (inner.rfind(folder + "/", 0) == 0)
+                answers[scope + inner.substr(folder.size() + 1)].push_back(rel);
     }
     for (const auto& [name, found] : answers)
-        EXPECT_EQ(found.size(), 1u) << "\"" << name << "\" finds " << found.size() << " files, the first being " << found.front();
+        EXPECT_EQ(found.size(), 1u) << "\"" << name << "\" finds " << found.size()
+                                    << " files, the first being " << found.front();
 }
 
 // A language's folder holds every English spoken line (the tables' "speech" names) and every
@@ -400,7 +433,8 @@ TEST_F(NameCheck, EveryLanguageHasEveryEnglishWordAndNothingElse) {
     std::vector<std::string> tables, speech;
     for (const Statement& s : readTables(tables))
         if (s.verb == "speech")
-            for (std::size_t i = 0; i + 1 < s.args.size(); ++i) speech.push_back(s.args[i]);
+            for (std::size_t i = 0; i + 1 < s.args.size(); ++i)
+                speech.push_back(s.args[i]);
     ASSERT_FALSE(speech.empty());
 
     std::set<std::string> folders;
@@ -418,8 +452,10 @@ TEST_F(NameCheck, EveryLanguageHasEveryEnglishWordAndNothingElse) {
         EXPECT_EQ(languageFiles(code), words) << code << " has other files than " << *expected.begin();
         for (const std::string& rel : languageFiles(code)) {
             const fs::path ext = fs::path(rel).extension();
-            EXPECT_TRUE(ext == ".png" || ext == ".mp3") << folder << rel << " is neither a picture nor a sound";
-            EXPECT_TRUE(fs::is_regular_file(fs::path(TG_ASSETS_DIR) / rel)) << folder << rel << " has no English file";
+            EXPECT_TRUE(ext == ".png" || ext == ".mp3")
+                << folder << rel << " is neither a picture nor a sound";
+            EXPECT_TRUE(fs::is_regular_file(fs::path(TG_ASSETS_DIR) / rel))
+                << folder << rel << " has no English file";
             if (ext == ".png") {
                 const auto size = [](const fs::path& png) {
                     unsigned char head[24] = {};

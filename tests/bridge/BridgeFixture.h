@@ -15,7 +15,7 @@
 namespace bridgetest {
 
 class BridgeFixture : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { tg::AutoreleasePool::instance().drain(); }
 
     // Every stored key with its value as JSON text.

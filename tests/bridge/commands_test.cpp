@@ -16,7 +16,7 @@ using tg::ScenarioCommands;
 namespace {
 
 class CommandsTest : public BridgeFixture {
-  protected:
+protected:
     void SetUp() override {
         bridge::addScenarioCommands();
         ScenarioCommands::instance().setOutput([this](const std::string& line) { output_.push_back(line); });

@@ -144,7 +144,7 @@ Dictionary* loadAdMobParams() {
 }
 
 class JavaSideTest : public BridgeFixture {
-  protected:
+protected:
     void SetUp() override {
         BridgeFixture::SetUp();
         if (!theVm().started) GTEST_SKIP() << "no Java VM on this machine";
@@ -299,7 +299,8 @@ TEST_F(JavaSideTest, SavePhotoFollowsNoLinkAndLeavesNoSideFile) {
     ASSERT_TRUE(awaitJavaIdle());
     setProperty("twirlgala.pictures", "");
     std::vector<fs::path> saved;
-    for (const auto& entry : fs::directory_iterator(pictures)) saved.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(pictures))
+        saved.push_back(entry.path());
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].filename().string().rfind("TwirlGala-", 0), 0u) << saved[0];
     std::ifstream in(saved[0], std::ios::binary);

@@ -19,7 +19,7 @@ struct Sound {
 
 // Shaped like the game's scene classes: the node first, the sound service second.
 class Hooked : public Node, public Sound {
-  public:
+public:
     void onCloseReturn(Node* node, void* data) {
         calledWith = node;
         calledData = data;
@@ -36,7 +36,7 @@ long countGroup(const std::string& group) {
 }
 
 class SelectorsTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { NDKHelper::selectorList.clear(); }
 };
 

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Started {
-    std::string folder;               // the language folder searched first
+    std::string folder;                // the language folder searched first
     std::vector<std::string> language; // the log lines about the language
 };
 
@@ -76,7 +76,8 @@ TEST(HostLanguage, TheEnvironmentOrTheOptionChooses) {
     EXPECT_EQ(start({{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "pt_BR.UTF-8"}}).folder, "languages/pt-BR/");
     EXPECT_EQ(start({{"LANGUAGE", "nl:ru"}, {"LANG", "es_ES.UTF-8"}}).folder, "languages/ru/");
     EXPECT_EQ(start({{"LANG", "fr_FR.UTF-8"}}, "de").folder, "languages/de/");
-    EXPECT_EQ(start({{"LANG", "ja_JP.UTF-8"}}, "en").language, std::vector<std::string>{}); // asked for: no fallback
+    EXPECT_EQ(start({{"LANG", "ja_JP.UTF-8"}}, "en").language,
+              std::vector<std::string>{}); // asked for: no fallback
     const Started plain = start({{"LANG", "C.UTF-8"}});
     EXPECT_EQ(plain.folder, "");
     EXPECT_TRUE(plain.language.empty()) << plain.language.front();

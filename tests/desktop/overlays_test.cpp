@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class OverlaysTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { FileUtils::instance().setDefaultRoot(TG_ASSETS_DIR); }
     void TearDown() override { FileUtils::instance().reset(); }
 
@@ -100,7 +100,8 @@ TEST_F(OverlaysTest, TheVideoCanBeFinishedOnlyAtItsEnd) {
     EXPECT_TRUE(overlays_.holdsSound());
     EXPECT_TRUE(overlays_.back()) << "the back key does not skip it";
     EXPECT_FALSE(overlays_.askGate([] {})) << "no question over a video";
-    for (int i = 0; i < 149; ++i) overlays_.advance(1.0 / 30);
+    for (int i = 0; i < 149; ++i)
+        overlays_.advance(1.0 / 30);
     tap(Overlays::kDoneCentre);
     EXPECT_EQ(finished, 0) << "Done is not there before the end";
     overlays_.advance(1.0 / 30);
@@ -123,15 +124,16 @@ TEST_F(OverlaysTest, DrawsOverTheFrame) {
         renderer->beginFrame();
         Quad ground;
         const Vec2 corners[4] = {{0, 0}, {960, 0}, {0, 640}, {960, 640}};
-        for (int i = 0; i < 4; ++i) ground.v[i] = {corners[i], {0, 0}, Color4B{120, 200, 120, 255}};
+        for (int i = 0; i < 4; ++i)
+            ground.v[i] = {corners[i], {0, 0}, Color4B{120, 200, 120, 255}};
         renderer->drawQuad(nullptr, ground);
         overlays_.draw(*renderer, {960, 640}, 640);
         renderer->endFrame();
         if (const char* folder = std::getenv("TG_OVERLAY_PICTURES")) {
             SDL_Surface* rgba = SDL_ConvertSurfaceFormat(renderer->surface(), SDL_PIXELFORMAT_RGBA32, 0);
             std::string error;
-            writePng(std::string(folder) + "/" + name + ".png", static_cast<const std::uint8_t*>(rgba->pixels),
-                     rgba->w, rgba->h, 1, error);
+            writePng(std::string(folder) + "/" + name + ".png",
+                     static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, 1, error);
             SDL_FreeSurface(rgba);
         }
     };
@@ -149,10 +151,12 @@ TEST_F(OverlaysTest, DrawsOverTheFrame) {
     EXPECT_NE(pixelAt(20, 20), ground) << "the veil";
     overlays_.back();
     overlays_.playVideo([] {});
-    for (int i = 0; i < 90; ++i) overlays_.advance(1.0 / 30);
+    for (int i = 0; i < 90; ++i)
+        overlays_.advance(1.0 / 30);
     frame("video");
     EXPECT_NE(pixelAt(20, 620), ground);
-    for (int i = 0; i < 90; ++i) overlays_.advance(1.0 / 30);
+    for (int i = 0; i < 90; ++i)
+        overlays_.advance(1.0 / 30);
     frame("video-end");
 }
 
@@ -162,7 +166,8 @@ TEST(LinkOpener, StoreAddressesBecomeTheStoresWebPages) {
         const char* address;
     } cases[] = {
         {"market://search?q=pub:Mopsalt", "https://play.google.com/store/search?q=pub:Mopsalt"},
-        {"market://details?id=co.mopsalt.twirlgala", "https://play.google.com/store/apps/details?id=co.mopsalt.twirlgala"},
+        {"market://details?id=co.mopsalt.twirlgala",
+         "https://play.google.com/store/apps/details?id=co.mopsalt.twirlgala"},
         {"https://x.org/?a=1&b=2", "https://x.org/?a=1&b=2"},
         {"http://x.org/", "http://x.org/"},
         {"market://other", ""},
@@ -172,7 +177,8 @@ TEST(LinkOpener, StoreAddressesBecomeTheStoresWebPages) {
         {"http://a\nb", ""},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(LinkOpener::webAddressFor(c.url), c.address) << c.url;
+    for (const auto& c : cases)
+        EXPECT_EQ(LinkOpener::webAddressFor(c.url), c.address) << c.url;
 }
 
 // A stand-in xdg-open found first on PATH shows what SDL_OpenURL runs: only after the question,
@@ -204,7 +210,8 @@ TEST(LinkOpener, OpensTheWebAddressOnlyOnceTheQuestionIsAnswered) {
         overlays.touch(TouchPhase::Began, Overlays::keyCentre(digit));
         overlays.touch(TouchPhase::Ended, Overlays::keyCentre(digit));
     }
-    for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !fs::exists(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     setenv("PATH", oldPath.c_str(), 1);
     std::ifstream in(out);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),

@@ -29,7 +29,7 @@ struct Outcome {
 };
 
 class ScenarioRun : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("tg-scenario-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
@@ -136,11 +136,11 @@ TEST_F(ScenarioRun, WaitsInSecondsRoundToTheNearestFrame) {
         const char* wait;
         int frames;
     } cases[] = {
-        {"0.25", 8},    // 7.5 frames
-        {"0.1", 3},     // 3 frames that a division may leave a hair below 3
-        {"4.33", 130},  // 129.9 frames
-        {"0.0166", 0},  // 0.498 frames
-        {"0.05", 2},    // 1.5 frames
+        {"0.25", 8},   // 7.5 frames
+        {"0.1", 3},    // 3 frames that a division may leave a hair below 3
+        {"4.33", 130}, // 129.9 frames
+        {"0.0166", 0}, // 0.498 frames
+        {"0.05", 2},   // 1.5 frames
     };
     for (const auto& c : cases) {
         const Outcome run = play(std::string("wait ") + c.wait + " s\ndump scene\n");
@@ -176,14 +176,15 @@ TEST_F(ScenarioRun, BackgroundStopsTheFrameLoopUntilForeground) {
     std::vector<std::string> sounds = run.lines[3]["log"];
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "pauseAll"), 1);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "resumeAll"), 1);
-    EXPECT_LT(std::find(sounds.begin(), sounds.end(), "pauseAll"), std::find(sounds.begin(), sounds.end(), "resumeAll"));
+    EXPECT_LT(std::find(sounds.begin(), sounds.end(), "pauseAll"),
+              std::find(sounds.begin(), sounds.end(), "resumeAll"));
     EXPECT_EQ(run.lines[4]["error"], "fullscreen: there is no window (usage: fullscreen)");
     EXPECT_NE(run.report.find("in the background"), std::string::npos) << run.report;
 }
 
 // Two 20-unit squares: "near" on the screen, "far" slid out to its right. Touches are counted.
 class TwoSquares : public Application {
-  public:
+public:
     bool applicationDidFinishLaunching() override {
         Director& director = Director::instance();
         if (!director.getView()) director.setView(View::create("thisGame"));
@@ -214,7 +215,8 @@ TEST_F(ScenarioRun, NodesOffTheScreenCannotBeTouched) {
     const Outcome run = play("wait 1 frame\ntap near\ntap far\ndrag near to far\npress far\n", app);
     EXPECT_EQ(run.exitCode, kExitFailed);
     ASSERT_EQ(run.lines.size(), 4u);
-    for (int i : {0, 1, 2}) EXPECT_EQ(run.lines[i]["error"], "node \"far\" is off the screen at (1000.0, 320.0)");
+    for (int i : {0, 1, 2})
+        EXPECT_EQ(run.lines[i]["error"], "node \"far\" is off the screen at (1000.0, 320.0)");
     EXPECT_EQ(run.lines[3]["failures"], 3);
     EXPECT_EQ(app.touches, 1) << "only the tap on the square on the screen lands";
 }
@@ -249,7 +251,8 @@ TEST_F(ScenarioRun, AScriptThatIsNoRegularFileOrTooLargeIsRefused) {
     {
         std::ofstream file(large);
         const std::string line = "wait 1 frame\n";
-        for (std::size_t size = 0; size <= kMaxScriptBytes; size += line.size()) file << line;
+        for (std::size_t size = 0; size <= kMaxScriptBytes; size += line.size())
+            file << line;
     }
     const struct {
         std::string path;

@@ -60,9 +60,9 @@ TEST_F(ActionsTest, MoveByIsHalfwayAtHalfTime) {
 // A long table of uneven waits fires each step, the last one included, in exactly the frame in
 // which its summed time is reached.
 TEST_F(ActionsTest, LongTableOfWaitsDoesNotDrift) {
-    const std::vector<double> waits = {0.5,    1.2,  0.3,    2.1,    0.0333, 1.0,    0.7,    0.1,    3.5,    0.2,
-                                       1.6667, 0.4,  0.8,    0.9,    0.05,   2.0,    0.3333, 1.1,    0.6,    0.25,
-                                       0.75,   1.3,  0.1667, 0.4333, 2.2,    0.5667, 0.9667, 1.4};
+    const std::vector<double> waits = {0.5,    1.2, 0.3,    2.1,    0.0333, 1.0,    0.7,    0.1, 3.5, 0.2,
+                                       1.6667, 0.4, 0.8,    0.9,    0.05,   2.0,    0.3333, 1.1, 0.6, 0.25,
+                                       0.75,   1.3, 0.1667, 0.4333, 2.2,    0.5667, 0.9667, 1.4};
     ASSERT_EQ(waits.size(), 28u);
     std::vector<FiniteTimeAction*> steps;
     std::vector<std::uint64_t> firedAt(waits.size(), 0);
@@ -85,7 +85,8 @@ TEST_F(ActionsTest, LongTableOfWaitsDoesNotDrift) {
 
 TEST_F(ActionsTest, EaseAppliesToAWholeSequenceAsOneInterval) {
     // Two moves of 1 s under one cubic in-out: the curve spans both moves.
-    node->runAction(EaseCubicInOut(Sequence::create({MoveBy::create(1.0, {100, 0}), MoveBy::create(1.0, {100, 0})})));
+    node->runAction(
+        EaseCubicInOut(Sequence::create({MoveBy::create(1.0, {100, 0}), MoveBy::create(1.0, {100, 0})})));
     h.stepSeconds(0.5);
     // t = 0.25 of the whole: eased 4 t^3 = 0.0625 of 2 s = 0.125 s into the first move.
     EXPECT_NEAR(node->getPositionX(), 12.5, 0.01);
@@ -101,12 +102,17 @@ TEST(EaseCurves, StandardShapes) {
         double t, expected;
     };
     const Case cases[] = {
-        {EaseType::CubicInOut, 0.25, 0.0625},         {EaseType::CubicInOut, 0.75, 0.9375},
-        {EaseType::ExponentialInOut, 0.25, 0.015625}, {EaseType::ExponentialInOut, 0.5, 0.5},
-        {EaseType::BounceInOut, 0.25, 0.1171875},     {EaseType::BounceInOut, 0.5, 0.5},
-        {EaseType::BackInOut, 0.5, 0.5},              {EaseType::Linear, 0.3, 0.3},
+        {EaseType::CubicInOut, 0.25, 0.0625},
+        {EaseType::CubicInOut, 0.75, 0.9375},
+        {EaseType::ExponentialInOut, 0.25, 0.015625},
+        {EaseType::ExponentialInOut, 0.5, 0.5},
+        {EaseType::BounceInOut, 0.25, 0.1171875},
+        {EaseType::BounceInOut, 0.5, 0.5},
+        {EaseType::BackInOut, 0.5, 0.5},
+        {EaseType::Linear, 0.3, 0.3},
     };
-    for (const Case& c : cases) EXPECT_NEAR(ease(c.type, c.t), c.expected, 1e-6) << static_cast<int>(c.type);
+    for (const Case& c : cases)
+        EXPECT_NEAR(ease(c.type, c.t), c.expected, 1e-6) << static_cast<int>(c.type);
     // Back in-out overshoots below 0 early and above 1 late.
     EXPECT_LT(ease(EaseType::BackInOut, 0.1), 0);
     EXPECT_GT(ease(EaseType::BackInOut, 0.9), 1);
@@ -120,8 +126,8 @@ TEST_F(ActionsTest, RepeatForeverCarriesLeftOverTimeAndReturnsHome) {
     // A shake: out and back under one exponential ease, forever. After every whole cycle the
     // node is home again.
     node->setPosition(50, 50);
-    node->runAction(RepeatForever::create(
-        EaseExponentialInOut(Sequence::create({MoveBy::create(0.2, {7, -3}), MoveBy::create(0.2, {-7, 3})}))));
+    node->runAction(RepeatForever::create(EaseExponentialInOut(
+        Sequence::create({MoveBy::create(0.2, {7, -3}), MoveBy::create(0.2, {-7, 3})}))));
     for (int cycle = 1; cycle <= 5; ++cycle) {
         h.stepFrames(12); // 0.4 s
         EXPECT_NEAR(node->getPositionX(), 50, 1e-3) << "cycle " << cycle;
@@ -133,15 +139,17 @@ TEST_F(ActionsTest, RepeatForeverCarriesLeftOverTimeAndReturnsHome) {
 
 TEST_F(ActionsTest, RepeatRunsItsActionNTimes) {
     int calls = 0;
-    node->runAction(Repeat::create(Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { ++calls; })}), 4));
+    node->runAction(
+        Repeat::create(Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { ++calls; })}), 4));
     h.stepSeconds(1.0);
     EXPECT_EQ(calls, 4);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(ActionsTest, BounceCycleWithEqualScalesSettlesThere) {
-    node->runAction(RepeatForever::create(EaseBounceInOut(Sequence::create(
-        {DelayTime::create(0.3), ScaleTo::create(0.3, 1.2f), DelayTime::create(0.3), ScaleTo::create(0.3, 1.2f)}))));
+    node->runAction(RepeatForever::create(
+        EaseBounceInOut(Sequence::create({DelayTime::create(0.3), ScaleTo::create(0.3, 1.2f),
+                                          DelayTime::create(0.3), ScaleTo::create(0.3, 1.2f)}))));
     h.stepSeconds(1.2);
     EXPECT_FLOAT_EQ(node->getScaleX(), 1.2f);
     h.stepSeconds(0.7);
@@ -170,8 +178,9 @@ TEST_F(ActionsTest, StoppingActions) {
 
 TEST_F(ActionsTest, CallBackMayStopEveryActionOfItsNode) {
     int after = 0;
-    node->runAction(Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { node->stopAllActions(); }),
-                                      CallFunc::create([&] { ++after; })}));
+    node->runAction(
+        Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { node->stopAllActions(); }),
+                          CallFunc::create([&] { ++after; })}));
     node->runAction(RepeatForever::create(RotateBy::create(0.5, 30)));
     h.stepSeconds(0.5);
     EXPECT_EQ(after, 0);
@@ -213,8 +222,8 @@ TEST_F(ActionsTest, PausedNodeHoldsItsActions) {
 TEST_F(ActionsTest, InstantActions) {
     Node* child = Node::create();
     scene->addChild(child);
-    child->runAction(Sequence::create(
-        {Hide::create(), DelayTime::create(0.1), Show::create(), DelayTime::create(0.1), RemoveSelf::create()}));
+    child->runAction(Sequence::create({Hide::create(), DelayTime::create(0.1), Show::create(),
+                                       DelayTime::create(0.1), RemoveSelf::create()}));
     h.stepFrames(1);
     EXPECT_FALSE(child->isVisible());
     h.stepFrames(3);

@@ -131,10 +131,12 @@ TEST_F(CaptureTest, FollowsNoPlantedLinkAndKeepsTheFilesPermissions) {
     h.stepFrames(3);
     ASSERT_TRUE(done.ok);
     std::ifstream in(victim);
-    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == "precious") << "the planted link was followed";
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == "precious")
+        << "the planted link was followed";
     EXPECT_TRUE(fs::is_symlink(target + ".part"));
     EXPECT_EQ(read(target).width, 480);
-    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     // Nothing but the capture, the victim, the planted link and the picture is left.
     int entries = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(target).parent_path())) {

@@ -70,9 +70,11 @@ TEST(DirectorFade, HalfToBlackHalfBackThenTheOldSceneIsReleased) {
     first->release();
     // Darkening to black at the middle, lifting after; the last frame is clear.
     ASSERT_EQ(recorder.veils.size(), 15u);
-    for (int i = 1; i < 7; ++i) EXPECT_GT(recorder.veils[i], recorder.veils[i - 1]) << i;
+    for (int i = 1; i < 7; ++i)
+        EXPECT_GT(recorder.veils[i], recorder.veils[i - 1]) << i;
     EXPECT_GE(recorder.veils[7], 238);
-    for (int i = 8; i < 14; ++i) EXPECT_LT(recorder.veils[i], recorder.veils[i - 1]) << i;
+    for (int i = 8; i < 14; ++i)
+        EXPECT_LT(recorder.veils[i], recorder.veils[i - 1]) << i;
     EXPECT_EQ(recorder.veils[14], 0);
 }
 

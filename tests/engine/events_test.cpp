@@ -60,19 +60,20 @@ TEST_F(EventsTest, ClaimAndSwallowRules) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"claimed and swallowed: goes no further",
-         true, true, {"front.began", "front.moved", "front.ended"}},
+        {"claimed and swallowed: goes no further", true, true, {"front.began", "front.moved", "front.ended"}},
         {"claimed, not swallowed: both claim",
-         true, false, {"front.began", "back.began", "front.moved", "back.moved", "front.ended", "back.ended"}},
-        {"refused: passed on",
-         false, true, {"front.began", "back.began", "back.moved", "back.ended"}},
+         true,
+         false,
+         {"front.began", "back.began", "front.moved", "back.moved", "front.ended", "back.ended"}},
+        {"refused: passed on", false, true, {"front.began", "back.began", "back.moved", "back.ended"}},
     };
     for (const Case& c : cases) {
         log.clear();
         Node* back = child(1);
         Node* front = child(2);
         dispatcher().addEventListenerWithSceneGraphPriority(make("back", true, true), back);
-        dispatcher().addEventListenerWithSceneGraphPriority(make("front", c.frontClaims, c.frontSwallows), front);
+        dispatcher().addEventListenerWithSceneGraphPriority(make("front", c.frontClaims, c.frontSwallows),
+                                                            front);
         press();
         EXPECT_EQ(log, c.expected) << c.what;
         dispatcher().removeAllEventListeners();
@@ -169,7 +170,8 @@ TEST_F(EventsTest, ListenersAreCountedUnderTheirNodes) {
     EXPECT_EQ(dispatcher().listenerCountUnder(a), 2u);
     EXPECT_EQ(dispatcher().listenerCountUnder(inner), 1u);
     EXPECT_EQ(dispatcher().listenerCountUnder(b), 1u);
-    EXPECT_EQ(dispatcher().listenerCountUnder(a->getParent()), 3u) << "fixed-priority listeners belong to no node";
+    EXPECT_EQ(dispatcher().listenerCountUnder(a->getParent()), 3u)
+        << "fixed-priority listeners belong to no node";
     dispatcher().removeEventListenersForTarget(inner);
     EXPECT_EQ(dispatcher().listenerCountUnder(a), 1u);
 }

@@ -69,7 +69,8 @@ TEST_F(FilesTest, ResolvesUnderTheRootThenEachSearchFolderInOrder) {
         {"missing.png", ""},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(files.fullPathForFilename(c.name), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(files.fullPathForFilename(c.name), c.expected) << c.name;
 
     // Absolute names pass through when the file exists.
     EXPECT_EQ(files.fullPathForFilename(at("top.png")), at("top.png"));
@@ -110,7 +111,8 @@ TEST_F(FilesTest, TheLanguageFolderAnswersBeforeTheSharedTree) {
         {"far.plist", at("elsewhere/far.plist")},
         {"missing.png", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(files.fullPathForFilename(c.name), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(files.fullPathForFilename(c.name), c.expected) << c.name;
 
     files.setLanguageFolder("");
     EXPECT_EQ(files.fullPathForFilename("welcome.mp3"), at("sounds/welcome.mp3"));

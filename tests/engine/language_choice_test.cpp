@@ -19,15 +19,15 @@ TEST(LanguageChoice, TheFirstWantedLanguageTheGameHasWins) {
         std::string chosen;
     } cases[] = {
         {{"fr_FR.UTF-8"}, "fr"},
-        {{"de_AT.UTF-8@euro"}, "de"},       // the region falls back to the language
+        {{"de_AT.UTF-8@euro"}, "de"}, // the region falls back to the language
         {{"pt_BR.UTF-8"}, "pt-BR"},
-        {{"pt_PT"}, "pt-BR"},               // the language's only form
+        {{"pt_PT"}, "pt-BR"}, // the language's only form
         {{"pt"}, "pt-BR"},
-        {{"PT-br"}, "pt-BR"},               // a browser's tag, in any case
+        {{"PT-br"}, "pt-BR"}, // a browser's tag, in any case
         {{"en-US", "fr"}, "en"},
-        {{"ja_JP.UTF-8", "es_MX"}, "es"},   // a language the game lacks is passed over
+        {{"ja_JP.UTF-8", "es_MX"}, "es"}, // a language the game lacks is passed over
         {{"ru_RU.KOI8-R"}, "ru"},
-        {{"C", "de"}, "de"},                // "C" and "POSIX" want nothing
+        {{"C", "de"}, "de"}, // "C" and "POSIX" want nothing
         {{"POSIX"}, ""},
         {{"C.UTF-8"}, ""},
         {{"ja_JP", "zh-CN"}, ""},
@@ -36,7 +36,8 @@ TEST(LanguageChoice, TheFirstWantedLanguageTheGameHasWins) {
     };
     for (const auto& c : cases) {
         std::string wanted;
-        for (const std::string& w : c.wanted) wanted += "\"" + w + "\" ";
+        for (const std::string& w : c.wanted)
+            wanted += "\"" + w + "\" ";
         EXPECT_EQ(chooseLanguage(c.wanted, kGame), c.chosen) << wanted;
     }
 }

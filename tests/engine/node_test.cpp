@@ -44,7 +44,8 @@ private:
 
 std::vector<std::string> names(const std::vector<Node*>& nodes) {
     std::vector<std::string> out;
-    for (Node* n : nodes) out.push_back(n->getName());
+    for (Node* n : nodes)
+        out.push_back(n->getName());
     return out;
 }
 
@@ -210,7 +211,8 @@ TEST(NodeLifetime, ReplacedScenesLeaveNothingBehind) {
             holder->schedule([](float) {}, 0.2f, "collectDataKey");
             auto* listener = EventListenerTouchOneByOne::create();
             listener->onTouchBegan = [](Touch*, Event*) { return true; };
-            Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, holder);
+            Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
+                                                                                             holder);
             Director::instance().replaceScene(scene);
             h.stepSeconds(1);
         }

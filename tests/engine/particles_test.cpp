@@ -33,7 +33,8 @@ ParticleConfig steady(float rate, float life, int max = 1000) {
 }
 
 void step(ParticleSystem* p, int frames) {
-    for (int i = 0; i < frames; ++i) p->update(kStep);
+    for (int i = 0; i < frames; ++i)
+        p->update(kStep);
 }
 
 // Keeps the centre and colour of every quad drawn.
@@ -87,13 +88,13 @@ TEST(Particles, BirthsFollowTheRate) {
         {30, 15, 15}, // one a frame
         {10, 15, 5},  // one every third frame
         {45, 3, 4},   // 1.5 a frame: the half carries over
-        {90, 30, 90},
-        {0, 30, 0},
+        {90, 30, 90}, {0, 30, 0},
     };
     for (const Case& c : cases) {
         ParticleSystem* p = ParticleSystem::createWithConfig(steady(c.rate, 100));
         step(p, c.frames);
-        EXPECT_EQ(p->getParticleCount(), c.expected) << "rate " << c.rate << " over " << c.frames << " frames";
+        EXPECT_EQ(p->getParticleCount(), c.expected)
+            << "rate " << c.rate << " over " << c.frames << " frames";
     }
     AutoreleasePool::instance().drain();
 }
@@ -206,7 +207,8 @@ TEST(Particles, SameSeedDrawsTheSameParticles) {
         ParticleSystem* p = ParticleSystem::createWithConfig(c);
         step(p, 20);
         std::vector<float> out;
-        for (const auto& q : p->getParticles()) out.insert(out.end(), {q.position.x, q.position.y, q.g});
+        for (const auto& q : p->getParticles())
+            out.insert(out.end(), {q.position.x, q.position.y, q.g});
         return out;
     };
     const std::vector<float> first = run();
@@ -296,10 +298,13 @@ TEST_F(ParticleFiles, AWellFormedFileLoadsEveryKey) {
                 "<key>gravity</key><array><real>1</real><real>-2</real></array>"
                 "<key>startSize</key><real>8</real><key>startSizeVariance</key><real>1</real>"
                 "<key>endSize</key><real>-1</real><key>endSizeVariance</key><real>0</real>"
-                "<key>startColor</key><array><real>1</real><real>0.5</real><real>0.25</real><real>1</real></array>"
-                "<key>startColorVariance</key><array><real>0</real><real>0</real><real>0</real><real>0.1</real></array>"
+                "<key>startColor</key><array><real>1</real><real>0.5</real><real>0.25</real><real>1</real></"
+                "array>"
+                "<key>startColorVariance</key><array><real>0</real><real>0</real><real>0</real><real>0.1</"
+                "real></array>"
                 "<key>endColor</key><array><real>0</real><real>0</real><real>1</real><real>0</real></array>"
-                "<key>endColorVariance</key><array><real>0.1</real><real>0</real><real>0</real><real>0</real></array>"
+                "<key>endColorVariance</key><array><real>0.1</real><real>0</real><real>0</real><real>0</"
+                "real></array>"
                 "<key>positionVariance</key><array><real>30</real><real>4</real></array>"
                 "<key>rotation</key><real>15</real><key>rotationVariance</key><real>5</real>"
                 "<key>spin</key><real>-90</real><key>spinVariance</key><real>9</real>"
@@ -355,20 +360,24 @@ TEST_F(ParticleFiles, AFaultyFileLogsAndGivesAnEffectThatNeverEmits) {
         {"type.plist", plist(head + "<key>speed</key><string>fast</string>"), "\"speed\" needs a number"},
         {"text.plist", plist(head + "<key>speed</key><real>fast</real>"), "not a number"},
         {"flag.plist", plist(head + "<key>additive</key><integer>1</integer>"), "<true/> or <false/>"},
-        {"whole.plist", plist("<key>formatVersion</key><integer>1</integer><key>maxParticles</key><real>2.5</real>"),
+        {"whole.plist",
+         plist("<key>formatVersion</key><integer>1</integer><key>maxParticles</key><real>2.5</real>"),
          "whole number"},
         {"arity.plist", plist(head + "<key>gravity</key><array><real>1</real></array>"), "needs 2 numbers"},
         {"colour.plist",
-         plist(head + "<key>endColor</key><array><real>1</real><real>1</real><real>2</real><real>1</real></array>"),
+         plist(head +
+               "<key>endColor</key><array><real>1</real><real>1</real><real>2</real><real>1</real></array>"),
          "outside 0 to 1"},
         {"range.plist", plist(head + "<key>emissionRate</key><real>-3</real>"), "outside"},
-        {"toomany.plist", plist("<key>formatVersion</key><integer>1</integer><key>maxParticles</key><integer>"
-                                "20000</integer>"),
+        {"toomany.plist",
+         plist("<key>formatVersion</key><integer>1</integer><key>maxParticles</key><integer>"
+               "20000</integer>"),
          "outside 1 to 10000"},
         {"duration.plist", plist(head + "<key>duration</key><real>-2</real>"), "duration"},
         {"space.plist", plist(head + "<key>space</key><string>screen</string>"), "\"space\""},
         {"unknown.plist", plist(head + "<key>speeed</key><real>1</real>"), "unknown key \"speeed\""},
-        {"twice.plist", plist(head + "<key>speed</key><real>1</real><key>speed</key><real>2</real>"), "twice"},
+        {"twice.plist", plist(head + "<key>speed</key><real>1</real><key>speed</key><real>2</real>"),
+         "twice"},
         {"novalue.plist", plist(head + "<key>speed</key>"), "has no value"},
         {"nokey.plist", plist(head + "<real>1</real>"), "without a <key>"},
     };
@@ -410,7 +419,8 @@ TEST_F(ParticleFiles, TheFilesPictureIsOnEveryParticle) {
         step(p, 3);
         QuadRecorder r;
         p->draw(r, AffineTransform::identity(), 255, Color3B::WHITE);
-        EXPECT_EQ(r.textures, std::vector<const Texture*>(p->getParticleCount(), p->getTexture())) << c.picture;
+        EXPECT_EQ(r.textures, std::vector<const Texture*>(p->getParticleCount(), p->getTexture()))
+            << c.picture;
     }
     AutoreleasePool::instance().drain();
 }

@@ -9,14 +9,17 @@ TEST(Random, AStreamRepeatsTheSharedSequenceAndLeavesItAlone) {
         seedRandom(seed);
         RandomStream stream(seed);
         long shared[5];
-        for (long& v : shared) v = randomInt();
-        for (long v : shared) EXPECT_EQ(stream.nextInt(), v) << "seed " << seed;
+        for (long& v : shared)
+            v = randomInt();
+        for (long v : shared)
+            EXPECT_EQ(stream.nextInt(), v) << "seed " << seed;
 
         // Drawing from a stream does not move the shared generator.
         seedRandom(seed);
         const long first = randomInt();
         seedRandom(seed);
-        for (int i = 0; i < 10; ++i) stream.nextUnit();
+        for (int i = 0; i < 10; ++i)
+            stream.nextUnit();
         EXPECT_EQ(randomInt(), first);
     }
     RandomStream s(3);

@@ -220,12 +220,18 @@ TEST_F(RenderTest, DrawOrderDecidesWhichPictureShowsOverOneSpot) {
         {"a child below z 0 is under its parent", {{"red.png", -1, 0}}, 0, kWhite},
         {"a child at z 0 is over its parent", {{"red.png", 0, 0}}, 0, kRed},
         {"a child above z 0 is over its parent", {{"red.png", 1, 0}}, 0, kRed},
-        {"children at -1, 0 and 1: the highest shows", {{"green.png", 1, 0}, {"red.png", 0, 0}, {"white.png", -1, 0}}, 0, kGreen},
+        {"children at -1, 0 and 1: the highest shows",
+         {{"green.png", 1, 0}, {"red.png", 0, 0}, {"white.png", -1, 0}},
+         0,
+         kGreen},
         {"a lower global z is under, whatever the local z", {{"red.png", 5, -1}}, 0, kWhite},
         {"a higher global z is over, whatever the local z", {{"red.png", -5, 1}}, 0, kRed},
         {"a parent of higher global z covers its children", {{"red.png", 1, 0}}, 1, kWhite},
         {"among equals the later child is over", {{"red.png", 0, 0}, {"green.png", 0, 0}}, 0, kGreen},
-        {"among equals the later child is over, either way round", {{"green.png", 0, 0}, {"red.png", 0, 0}}, 0, kRed},
+        {"among equals the later child is over, either way round",
+         {{"green.png", 0, 0}, {"red.png", 0, 0}},
+         0,
+         kRed},
     };
     Scene* scene = Scene::create();
     show(scene);

@@ -231,7 +231,8 @@ TEST_F(SceneFileTest, LoadingDecodesEveryPictureOfTheTreeFirstAndTheBuildFindsTh
                      level->getChildByPath("Girl2/girl/MainBone/Arm/Hand")};
     for (Node* hand : hands) {
         ASSERT_NE(hand, nullptr);
-        EXPECT_EQ(static_cast<Sprite*>(hand)->getTexture(), TextureCache::instance().getTextureForKey("hand.png"));
+        EXPECT_EQ(static_cast<Sprite*>(hand)->getTexture(),
+                  TextureCache::instance().getTextureForKey("hand.png"));
     }
     for (const char* name : {"lost", "bad"})
         EXPECT_TRUE(static_cast<Sprite*>(level->getChildByName(name))->getTexture()->isPlaceholder()) << name;

@@ -35,7 +35,7 @@ void writeTone(const fs::path& path, double seconds) {
 }
 
 class SdlAudio : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         dir_ = fs::temp_directory_path() / ("tg-sdl-audio-" + std::to_string(::getpid()));

@@ -45,7 +45,9 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 // "k" + 12 (built by appending: GCC 12 warns wrongly about "literal" + std::string at -O3).
 std::string numbered(const char* prefix, int n) {
@@ -125,13 +127,15 @@ TEST_F(SettingsTest, ExactValuesSurviveARestart) {
     s.setInt("min", std::numeric_limits<int>::min());
     s.setInt("max", std::numeric_limits<int>::max());
     s.setString("text", text);
-    for (int i = 0; i < 5; ++i) s.setFloat(numbered("f", i), floats[i]);
+    for (int i = 0; i < 5; ++i)
+        s.setFloat(numbered("f", i), floats[i]);
     s.setBool("touchState", true);
     restart();
     EXPECT_EQ(s.getInt("min"), std::numeric_limits<int>::min());
     EXPECT_EQ(s.getInt("max"), std::numeric_limits<int>::max());
     EXPECT_EQ(s.getString("text"), text);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(s.getFloat(numbered("f", i)), floats[i]) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(s.getFloat(numbered("f", i)), floats[i]) << i;
     EXPECT_TRUE(s.getBool("touchState"));
     // Floats are written short and stay floats even when whole.
     const std::string onDisk = readFile(file());
@@ -240,10 +244,12 @@ TEST_F(SettingsTest, ASpecialFileIsNeverOpenedAndIsKeptAsideLikeADamagedOne) {
 
     // When it cannot be kept aside (every name taken), it is left alone and the store runs from
     // memory, saying so.
-    for (int i = 1; i <= n; ++i) fs::remove(file() + ".damaged-" + std::to_string(i));
+    for (int i = 1; i <= n; ++i)
+        fs::remove(file() + ".damaged-" + std::to_string(i));
     fs::remove(file());
     ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
-    for (int i = 1; i < 10000; ++i) writeFile(file() + ".damaged-" + std::to_string(i), "");
+    for (int i = 1; i < 10000; ++i)
+        writeFile(file() + ".damaged-" + std::to_string(i), "");
     LogCapture log;
     store().reset();
     ASSERT_TRUE(opensWithoutWaiting(store(), file()));
@@ -271,7 +277,8 @@ TEST_F(SettingsTest, AWriteFollowsNoPlantedLinkAndKeepsTheFilesPermissions) {
     // A file the player made private stays private.
     fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
     store().setInt("adData", 6);
-    EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 
     // Temporary files a kill left behind are cleared on the next open; nothing else is.
     writeFile(file() + ".tmp-Xy12Zw", "half a write");
@@ -292,7 +299,8 @@ TEST_F(SettingsTest, ValuesAndFilesBeyondTheBoundsAreRefused) {
     } cases[] = {
         {"a long text", R"({"version": 1, "values": {"a": ")" + big + R"("}})"},
         {"a long key", R"({"version": 1, "values": {")" + big + R"(": 1}})"},
-        {"a large file", R"({"version": 1, "values": {"a": 1}})" + std::string(SettingsStore::kMaxFileBytes, ' ')},
+        {"a large file",
+         R"({"version": 1, "values": {"a": 1}})" + std::string(SettingsStore::kMaxFileBytes, ' ')},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -339,10 +347,13 @@ TEST_F(SettingsTest, RefusesValuesThatCannotBeWrittenAndLogsAFailingDiskOnce) {
     EXPECT_EQ(s.getFloat("f"), 2);
     EXPECT_EQ(log.lines.size(), 2u);
     // Bad UTF-8 is repaired on the way in, so memory and file agree.
-    s.setString("bad", "a\xff" "b");
-    EXPECT_EQ(s.getString("bad"), "a\xef\xbf\xbd" "b");
+    s.setString("bad", "a\xff"
+                       "b");
+    EXPECT_EQ(s.getString("bad"), "a\xef\xbf\xbd"
+                                  "b");
     restart();
-    EXPECT_EQ(s.getString("bad"), "a\xef\xbf\xbd" "b");
+    EXPECT_EQ(s.getString("bad"), "a\xef\xbf\xbd"
+                                  "b");
 
     // A folder that has gone: values stay in memory, one line until a write succeeds again.
     log.lines.clear();
@@ -377,7 +388,8 @@ TEST_F(SettingsTest, AWriteThatHasReturnedSurvivesAKill) {
     }
     close(pipeFds[1]);
     int reported = 0;
-    for (int i = 0; i < 40; ++i) ASSERT_EQ(read(pipeFds[0], &reported, sizeof reported), (ssize_t)sizeof reported);
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(read(pipeFds[0], &reported, sizeof reported), (ssize_t)sizeof reported);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -395,7 +407,8 @@ TEST_F(SettingsTest, AWriterThreadAndTheMainLoopShareTheStore) {
     constexpr int kKeys = 1000;
     std::atomic<bool> done{false};
     std::thread writer([&] {
-        for (int i = 0; i < kKeys; ++i) store().setInt(numbered("k", i), i);
+        for (int i = 0; i < kKeys; ++i)
+            store().setInt(numbered("k", i), i);
         done = true;
     });
     // Keys appear in the order they were written, each with its value, never half-made.

@@ -139,7 +139,8 @@ TEST_F(CacheTest, MissingOrBrokenPicturesGiveAPlaceholderAndOneLogLine) {
     files.writeBytes("damaged.png", damaged);
     // A damaged header that claims 30000 x 30000 pixels: refused before 3.6 GB are allocated.
     files.writeBytes("huge.png", pngWithHeaderOnly(30000, 30000));
-    for (const char* name : {"missing.png", "broken.png", "empty.png", "truncated.png", "damaged.png", "huge.png"}) {
+    for (const char* name :
+         {"missing.png", "broken.png", "empty.png", "truncated.png", "damaged.png", "huge.png"}) {
         SCOPED_TRACE(name);
         log.clear();
         Texture* t = TextureCache::instance().addImage(name);
@@ -186,7 +187,8 @@ TEST_F(CacheTest, PreloadCachesWhatAddImageWouldAndReadsEachFileOnce) {
     Texture* before = TextureCache::instance().addImage("p0.png");
     std::vector<std::string> names = good;
     // The same files again, by another name, and the faulty ones twice.
-    names.insert(names.end(), {"p3.png", files.path("p5.png"), "broken.png", "gone.png", "broken.png", "gone.png"});
+    names.insert(names.end(),
+                 {"p3.png", files.path("p5.png"), "broken.png", "gone.png", "broken.png", "gone.png"});
     log.clear();
     TextureCache::instance().preload(names);
     EXPECT_EQ(TextureCache::instance().count(), good.size());

@@ -40,7 +40,8 @@ struct MenuTest : ::testing::Test {
         };
         Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(behind, layer);
 
-        button = MenuItemImage::create("up.png", "down.png", [this](MenuItem* sender) { presses.push_back(sender); });
+        button = MenuItemImage::create("up.png", "down.png",
+                                       [this](MenuItem* sender) { presses.push_back(sender); });
         button->setPosition(200, 150);
         menu = Menu::create({button});
         layer->addChild(menu, 2);
@@ -170,7 +171,12 @@ TEST(ProgressBar, PercentageIsClampedAndFillsThePictureFromTheLeft) {
     bar->setAnchorPoint({0, 0});
     const struct {
         float asked, kept;
-    } cases[] = {{-5, 0}, {0, 0}, {42.5f, 42.5f}, {100, 100}, {150, 100}, {std::numeric_limits<float>::quiet_NaN(), 0},
+    } cases[] = {{-5, 0},
+                 {0, 0},
+                 {42.5f, 42.5f},
+                 {100, 100},
+                 {150, 100},
+                 {std::numeric_limits<float>::quiet_NaN(), 0},
                  {std::numeric_limits<float>::infinity(), 100}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);

@@ -8,7 +8,7 @@ using namespace tg;
 namespace {
 
 class ValueTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { AutoreleasePool::instance().drain(); }
 };
 

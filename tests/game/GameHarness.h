@@ -16,7 +16,8 @@ public:
         FileUtils::instance().setDefaultRoot(TG_ASSETS_DIR);
 #endif
         FileUtils::instance().setSearchPaths({});
-        for (const char* folder : design::kSearchFolders) FileUtils::instance().addSearchPath(folder);
+        for (const char* folder : design::kSearchFolders)
+            FileUtils::instance().addSearchPath(folder);
     }
 };
 

@@ -62,7 +62,8 @@ protected:
 
     // Steps to one frame before `seconds` after the start of `frame` (the frames stepped so far)
     // and checks that `happened` does not hold yet, then one frame on and checks that it does.
-    void expectAt(int& frame, double seconds, const std::function<bool()>& happened, const std::string& what) {
+    void expectAt(int& frame, double seconds, const std::function<bool()>& happened,
+                  const std::string& what) {
         const int at = Harness::framesFor(seconds);
         ASSERT_GT(at, frame) << what;
         h.stepFrames(at - 1 - frame);
@@ -80,7 +81,9 @@ protected:
         }
         return -1;
     }
-    template <class Pred> bool reaches(Pred pred, double seconds = 30) { return stepUntil(pred, seconds) >= 0; }
+    template <class Pred> bool reaches(Pred pred, double seconds = 30) {
+        return stepUntil(pred, seconds) >= 0;
+    }
 
     // The particle effect made from file among layer's children, or nullptr.
     static ParticleSystem* effectOf(const Node* layer, const std::string& file) {

@@ -59,7 +59,6 @@ struct DressUpTest : LevelTest {
     }
 
 
-
     // Picks dress `i` of the grid and carries it onto girl 1 (the finger stays down).
     void pickAndDrop(int i) {
         h.touchDown(centre("DressGrid/Dress" + std::to_string(i)));
@@ -305,7 +304,8 @@ TEST_F(DressUpTest, TheDoneButtonTakesTheDressGridAwayAndBringsTheCategories) {
     h.stepSeconds(kCategoriesReady - 3.0 - 0.2);
     h.tap(firstCategory);
     h.stepSeconds(0.6);
-    EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), ItemGridLevel::kGridOutX) << "not before the buttons answer";
+    EXPECT_FLOAT_EQ(node(kItemGrid)->getPositionX(), ItemGridLevel::kGridOutX)
+        << "not before the buttons answer";
     EXPECT_EQ(sounds("sounds/selection.mp3"), 0);
     h.tap(firstCategory);
     h.stepSeconds(0.6);

@@ -54,7 +54,8 @@ TEST_F(LaunchTest, LaunchSetsUpTheViewFoldersKeysAndTheFirstScene) {
     EXPECT_TRUE(store.getBool(keys::justOnce, false));
     EXPECT_FALSE(store.getBool(keys::isAdLoaded, true));
     EXPECT_FALSE(store.getBool(keys::unityAdLoaded, true));
-    EXPECT_EQ(BridgeHarness::bridgeMessages(), (std::vector<std::string>{R"({"calling_method_name":"loadAdMobBanner"})"}));
+    EXPECT_EQ(BridgeHarness::bridgeMessages(),
+              (std::vector<std::string>{R"({"calling_method_name":"loadAdMobBanner"})"}));
     EXPECT_NE(runningLayer<Policy>(), nullptr);
     EXPECT_FALSE(d.isInTransition()) << "the first scene runs without a transition";
 }

@@ -62,16 +62,16 @@ struct Milestone {
 // One intro: where it runs and what its short start does.
 struct Intro {
     const char* name;
-    const char* key;                           // the first-visit key
-    Scene* (*scene)();                         // a new scene of the screen
-    const Timeline& (*popup)(IntroTest&);      // the popup's timeline
-    Vec2 (*popupPoint)(IntroTest&);            // a point on the popup
-    std::vector<const char*> lines;            // the girls' voices, in order
-    double girlsLeave;                         // seconds from the entry to "GirlOut"
-    const char* startSound;                    // the start plays it once (none: nullptr)
-    std::vector<Milestone> shortStart;         // after a skip, seconds from the tap
-    Milestone end;                             // the whole intro's last step, seconds from the entry
-    std::vector<SkipCase> skips;               // moments of a skip
+    const char* key;                      // the first-visit key
+    Scene* (*scene)();                    // a new scene of the screen
+    const Timeline& (*popup)(IntroTest&); // the popup's timeline
+    Vec2 (*popupPoint)(IntroTest&);       // a point on the popup
+    std::vector<const char*> lines;       // the girls' voices, in order
+    double girlsLeave;                    // seconds from the entry to "GirlOut"
+    const char* startSound;               // the start plays it once (none: nullptr)
+    std::vector<Milestone> shortStart;    // after a skip, seconds from the tap
+    Milestone end;                        // the whole intro's last step, seconds from the entry
+    std::vector<SkipCase> skips;          // moments of a skip
 };
 
 struct IntroTest : LevelTest {
@@ -96,7 +96,8 @@ struct IntroTest : LevelTest {
     template <class T> T* as() const { return dynamic_cast<T*>(layer); }
     std::map<std::string, int> lineCounts(const Intro& intro) const {
         std::map<std::string, int> counts;
-        for (const char* line : intro.lines) counts[line] = sounds(line);
+        for (const char* line : intro.lines)
+            counts[line] = sounds(line);
         return counts;
     }
 };
@@ -112,53 +113,96 @@ bool photoDesignsAnswer(IntroTest& t) {
 
 const std::vector<Intro>& intros() {
     static const std::vector<Intro> table = {
-        {"Selection", keys::selectionCheck, [] { return GamePlaySceneSelection::createScene(); },
-         [](IntroTest& t) -> const Timeline& { return *t.as<GamePlaySceneSelection>()->getCharacterTimeline(); },
-         [](IntroTest& t) { return worldCentre(SceneLoader::find(t.as<GamePlaySceneSelection>()->getMap(), "ChaBg")); },
-         {"sounds/sele1.mp3", "sounds/sele2.mp3", "sounds/sele3.mp3", "sounds/sele4.mp3"}, 25.1664, nullptr,
-         {{2.0, [](IntroTest& t) { return IntroTest::playing(*t.as<GamePlaySceneSelection>()->getMapTimeline(), "itemCome"); },
+        {"Selection",
+         keys::selectionCheck,
+         [] { return GamePlaySceneSelection::createScene(); },
+         [](IntroTest& t) -> const Timeline& {
+             return *t.as<GamePlaySceneSelection>()->getCharacterTimeline();
+         },
+         [](IntroTest& t) {
+             return worldCentre(SceneLoader::find(t.as<GamePlaySceneSelection>()->getMap(), "ChaBg"));
+         },
+         {"sounds/sele1.mp3", "sounds/sele2.mp3", "sounds/sele3.mp3", "sounds/sele4.mp3"},
+         25.1664,
+         nullptr,
+         {{2.0,
+           [](IntroTest& t) {
+               return IntroTest::playing(*t.as<GamePlaySceneSelection>()->getMapTimeline(), "itemCome");
+           },
            "the houses come"},
-          {3.66, [](IntroTest& t) { return t.as<GamePlaySceneSelection>()->areHousesEnabled(); }, "the houses answer"}},
-         {27.8264, [](IntroTest& t) { return t.as<GamePlaySceneSelection>()->areHousesEnabled(); }, "the houses answer"},
+          {3.66, [](IntroTest& t) { return t.as<GamePlaySceneSelection>()->areHousesEnabled(); },
+           "the houses answer"}},
+         {27.8264, [](IntroTest& t) { return t.as<GamePlaySceneSelection>()->areHousesEnabled(); },
+          "the houses answer"},
          {{"BeforeTheGirlsCome", 0.5}, {"WhileGirl1Speaks", 5.0}, {"WhileGirl1SpeaksAgain", 20.0}}},
 
-        {"DressUp", keys::Check2, [] { return GamePlayScenceDressUp::createScene(); },
+        {"DressUp",
+         keys::Check2,
+         [] { return GamePlayScenceDressUp::createScene(); },
          [](IntroTest& t) -> const Timeline& { return t.as<GamePlayScenceDressUp>()->popupTimeline(); },
-         [](IntroTest&) { return Vec2(480, 320); }, {"sounds/Dress1.mp3", "sounds/Dress2.mp3"}, 12.8332,
+         [](IntroTest&) { return Vec2(480, 320); },
+         {"sounds/Dress1.mp3", "sounds/Dress2.mp3"},
+         12.8332,
          "sounds/DressUpstart.mp3",
          {{1.0, [](IntroTest& t) { return t.sounds("sounds/DressUpstart.mp3") == 1; }, "the grid comes"},
           {2.0, dressPhaseOpen, "the dress phase opens"}},
          {14.8332, dressPhaseOpen, "the dress phase opens"},
          {{"BeforeTheGirlsCome", 0.5}, {"WhileGirl1Speaks", 5.0}, {"WhileGirl2Speaks", 10.0}}},
 
-        {"MakeUp", keys::Check1, [] { return GamePlayScenceMakeUp::createScene(); },
+        {"MakeUp",
+         keys::Check1,
+         [] { return GamePlayScenceMakeUp::createScene(); },
          [](IntroTest& t) -> const Timeline& { return t.as<GamePlayScenceMakeUp>()->popupTimeline(); },
-         [](IntroTest&) { return Vec2(480, 320); }, {"sounds/make1.mp3", "sounds/make2.mp3"}, 14.8332,
+         [](IntroTest&) { return Vec2(480, 320); },
+         {"sounds/make1.mp3", "sounds/make2.mp3"},
+         14.8332,
          "sounds/MakeUpstart.mp3",
-         {{1.0, [](IntroTest& t) { return IntroTest::playing(t.as<GamePlayScenceMakeUp>()->rootTimeline(), "GirlCome"); },
+         {{1.0,
+           [](IntroTest& t) {
+               return IntroTest::playing(t.as<GamePlayScenceMakeUp>()->rootTimeline(), "GirlCome");
+           },
            "the girl comes"},
-          {2.0, [](IntroTest& t) { return IntroTest::playing(t.as<GamePlayScenceMakeUp>()->buttonTimeline(), "GridCome"); },
+          {2.0,
+           [](IntroTest& t) {
+               return IntroTest::playing(t.as<GamePlayScenceMakeUp>()->buttonTimeline(), "GridCome");
+           },
            "the buttons come"},
-          {3.5, [](IntroTest& t) { return t.as<GamePlayScenceMakeUp>()->isCategoryEnabled(0); }, "the categories open"}},
-         {18.3332, [](IntroTest& t) { return t.as<GamePlayScenceMakeUp>()->isCategoryEnabled(4); }, "the categories open"},
+          {3.5, [](IntroTest& t) { return t.as<GamePlayScenceMakeUp>()->isCategoryEnabled(0); },
+           "the categories open"}},
+         {18.3332, [](IntroTest& t) { return t.as<GamePlayScenceMakeUp>()->isCategoryEnabled(4); },
+          "the categories open"},
          {{"BeforeTheGirlsCome", 0.5}, {"WhileGirl1Speaks", 6.0}, {"WhileGirl2Speaks", 12.0}}},
 
-        {"PhotoShoot", keys::Check3, [] { return GamePlayScenePhotoShot::createScene(); },
+        {"PhotoShoot",
+         keys::Check3,
+         [] { return GamePlayScenePhotoShot::createScene(); },
          [](IntroTest& t) -> const Timeline& { return t.as<GamePlayScenePhotoShot>()->popupTimeline(); },
-         [](IntroTest&) { return Vec2(480, 320); }, {"sounds/phot1.mp3", "sounds/phot2.mp3"}, 14.8332,
+         [](IntroTest&) { return Vec2(480, 320); },
+         {"sounds/phot1.mp3", "sounds/phot2.mp3"},
+         14.8332,
          "sounds/photoShotstart.mp3",
          {{1.0, [](IntroTest& t) { return t.sounds("sounds/photoShotstart.mp3") == 1; }, "the girl comes"},
           {3.5, photoDesignsAnswer, "the designs answer"}},
          {18.3332, photoDesignsAnswer, "the designs answer"},
          {{"BeforeTheGirlsCome", 0.5}, {"WhileGirl1Speaks", 6.0}, {"WhileGirl2Speaks", 12.0}}},
 
-        {"Stage", keys::Check4, [] { return GamePlaySceneStage::createScene(); },
+        {"Stage",
+         keys::Check4,
+         [] { return GamePlaySceneStage::createScene(); },
          [](IntroTest& t) -> const Timeline& { return t.as<GamePlaySceneStage>()->popupTimeline(); },
-         [](IntroTest&) { return Vec2(480, 320); }, {"sounds/dancepop1.mp3", "sounds/dancepop2.mp3"}, 11.8332,
+         [](IntroTest&) { return Vec2(480, 320); },
+         {"sounds/dancepop1.mp3", "sounds/dancepop2.mp3"},
+         11.8332,
          "sounds/dancestart.mp3",
-         {{1.0, [](IntroTest& t) { return IntroTest::playing(t.as<GamePlaySceneStage>()->stagePanelTimeline(), "inComing"); },
+         {{1.0,
+           [](IntroTest& t) {
+               return IntroTest::playing(t.as<GamePlaySceneStage>()->stagePanelTimeline(), "inComing");
+           },
            "the panel comes"}},
-         {12.8332, [](IntroTest& t) { return IntroTest::playing(t.as<GamePlaySceneStage>()->stagePanelTimeline(), "inComing"); },
+         {12.8332,
+          [](IntroTest& t) {
+              return IntroTest::playing(t.as<GamePlaySceneStage>()->stagePanelTimeline(), "inComing");
+          },
           "the panel comes"},
          {{"BeforeTheGirlsCome", 0.5}, {"WhileGirl1Speaks", 5.0}, {"WhileGirl2Speaks", 9.0}}},
     };
@@ -178,7 +222,8 @@ void PrintTo(const IntroCase& c, std::ostream* os) {
 std::vector<IntroCase> skipCases() {
     std::vector<IntroCase> cases;
     for (const Intro& intro : intros())
-        for (const SkipCase& moment : intro.skips) cases.push_back({&intro, moment});
+        for (const SkipCase& moment : intro.skips)
+            cases.push_back({&intro, moment});
     return cases;
 }
 
@@ -250,7 +295,8 @@ TEST_P(IntroQuietTest, OnceTheGirlsLeaveThePopupNoLongerAnswers) {
     if (intro.startSound) {
         EXPECT_EQ(sounds(intro.startSound), 1) << "the start runs once";
     }
-    for (const char* line : intro.lines) EXPECT_EQ(sounds(line), 1) << line;
+    for (const char* line : intro.lines)
+        EXPECT_EQ(sounds(line), 1) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Intros, IntroQuietTest, ::testing::ValuesIn(quietCases()), caseName);

@@ -141,8 +141,9 @@ public:
             h_.pressKey(KeyCode::Back);
         } else if (kind < 92) {
             const int code = kVideoCodes[pick(int(std::size(kVideoCodes)))];
-            const std::string envelope = R"({"calling_method_name":"returnFromUnity","calling_method_params":{"bundleid":")" +
-                                         std::to_string(code) + R"("}})";
+            const std::string envelope =
+                R"({"calling_method_name":"returnFromUnity","calling_method_params":{"bundleid":")" +
+                std::to_string(code) + R"("}})";
             note(index, "java %s", envelope.c_str());
             BridgeHarness::deliverFromJava(envelope);
         } else if (kind < 95) {
@@ -153,7 +154,11 @@ public:
             BridgeHarness::deliverFromJava(envelope);
         } else if (kind < 97) {
             static const char* const odd[] = {
-                "", "{", "[]", R"({"calling_method_name":42})", R"({"calling_method_name":"returnFromUnity"})",
+                "",
+                "{",
+                "[]",
+                R"({"calling_method_name":42})",
+                R"({"calling_method_name":"returnFromUnity"})",
                 R"({"calling_method_name":"returnFromUnity","calling_method_params":{"bundleid":"x"}})",
                 R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"-99999999999"}})",
                 R"({"calling_method_name":"noSuchMethod","calling_method_params":{}})"};
@@ -272,7 +277,8 @@ TEST(MonkeyTest, RandomPlayerNavigatesTheWholeGameWithoutFault) {
     for (; done < inputs; ++done) {
         monkey.step(int(done));
         monkey.noteScene();
-        ASSERT_NE(Director::instance().getRunningScene(), nullptr) << "seed " << seed << ", after " << monkey.lastInput();
+        ASSERT_NE(Director::instance().getRunningScene(), nullptr)
+            << "seed " << seed << ", after " << monkey.lastInput();
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "seed " << seed << ", input " << monkey.lastInput();
             return;
@@ -282,10 +288,10 @@ TEST(MonkeyTest, RandomPlayerNavigatesTheWholeGameWithoutFault) {
             break;
     }
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("monkey: %ld inputs, %ld frames, %.1f s, %d relaunches, %zu screens:", done,
-                monkey.frames(), took, monkey.relaunches(),
-                monkey.scenesSeen.size());
-    for (const auto& s : monkey.scenesSeen) std::printf(" %s", s.c_str());
+    std::printf("monkey: %ld inputs, %ld frames, %.1f s, %d relaunches, %zu screens:", done, monkey.frames(),
+                took, monkey.relaunches(), monkey.scenesSeen.size());
+    for (const auto& s : monkey.scenesSeen)
+        std::printf(" %s", s.c_str());
     std::printf("; %d screen changes, last %s\n", monkey.changes, monkey.current.c_str());
     std::snprintf(gCurrent, sizeof gCurrent, "teardown after seed %u", seed);
     EXPECT_GE(done, std::min(inputs, 500L)) << "the run was cut short by its time bound";

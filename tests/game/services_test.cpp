@@ -41,7 +41,8 @@ struct ServicesTest : ::testing::Test {
         return static_cast<int>(std::count(h.soundLog().begin(), h.soundLog().end(), line));
     }
     void pressSoundButton() {
-        const Vec2 p = layer->getSoundButton()->getParent()->convertToWorldSpace(layer->getSoundButton()->getPosition());
+        const Vec2 p =
+            layer->getSoundButton()->getParent()->convertToWorldSpace(layer->getSoundButton()->getPosition());
         h.tap(p);
     }
 };
@@ -157,8 +158,9 @@ TEST_F(ServicesTest, BannerSqueezeFollowsTheKnownHeight) {
     store.setBool(keys::bannerAllowed, true);
     layer->setSceneScale(layer);
     layer->setSceneScale(layer);
-    EXPECT_EQ(BridgeHarness::bridgeMessages().back(),
-              R"({"calling_method_name":"loadAdMobBanner","calling_method_params":{"bundleid":"loadADMob"}})");
+    EXPECT_EQ(
+        BridgeHarness::bridgeMessages().back(),
+        R"({"calling_method_name":"loadAdMobBanner","calling_method_params":{"bundleid":"loadADMob"}})");
     EXPECT_EQ(recordsIn("bannerSel"), 1);
 
     // The height is known: shown and squeezed at once; 100 pixels of a 1280-pixel-high design area.
@@ -200,7 +202,8 @@ TEST_F(ServicesTest, LoadBannerAdRequestsEvenWhenBannersAreNotAllowed) {
 
 TEST_F(ServicesTest, RepeatedInterstitialRequestsKeepOneRecord) {
     enter();
-    for (int i = 0; i < 5; ++i) layer->loadInterAd(layer, nullptr);
+    for (int i = 0; i < 5; ++i)
+        layer->loadInterAd(layer, nullptr);
     EXPECT_EQ(recordsIn("AdSelectors"), 1);
     EXPECT_EQ(BridgeHarness::bridgeMessageNames(), std::vector<std::string>(5, "loadAdMobInterstitial"));
 }

@@ -106,7 +106,6 @@ struct StageTest : LevelTest {
     bool dancing(const std::string& move) const {
         return playing(level->danceTimeline(0), move) && playing(level->danceTimeline(1), move);
     }
-
 };
 
 // --- building and entry

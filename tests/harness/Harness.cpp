@@ -19,8 +19,12 @@
 namespace tg {
 
 namespace {
-Director& director() { return Director::instance(); }
-EventDispatcher& events() { return director().getEventDispatcher(); }
+Director& director() {
+    return Director::instance();
+}
+EventDispatcher& events() {
+    return director().getEventDispatcher();
+}
 } // namespace
 
 Harness::Harness() {
@@ -65,7 +69,9 @@ Harness::~Harness() {
     std::filesystem::remove_all(home_, ec);
 }
 
-SettingsStore& Harness::settings() const { return SettingsStore::instance(); }
+SettingsStore& Harness::settings() const {
+    return SettingsStore::instance();
+}
 
 const std::vector<std::string>& Harness::soundLog() const {
     static const std::vector<std::string> none;
@@ -87,19 +93,30 @@ void Harness::run(Scene* scene) {
 }
 
 void Harness::stepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) director().mainLoop();
+    for (int i = 0; i < frames; ++i)
+        director().mainLoop();
 }
 
 int Harness::framesFor(double seconds) {
     return static_cast<int>(framesForSeconds(seconds, director().getAnimationInterval()));
 }
 
-void Harness::stepSeconds(double seconds) { stepFrames(framesFor(seconds)); }
+void Harness::stepSeconds(double seconds) {
+    stepFrames(framesFor(seconds));
+}
 
-void Harness::touchDown(Vec2 p, int id) { events().dispatchTouch(TouchPhase::Began, id, p); }
-void Harness::touchMove(Vec2 p, int id) { events().dispatchTouch(TouchPhase::Moved, id, p); }
-void Harness::touchUp(Vec2 p, int id) { events().dispatchTouch(TouchPhase::Ended, id, p); }
-void Harness::touchCancel(Vec2 p, int id) { events().dispatchTouch(TouchPhase::Cancelled, id, p); }
+void Harness::touchDown(Vec2 p, int id) {
+    events().dispatchTouch(TouchPhase::Began, id, p);
+}
+void Harness::touchMove(Vec2 p, int id) {
+    events().dispatchTouch(TouchPhase::Moved, id, p);
+}
+void Harness::touchUp(Vec2 p, int id) {
+    events().dispatchTouch(TouchPhase::Ended, id, p);
+}
+void Harness::touchCancel(Vec2 p, int id) {
+    events().dispatchTouch(TouchPhase::Cancelled, id, p);
+}
 
 void Harness::tap(Vec2 p) {
     touchDown(p);

@@ -62,9 +62,9 @@ void run(Mix& mix, const Command& c) {
         // The recording back end numbers every effect it is given from 1, as the log's ids do.
         const unsigned logged = ++mix.loggedIds;
         if (c.silent) return;
-        const unsigned id = mix.player->playEffect(c.args.at(0), option(c.args, "loop") == "1", 1,
-                                                   std::stof(option(c.args, "pan")),
-                                                   std::stof(option(c.args, "gain")));
+        const unsigned id =
+            mix.player->playEffect(c.args.at(0), option(c.args, "loop") == "1", 1,
+                                   std::stof(option(c.args, "pan")), std::stof(option(c.args, "gain")));
         if (id) mix.ids[logged] = id;
     } else if (c.name == "pauseEffect" || c.name == "resumeEffect" || c.name == "stopEffect") {
         const auto it = mix.ids.find(static_cast<unsigned>(std::stoul(c.args.at(0))));
@@ -126,7 +126,9 @@ bool readLog(const std::string& path, Mix& mix) {
     return true;
 }
 
-bool isMusic(const Command& c) { return c.name.find("BackgroundMusic") != std::string::npos; }
+bool isMusic(const Command& c) {
+    return c.name.find("BackgroundMusic") != std::string::npos;
+}
 
 // A stem: the music alone, or only the effects whose files (asset paths) are listed.
 void keepOnly(Mix& mix, const std::set<std::string>* effects, const std::string& root) {
@@ -173,7 +175,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() != 3 && !(args.size() == 4 && args[3] == "--music-only") &&
         !(args.size() == 5 && args[3] == "--effects-only")) {
-        std::fprintf(stderr, "usage: sound-mix ASSET_ROOT SOUND_LOG OUT.wav [--music-only | --effects-only LIST]\n");
+        std::fprintf(stderr,
+                     "usage: sound-mix ASSET_ROOT SOUND_LOG OUT.wav [--music-only | --effects-only LIST]\n");
         return 2;
     }
     std::set<std::string> effects;
@@ -188,7 +191,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     tg::FileUtils::instance().setDefaultRoot(args[0]);
-    for (const char* folder : design::kSearchFolders) tg::FileUtils::instance().addSearchPath(folder);
+    for (const char* folder : design::kSearchFolders)
+        tg::FileUtils::instance().addSearchPath(folder);
     if (args.size() > 3) keepOnly(mix, args.size() == 5 ? &effects : nullptr, args[0]);
 
     // The disk driver writes what it is given to a file, as fast as it is asked for.
@@ -215,6 +219,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sound-mix: cannot write %s\n", args[2].c_str());
         return 1;
     }
-    std::printf("sound-mix: %.1f s mixed into %s\n", static_cast<double>(mix.frames) / mix.rate, args[2].c_str());
+    std::printf("sound-mix: %.1f s mixed into %s\n", static_cast<double>(mix.frames) / mix.rate,
+                args[2].c_str());
     return 0;
 }

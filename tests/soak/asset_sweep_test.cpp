@@ -122,7 +122,7 @@ std::vector<Stretch> stretches() {
 
 // Draws nothing; a kept frame (the photo's capture) is a blank picture of the frame's size.
 class BlankRenderer : public tg::Renderer {
-  public:
+public:
     void beginFrame() override {}
     void drawQuad(const tg::Texture*, const tg::Quad&) override {}
     void endFrame() override { kept_ = keep_, keep_ = false; }
@@ -135,7 +135,7 @@ class BlankRenderer : public tg::Renderer {
         return true;
     }
 
-  private:
+private:
     bool keep_ = false, kept_ = false;
 };
 
@@ -177,13 +177,14 @@ std::string damaged(const std::string& original, Damage damage, std::uint32_t se
     }
     std::mt19937 random(seed);
     std::string bytes(std::max<std::size_t>(original.size(), 1), '\0');
-    for (char& c : bytes) c = static_cast<char>(random() & 0xff);
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xff);
     return bytes;
 }
 
 // Watches every folder of the tree for files being opened.
 class OpenWatch {
-  public:
+public:
     explicit OpenWatch(const fs::path& tree) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
         watch(tree);
         for (const auto& entry : fs::recursive_directory_iterator(tree))
@@ -208,7 +209,7 @@ class OpenWatch {
         return out;
     }
 
-  private:
+private:
     void watch(const fs::path& folder) {
         const int wd = inotify_add_watch(fd_, folder.c_str(), IN_OPEN);
         if (wd >= 0) folders_[wd] = folder;
@@ -232,10 +233,11 @@ int play(const fs::path& tree, const fs::path& data, std::size_t through,
         tg::AudioPlayer::install(std::move(mixer));
         return std::string();
     });
-    tg::ScenarioCommands::instance().add("sweep-stretch", "sweep-stretch N", [&](const std::vector<std::string>& a) {
-        if (mark && !a.empty()) mark(std::stoul(a[0]));
-        return std::string();
-    });
+    tg::ScenarioCommands::instance().add("sweep-stretch", "sweep-stretch N",
+                                         [&](const std::vector<std::string>& a) {
+                                             if (mark && !a.empty()) mark(std::stoul(a[0]));
+                                             return std::string();
+                                         });
     const std::vector<Stretch> all = stretches();
     std::string script = "sweep-setup\n";
     for (std::size_t i = 0; i <= through && i < all.size(); ++i)
@@ -268,7 +270,7 @@ template <class Body> int inChild(Body body) {
 }
 
 class AssetSweep : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "tg-sweep-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -291,13 +293,15 @@ class AssetSweep : public ::testing::Test {
             std::ofstream out(list);
             std::size_t current = 0;
             const int code = play(tree_, work_ / "data-undamaged", stretches().size(), [&](std::size_t next) {
-                for (const std::string& file : watch.opened()) out << current << ' ' << file << '\n';
+                for (const std::string& file : watch.opened())
+                    out << current << ' ' << file << '\n';
                 current = next;
             });
             out.flush();
             return code;
         });
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the undamaged playthrough failed: " << status;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the undamaged playthrough failed: " << status;
         std::map<std::string, std::size_t> uses;
         std::ifstream in(list);
         std::size_t stretch = 0;
@@ -321,7 +325,8 @@ class AssetSweep : public ::testing::Test {
             });
             const int code = play(tree_, data, through, {});
             tg::setLogSink({});
-            for (bool s : seen) named = named && s;
+            for (bool s : seen)
+                named = named && s;
             return code | (named ? 0 : kUnnamedBit);
         });
         Outcome outcome;
@@ -332,7 +337,8 @@ class AssetSweep : public ::testing::Test {
         const int code = WEXITSTATUS(status) & ~kUnnamedBit;
         outcome.named = (WEXITSTATUS(status) & kUnnamedBit) == 0;
         outcome.failedStep = code == tg::desktop::kExitFailed;
-        if (code != 0 && code != tg::desktop::kExitFailed) outcome.crash = "exit " + std::to_string(WEXITSTATUS(status));
+        if (code != 0 && code != tg::desktop::kExitFailed)
+            outcome.crash = "exit " + std::to_string(WEXITSTATUS(status));
         return outcome;
     }
 
@@ -365,9 +371,11 @@ TEST_F(AssetSweep, EveryDamagedFileIsNamedAndNeverEndsTheGame) {
                     std::find(sample.begin(), sample.end(), f) == sample.end())
                     ofKind.push_back(f);
             std::shuffle(ofKind.begin(), ofKind.end(), std::mt19937(seed));
-            for (std::size_t i = 0; i < ofKind.size() && i < kSampledPerKind; ++i) sample.push_back(ofKind[i]);
+            for (std::size_t i = 0; i < ofKind.size() && i < kSampledPerKind; ++i)
+                sample.push_back(ofKind[i]);
         }
-        for (const std::string& f : sample) ASSERT_TRUE(uses.count(f)) << f << " is no longer opened by the autoplay";
+        for (const std::string& f : sample)
+            ASSERT_TRUE(uses.count(f)) << f << " is no longer opened by the autoplay";
         files = sample;
     }
     // TG_SWEEP_SHARD=i/n: the i-th of n interleaved parts (for running the long form in parallel).
@@ -377,11 +385,13 @@ TEST_F(AssetSweep, EveryDamagedFileIsNamedAndNeverEndsTheGame) {
         shardIndex = std::stoul(shard.substr(0, slash));
         shardCount = std::max<std::size_t>(std::stoul(shard.substr(slash + 1)), 1);
         std::vector<std::string> part;
-        for (std::size_t i = shardIndex; i < files.size(); i += shardCount) part.push_back(files[i]);
+        for (std::size_t i = shardIndex; i < files.size(); i += shardCount)
+            part.push_back(files[i]);
         files = part;
     }
-    std::printf("sweep: %zu files of %zu the autoplay opens (%zu in the tree it never opens), %zu damages each\n",
-                files.size(), uses.size(), unused.size(), std::size(kDamages));
+    std::printf(
+        "sweep: %zu files of %zu the autoplay opens (%zu in the tree it never opens), %zu damages each\n",
+        files.size(), uses.size(), unused.size(), std::size(kDamages));
 
     Tally tally;
     for (std::size_t n = 0; n < files.size(); ++n) {
@@ -402,8 +412,8 @@ TEST_F(AssetSweep, EveryDamagedFileIsNamedAndNeverEndsTheGame) {
     }
     std::printf("sweep: %zu files x %zu damages = %d runs in %.0f s: crashes %d, named %d, not named %d "
                 "(cut sounds, which still play), runs with a failed step %d\n",
-                files.size(), std::size(kDamages), tally.runs, secondsSince(start), tally.crashes, tally.named,
-                tally.runs - tally.crashes - tally.named, tally.failedSteps);
+                files.size(), std::size(kDamages), tally.runs, secondsSince(start), tally.crashes,
+                tally.named, tally.runs - tally.crashes - tally.named, tally.failedSteps);
 
     // Mixed damage: a tenth of the files at once, half of them cut in half and half swapped in
     // pairs, through the whole autoplay.
@@ -421,7 +431,8 @@ TEST_F(AssetSweep, EveryDamagedFileIsNamedAndNeverEndsTheGame) {
         std::shuffle(chosen.begin(), chosen.end(), random);
         chosen.resize(chosen.size() / 10 & ~std::size_t(1));
         std::map<std::string, std::string> originals;
-        for (const std::string& rel : chosen) originals[rel] = readBytes(tree_ / rel);
+        for (const std::string& rel : chosen)
+            originals[rel] = readBytes(tree_ / rel);
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             if (i < chosen.size() / 2)
                 writeBytes(tree_ / chosen[i], damaged(originals[chosen[i]], Damage::Truncated, 0));
@@ -429,14 +440,17 @@ TEST_F(AssetSweep, EveryDamagedFileIsNamedAndNeverEndsTheGame) {
                 writeBytes(tree_ / chosen[i], originals[chosen[i ^ 1]]); // pairs of the second half
         }
         const Outcome outcome = playDamaged(all.size() - 1, {});
-        mixed.add(outcome, "mixed run " + std::to_string(run + 1) + " (" + std::to_string(chosen.size()) + " files)",
+        mixed.add(outcome,
+                  "mixed run " + std::to_string(run + 1) + " (" + std::to_string(chosen.size()) + " files)",
                   false);
-        for (const auto& [rel, bytes] : originals) writeBytes(tree_ / rel, bytes);
+        for (const auto& [rel, bytes] : originals)
+            writeBytes(tree_ / rel, bytes);
     }
     if (mixedPlayed > 0)
-        std::printf("sweep: %ld whole playthroughs with a tenth of the files damaged at once: crashes %d, runs "
-                    "with a failed step %d\n",
-                    mixedPlayed, mixed.crashes, mixed.failedSteps);
+        std::printf(
+            "sweep: %ld whole playthroughs with a tenth of the files damaged at once: crashes %d, runs "
+            "with a failed step %d\n",
+            mixedPlayed, mixed.crashes, mixed.failedSteps);
     EXPECT_EQ(tally.crashes + mixed.crashes, 0);
 }
 

@@ -73,7 +73,8 @@ TEST(SoakTest, DISABLED_AutoplayPlaythroughsKeepTheirMemory) {
         ::malloc_trim(0);
         rss.push_back(residentKb());
         std::printf("soak: run %ld exit %d, %.1f s, resident %ld kB\n", run + 1, exitCode,
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), rss.back());
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                    rss.back());
         std::fflush(stdout);
         EXPECT_EQ(exitCode, tg::desktop::kExitOk) << "run " << run + 1 << ":\n" << out.str();
     }
@@ -85,6 +86,6 @@ TEST(SoakTest, DISABLED_AutoplayPlaythroughsKeepTheirMemory) {
     // block, so the resident figure says nothing there; that build checks for leaks at exit.
     GTEST_SKIP() << "the resident memory is checked without the sanitizers";
 #endif
-    EXPECT_LE(rss.back() - rss.front(), 2048) << "resident kB after the first run " << rss.front() << ", after the last "
-                                               << rss.back();
+    EXPECT_LE(rss.back() - rss.front(), 2048)
+        << "resident kB after the first run " << rss.front() << ", after the last " << rss.back();
 }

@@ -13,18 +13,31 @@ std::string number(float value) {
 }
 } // namespace
 
-unsigned RecordingAudioPlayer::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+unsigned RecordingAudioPlayer::playEffect(const std::string& file, bool loop, float pitch, float pan,
+                                          float gain) {
     log_.push_back("playEffect " + file + " loop=" + (loop ? "1" : "0") + " pitch=" + number(pitch) +
                    " pan=" + number(pan) + " gain=" + number(gain));
     return NullAudioPlayer::playEffect(file, loop, pitch, pan, gain);
 }
 
-void RecordingAudioPlayer::pauseEffect(unsigned id) { log_.push_back("pauseEffect " + std::to_string(id)); }
-void RecordingAudioPlayer::resumeEffect(unsigned id) { log_.push_back("resumeEffect " + std::to_string(id)); }
-void RecordingAudioPlayer::stopEffect(unsigned id) { log_.push_back("stopEffect " + std::to_string(id)); }
-void RecordingAudioPlayer::stopAllEffects() { log_.push_back("stopAllEffects"); }
-void RecordingAudioPlayer::pauseAll() { log_.push_back("pauseAll"); }
-void RecordingAudioPlayer::resumeAll() { log_.push_back("resumeAll"); }
+void RecordingAudioPlayer::pauseEffect(unsigned id) {
+    log_.push_back("pauseEffect " + std::to_string(id));
+}
+void RecordingAudioPlayer::resumeEffect(unsigned id) {
+    log_.push_back("resumeEffect " + std::to_string(id));
+}
+void RecordingAudioPlayer::stopEffect(unsigned id) {
+    log_.push_back("stopEffect " + std::to_string(id));
+}
+void RecordingAudioPlayer::stopAllEffects() {
+    log_.push_back("stopAllEffects");
+}
+void RecordingAudioPlayer::pauseAll() {
+    log_.push_back("pauseAll");
+}
+void RecordingAudioPlayer::resumeAll() {
+    log_.push_back("resumeAll");
+}
 
 void RecordingAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
     log_.push_back("playBackgroundMusic " + file + " loop=" + (loop ? "1" : "0"));

@@ -18,7 +18,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace tg {
 
 class SdlAudioPlayer : public AudioPlayer {
-  public:
+public:
     // Opens the default audio device; nullptr (with the reason logged) when none opens.
     static std::unique_ptr<SdlAudioPlayer> open();
     ~SdlAudioPlayer() override;
@@ -46,7 +46,7 @@ class SdlAudioPlayer : public AudioPlayer {
     bool isEffectPlaying(unsigned id) const;
     bool isEffectPaused(unsigned id) const;
 
-  private:
+private:
     SdlAudioPlayer() = default;
     // The mixer channel that plays id, or -1.
     int channelOf(unsigned id) const;

@@ -269,7 +269,8 @@ SdlUpload* SdlRenderer::resolve(const Texture* texture) {
     std::vector<Uint32> converted; // only while uploading: pictures are uploaded as a scene is built
     if (t && format != SDL_PIXELFORMAT_RGBA32) {
         converted.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels, w * 4, format, converted.data(), w * 4) != 0) {
+        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels, w * 4, format, converted.data(), w * 4) !=
+            0) {
             SDL_DestroyTexture(t);
             t = nullptr;
         }
@@ -503,9 +504,10 @@ bool SdlRenderer::drawOwn(const Pending& p) {
         const SDL_FPoint uv0 = p.v[0].tex_coord, uv1 = p.v[1].tex_coord, uv2 = p.v[2].tex_coord;
         const float su = (uv1.x - uv0.x) * w, sv = (uv0.y - uv2.y) * h; // texels across, down
         const float ox = p.v[1].position.x - p.v[0].position.x, oy = p.v[0].position.y - p.v[2].position.y;
-        const bool acrossOneForOne = std::abs(su - ox) <= 0.001f && static_cast<float>(dst.w) == std::round(su);
-        const bool unscaled = acrossOneForOne && std::abs(sv - oy) <= 0.001f &&
-                              static_cast<float>(dst.h) == std::round(sv);
+        const bool acrossOneForOne =
+            std::abs(su - ox) <= 0.001f && static_cast<float>(dst.w) == std::round(su);
+        const bool unscaled =
+            acrossOneForOne && std::abs(sv - oy) <= 0.001f && static_cast<float>(dst.h) == std::round(sv);
         // Squeezed upright, as a banner squeezes a level's layer: one for one across, the
         // nearest texel row down.
         const bool squeezed = acrossOneForOne && !unscaled && sv > oy && dst.h > 0;

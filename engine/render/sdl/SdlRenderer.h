@@ -125,7 +125,7 @@ private:
     static int watchEvents(void* self, SDL_Event* event);
 
     SDL_Renderer* renderer_;
-    SDL_Surface* surface_ = nullptr; // owned, headless and presenting only
+    SDL_Surface* surface_ = nullptr;             // owned, headless and presenting only
     std::unique_ptr<WindowPresenter> presenter_; // presenting only
     std::shared_ptr<Device> device_;
     std::atomic<bool> lost_{false};

@@ -19,7 +19,8 @@ bool copyRows(const SDL_Surface* from, SDL_Surface* to) {
     const std::size_t bytes = static_cast<std::size_t>(from->w) * 4;
     for (int y = 0; y < from->h; ++y)
         std::memcpy(static_cast<std::uint8_t*>(to->pixels) + static_cast<std::ptrdiff_t>(y) * to->pitch,
-                    static_cast<const std::uint8_t*>(from->pixels) + static_cast<std::ptrdiff_t>(y) * from->pitch,
+                    static_cast<const std::uint8_t*>(from->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * from->pitch,
                     bytes);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItem.h"
 #include "tests/game/GameHarness.h"
+#include "tests/harness/Environment.h"
 
 #include <gtest/gtest.h>
 
@@ -53,14 +54,6 @@ void onFatalSignal(int sig) {
     printCurrent();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
-}
-
-long envNumber(const char* name, long fallback) {
-    const char* text = std::getenv(name);
-    if (!text || !*text) return fallback;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    return (end && *end == '\0' && value >= 0) ? value : fallback;
 }
 
 std::string className(const Node& node) {

@@ -23,6 +23,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "platform/desktop/GameAutoplay.h"
 #include "platform/desktop/Host.h"
+#include "tests/harness/Environment.h"
 
 #include <gtest/gtest.h>
 
@@ -138,14 +139,6 @@ public:
 private:
     bool keep_ = false, kept_ = false;
 };
-
-long envNumber(const char* name, long fallback) {
-    const char* text = std::getenv(name);
-    if (!text || !*text) return fallback;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    return (end && *end == '\0' && value >= 0) ? value : fallback;
-}
 
 std::string envText(const char* name) {
     const char* text = std::getenv(name);
@@ -361,7 +354,7 @@ TEST_F(AssetSweep, EveryDamagedFileIsNamedAndNeverEndsTheGame) {
     }
     std::sort(files.begin(), files.end());
     const bool everything = envText("TG_SWEEP_FILES") == "all";
-    const auto seed = static_cast<std::uint32_t>(envNumber("TG_SWEEP_SEED", 20261226));
+    const auto seed = static_cast<std::uint32_t>(tg::envNumber("TG_SWEEP_SEED", 20261226));
     if (!everything) {
         std::vector<std::string> sample(std::begin(kAlwaysSwept), std::end(kAlwaysSwept));
         for (const char* kind : {".csb", ".plist", ".png", ".mp3"}) {
@@ -417,7 +410,7 @@ TEST_F(AssetSweep, EveryDamagedFileIsNamedAndNeverEndsTheGame) {
 
     // Mixed damage: a tenth of the files at once, half of them cut in half and half swapped in
     // pairs, through the whole autoplay.
-    const long mixedRuns = envNumber("TG_SWEEP_MIXED", everything ? 20 : kSampledMixed);
+    const long mixedRuns = tg::envNumber("TG_SWEEP_MIXED", everything ? 20 : kSampledMixed);
     Tally mixed;
     std::vector<std::string> pool;
     for (const auto& [rel, stretch] : uses)

@@ -11,9 +11,11 @@
 namespace {
 
 // True when the page has a receiver (Module.twirlBridge.receive) and it took the text.
+// JavaScript inside, which the formatter would break:
+// clang-format off
 EM_JS(int, tg_bridge_deliver, (const char* envelope), {
     const bridge = Module["twirlBridge"];
-    if (!bridge || typeof bridge.receive != = "function") return 0;
+    if (!bridge || typeof bridge.receive !== "function") return 0;
     try {
         bridge.receive(UTF8ToString(envelope));
         return 1;
@@ -22,6 +24,7 @@ EM_JS(int, tg_bridge_deliver, (const char* envelope), {
         return 0;
     }
 });
+// clang-format on
 
 } // namespace
 

@@ -33,14 +33,15 @@ namespace {
 constexpr double kScenarioSliceMs = 50;
 
 // Suspends until the browser's next frame callback; answers its time (ms).
-EM_ASYNC_JS(double, tg_web_next_frame, (),
-            { return await new Promise(resolve = > requestAnimationFrame(resolve)); });
+// JavaScript inside, which the formatter would break:
+// clang-format off
+EM_ASYNC_JS(double, tg_web_next_frame, (), { return await new Promise(resolve => requestAnimationFrame(resolve)); });
 // Suspends until the browser has run its pending tasks (a message to ourselves: no timer clamp,
 // no wait for the display); answers the time (ms).
 EM_ASYNC_JS(double, tg_web_yield, (), {
-    return await new Promise(resolve = > {
+    return await new Promise(resolve => {
         const channel = new MessageChannel();
-        channel.port1.onmessage = () = > resolve(performance.now());
+        channel.port1.onmessage = () => resolve(performance.now());
         channel.port2.postMessage(0);
     });
 });
@@ -54,8 +55,7 @@ EM_JS(char*, tg_web_wanted_languages, (), {
     return copy;
 });
 // Suspends while the page fetches one folder of the asset tree into /assets (a language's).
-EM_ASYNC_JS(void, tg_web_load_folder, (const char* folder),
-            { await Module["twirlPage"].loadFolder(UTF8ToString(folder)); });
+EM_ASYNC_JS(void, tg_web_load_folder, (const char* folder), { await Module["twirlPage"].loadFolder(UTF8ToString(folder)); });
 
 // The page's side of things the host does (platform/web/page/twirlgala.js).
 EM_JS(int, tg_web_canvas_width, (), { return Module["twirlPage"].box().width; });
@@ -64,6 +64,7 @@ EM_JS(void, tg_web_settings_written, (), { Module["twirlPage"].settingsWritten()
 EM_JS(void, tg_web_first_frame, (), { Module["twirlPage"].firstFrame(); });
 EM_JS(void, tg_web_toggle_fullscreen, (), { Module["twirlPage"].toggleFullscreen(); });
 EM_JS(void, tg_web_open_link, (const char* url), { Module["twirlPage"].openLink(UTF8ToString(url)); });
+// clang-format on
 
 // Links leave the game through the page, behind its parental gate.
 class PageUrlOpener : public UrlOpener {

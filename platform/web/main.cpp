@@ -14,6 +14,8 @@
 namespace {
 
 // The scenario the page asks for: "autoplay" (the built-in one), a script's text, or "".
+// JavaScript inside, which the formatter would break:
+// clang-format off
 EM_JS(char*, tg_web_scenario, (), {
     const text = Module["twirlPage"].scenario();
     const size = lengthBytesUTF8(text) + 1;
@@ -23,6 +25,7 @@ EM_JS(char*, tg_web_scenario, (), {
 });
 EM_JS(void, tg_web_unsupported, (), { Module["twirlPage"].unsupported("webgl"); });
 EM_JS(void, tg_web_scenario_done, (int ok), { Module["twirlPage"].scenarioDone(!!ok); });
+// clang-format on
 
 } // namespace
 

@@ -518,7 +518,9 @@ void Host::iterate() {
     // them, and the scene a touch builds, is part of it.
     const auto start = framesRun_ ? lastFrameEnd_ : std::chrono::steady_clock::now();
     const double startCpu = framesRun_ ? lastFrameEndCpu_ : threadCpuSeconds();
-    const long startFaults = framesRun_ ? lastFrameEndFaults_ : minorFaults();
+    const long startFaults = options_.frameTimes.empty() ? 0
+                             : framesRun_                ? lastFrameEndFaults_
+                                                         : minorFaults();
     // In real time as many steps as the clock asks, only the last one drawn; else exactly one.
     const std::int64_t limit = frameLimit();
     const std::int64_t left =
@@ -557,7 +559,8 @@ void Host::iterate() {
     if (!options_.headless && !done_) pace();
     lastFrameEnd_ = std::chrono::steady_clock::now();
     lastFrameEndCpu_ = threadCpuSeconds();
-    lastFrameEndFaults_ = minorFaults();
+    // Page faults are counted only for --frame-times: a system call a frame nothing else needs.
+    if (!options_.frameTimes.empty()) lastFrameEndFaults_ = minorFaults();
 }
 
 double Host::secondsNow() {

@@ -108,7 +108,7 @@ def exit_menu(tree):
     c = P.Canvas(w + 30, h + 30)
     ctx = c.ctx
     U.panel(ctx, 15, 12, w, h, "#fff7fb", "#ff8fc8", radius=40, rim_w=12)
-    P.text(ctx, "We will miss you!", 15 + w / 2, 188, 26, "#b0509a", bold=False,
+    P.text(ctx, "We will miss you!", 15 + w / 2, 188, 26, "#b0509a", bold=False, face=P.READING,
            box=(45, 150, w - 60, 54))  # above the hearts
     for i, col in enumerate(("#ff6fae", "#ffc940", "#9b6bff")):
         P.shape(ctx, P.heart(15 + w / 2 - 40 + i * 40, 218, 12), col, lw=1.8, shade=0.1, highlight=0.3)

@@ -549,8 +549,10 @@ def _ink_outside(ctx, look, lines, box):
 
 
 def _too_small(s, size, box):
-    return ValueError("%r does not fit its box %s at %.0f%% of %.0f px: shorten it in languages/%s.py"
-                      % (s, _describe(box), SMALLEST_FIT * 100, size, lang.current().replace("-", "_")))
+    code = lang.current()
+    fix = "give it a larger box" if code == lang.ENGLISH else "shorten it in languages/%s.py" % code.replace("-", "_")
+    return ValueError("%r does not fit its box %s at %.0f%% of %.0f px: %s"
+                      % (s, _describe(box), SMALLEST_FIT * 100, size, fix))
 
 
 def _describe(box):

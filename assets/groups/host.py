@@ -8,9 +8,10 @@ gate.png       the grown-ups' question card before a link leaves the game, drawn
                the centre; the host writes the question with digit0..9.png, times.png and equals.png on its
                line (y 420) and lays out the keypad of key.png (rows at y 300 and 200, columns
                100 apart from x 280) and cancel.png at (480, 95)
-The texts are English; they are the pictures' own words.
+photoSaved.txt the words of the desktop's notification of a saved photo (PhotoNotice.cpp): its
+               title, then its text, where the host puts in {file} and {folder}
 """
-from kit import paint as P, ui as U
+from kit import lang, paint as P, ui as U
 from kit.buttons import COLORS, draw_icon, pill_button
 
 W, H = 960, 640
@@ -21,6 +22,7 @@ VIDEO_TEXT = ("A stand-in for the short video a phone would play here. Nothing i
               "sent to anyone. When the bar is full, tap Done for the reward.")
 GATE_TITLE = "Ask a grown-up"
 GATE_TEXT = "This link leaves the game. To go on, tap the answer:"
+PHOTO_SAVED = ["Photo saved", "{file} is in {folder}"]
 
 
 def _banner(tree):
@@ -89,6 +91,7 @@ def _gate(tree):
 
 
 def build(tree):
+    lang.words_file(tree, "host/photoSaved.txt", PHOTO_SAVED)
     _banner(tree)
     _video(tree)
     _gate(tree)

@@ -139,4 +139,7 @@ LINES = {
     "Yes": "Да",
     "No": "Нет",
     "My Twirl Gala look!": "Мой образ Twirl Gala!",
+    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Photo saved": "Фото сохранено",
+    "{file} is in {folder}": "{file} — в папке {folder}",
 }

@@ -64,8 +64,8 @@ bool hasDisplay() {
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
 }
 // The whole script file into text; "" when read, else why not. Only a regular file is read (a
-// folder or a device such as /dev/zero is refused before it is opened), and at most
-// kMaxScriptBytes of it.
+// folder or a device such as /dev/zero is refused before it is opened; a link is judged by what
+// it leads to, so a linked script plays), and at most kMaxScriptBytes of it.
 std::string readScript(const std::string& path, std::string& text) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);

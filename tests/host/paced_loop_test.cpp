@@ -116,20 +116,32 @@ TEST_F(PacedLoopTest, ALongStallCostsAtMostHalfASecondOfGameTime) {
     }
 }
 
-// Scripts and headless runs take one step a loop whatever the clock does; in a window a late
-// loop plays on from where it is, without racing.
-TEST_F(PacedLoopTest, OneStepAFrameIgnoresStalls) {
-    for (const auto pacing : {PacedLoop::Pacing::OneStepAFrame, PacedLoop::Pacing::Unpaced}) {
-        PacedLoop loop(clock_, pacing, kStep);
+// Scripts and headless runs take one step a loop whatever the clock does. In a window each loop
+// waits for its deadline; a loop that comes more than a step late starts the deadlines afresh
+// instead of racing through the ones it missed.
+TEST_F(PacedLoopTest, OneStepAFramePlaysOnAfterAStall) {
+    const struct {
+        PacedLoop::Pacing pacing;
+        std::vector<double> waits; // after a loop in time, a loop 5 s late, a loop in time
+    } cases[] = {
+        {PacedLoop::Pacing::OneStepAFrame, {kStep, 0, kStep}},
+        {PacedLoop::Pacing::Unpaced, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        PacedLoop loop(clock_, c.pacing, kStep);
         loop.start();
         frames_.shown.clear();
+        std::vector<double> waits;
         for (const double stall : {0.0, 5.0, 0.0}) {
-            clock_.time += stall;
             EXPECT_EQ(loop.runDueSteps(), 1);
+            clock_.time += stall;
             const double at = clock_.time;
             loop.waitForNextStep();
-            EXPECT_LE(clock_.time - at, pacing == PacedLoop::Pacing::Unpaced ? 0 : kStep + 1e-9);
+            waits.push_back(clock_.time - at);
         }
+        ASSERT_EQ(waits.size(), c.waits.size());
+        for (std::size_t i = 0; i < waits.size(); ++i)
+            EXPECT_NEAR(waits[i], c.waits[i], 1e-9) << "loop " << i;
         EXPECT_EQ(frames_.shown.size(), 3u);
     }
 }

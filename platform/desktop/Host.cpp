@@ -52,17 +52,18 @@ bool isSet(const char* variable) {
     return value && *value;
 }
 
-// SDL falls back to an invisible off-screen "display" when there is none; a window there
-// would be a window nobody sees. A video driver named by hand is taken at its word.
 HostInput inputOf(HostInput::Type type) {
     HostInput input;
     input.type = type;
     return input;
 }
 
+// SDL falls back to an invisible off-screen "display" when there is none; a window there
+// would be a window nobody sees. A video driver named by hand is taken at its word.
 bool hasDisplay() {
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
 }
+
 // The whole script file into text; "" when read, else why not. Only a regular file is read (a
 // folder or a device such as /dev/zero is refused before it is opened; a link is judged by what
 // it leads to, so a linked script plays), and at most kMaxScriptBytes of it.

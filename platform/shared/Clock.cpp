@@ -12,7 +12,9 @@ double SdlClock::now() {
 }
 
 void SdlClock::sleep(double seconds) {
-    if (seconds > 0) SDL_Delay(static_cast<Uint32>(std::ceil(seconds * 1000)));
+    // Whole milliseconds, rounded up so a step is due when the sleep ends; the slack keeps a
+    // whole number asked (60 ms as 0.06 s) that number.
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(std::ceil(seconds * 1000 - 1e-6)));
 }
 
 } // namespace tg::host

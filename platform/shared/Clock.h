@@ -9,7 +9,7 @@ public:
     virtual ~Clock() = default;
     // Seconds from a fixed origin of the clock's own; never goes back.
     virtual double now() = 0;
-    // Waits about this many seconds (at least a millisecond's worth is asked of the system).
+    // Waits at least this many seconds (nothing for 0 or less).
     virtual void sleep(double seconds) = 0;
 };
 

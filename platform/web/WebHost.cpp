@@ -204,7 +204,7 @@ void WebHost::handle(const HostInput& input) {
     }
 }
 
-void WebHost::framesDrawn() {
+void WebHost::tellPageOfFirstFrame() {
     if (!firstFrameShown_ && loop_->stepsRun() > 0) {
         firstFrameShown_ = true;
         tg_web_first_frame();
@@ -214,7 +214,7 @@ void WebHost::framesDrawn() {
 bool WebHost::stepFrame() {
     handleEvents();
     loop_->runSteps(1);
-    framesDrawn();
+    tellPageOfFirstFrame();
     const double now = emscripten_get_now();
     if (now - lastYield_ >= kScenarioSliceMs) lastYield_ = tg_web_yield();
     return true;
@@ -253,7 +253,7 @@ void WebHost::play() {
             loop_->resume();
         } else {
             loop_->runDueSteps();
-            framesDrawn();
+            tellPageOfFirstFrame();
         }
         tg_web_next_frame();
     }

@@ -63,8 +63,8 @@ private:
     void chooseLanguage();
     void handleEvents();
     void handle(const host::HostInput& input);
-    // After each loop that ran steps: the page hears of the first drawn frame.
-    void framesDrawn();
+    // After a loop: the page hears of the first drawn frame, once.
+    void tellPageOfFirstFrame();
 
     Application* app_ = nullptr;
     host::InputMapper input_;

@@ -10,7 +10,8 @@ languages/<code>/ under the same name (the game searches there first). Besides t
 leaves these next to STAMP: the stamp itself, a depfile listing every source module the group
 imported (so the build reruns the group when any of them changes), a manifest of the files written
 (so files the group no longer makes are removed) and, for a group that makes sounds, the loudness
-kind of each, in every language (GROUP.sounds: "kind path" lines, read by the mix test).
+kind of each, in every language (GROUP.sounds: "kind path" lines, read by the mix test). Its
+line in the build log ends with the smallest share of its size a text was drawn at, per language.
 """
 import argparse
 import filecmp

@@ -427,6 +427,9 @@ SMALLEST_FIT = 0.6
 _FIT_STEP = 0.97
 
 
+_DISPLAY_READS = {}  # language code -> whether the display face has all its letters
+
+
 def _display_reads(code):
     """Whether the display face has every letter the language's table writes."""
     if code not in _DISPLAY_READS:
@@ -437,9 +440,6 @@ def _display_reads(code):
         _DISPLAY_READS[code] = all(scaled.text_to_glyphs(0, 0, ch, False)[0].index != 0
                                    for ch in letters if not ch.isspace())
     return _DISPLAY_READS[code]
-
-
-_DISPLAY_READS = {}
 
 
 def _face(face, english, words):

@@ -16,10 +16,17 @@ struct Language {
 inline constexpr Language kLanguages[] = {
     {"en", "English"},
     {"es", "Español"},
+    // After "es", which a Spanish locale of no American region (es_ES, plain "es") falls back to.
+    {"es-419", "Español (Latinoamérica)"},
     {"fr", "Français"},
     {"de", "Deutsch"},
     {"pt-BR", "Português (Brasil)"},
     {"ru", "Русский"},
+    {"it", "Italiano"},
+    {"nl", "Nederlands"},
+    {"pl", "Polski"},
+    {"tr", "Türkçe"},
+    {"id", "Bahasa Indonesia"},
 };
 inline constexpr const char* kEnglish = "en";
 

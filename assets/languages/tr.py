@@ -1,0 +1,150 @@
+"""Turkish: the words of every picture and every spoken line, for a young child.
+
+Keys are the English texts as the groups write them (one line each); the words are said, not
+translated word for word. A spoken line must fit the time the game gives it (its `speech`
+statement in the name tables; tests/assets/speech_fits.py measures it).
+
+The child is addressed with sen; the texts for grown-ups (the privacy text, the video stand-in,
+the grown-ups' question) use siz. The badges' words (drawn in capitals) are written here in
+small letters: the kit sets them in capitals by Turkish rules (i -> İ, ı -> I), so "Yeni!" is
+drawn "YENİ!". An acronym keeps its own capitals (VIP).
+"""
+NAME = "Türkçe"
+VOICE = "tr"
+
+LINES = {
+    # The main menu and the map
+    "Welcome to Twirl Gala!": "Twirl Gala'ya hoş geldin!",
+    "Play!": "Oyna!",
+    "More Fun": "Daha çok oyun",
+    "Loading...": "Yükleniyor...",
+    "Pick a house!": "Bir ev seç!",
+    "Hi! Welcome to Twirl Gala!": "Merhaba! Twirl Gala'ya hoş geldin!",
+    "Tap a house to play!": "Oynamak için bir eve dokun!",
+    "Dress up, spa, make-up, photos, food and a dance show!":
+        "Giysiler, spa, makyaj, fotoğraf, yemek ve dans gösterisi!",
+    "Watch a video to open the stage!": "Sahneyi açmak için bir video izle!",
+    # Praise
+    "Wow!": "Vay canına!",
+    "So pretty!": "Çok güzel!",
+    "Beautiful!": "Harika!",
+    "Gorgeous!": "Şahane!",
+    "Lovely!": "Çok tatlı!",
+    "Amazing!": "İnanılmaz!",
+    "Perfect!": "Mükemmel!",
+    "Stunning!": "Muhteşem!",
+    "Cool!": "Süper!",
+    "Yay!": "Yaşasın!",
+    "Awesome!": "Müthiş!",
+    "I love it!": "Bayıldım!",
+    "Congratulations!": "Tebrikler!",
+    "Level Complete!": "Bölüm tamam!",
+    "You're a Star!": "Sen bir yıldızsın!",
+    # Dress-up
+    "Fitting Room": "Giyinme odası",
+    "Done": "Tamam",
+    "Pick a dress and drag it onto me!": "Bir elbise seç ve üstüme sürükle!",
+    "Now add sparkles!": "Şimdi biraz parıltı ekle!",
+    "Let's dress up!": "Hadi giyinelim!",
+    "Here you go!": "Al bakalım!",
+    "Ta-da!": "Tadaa!",
+    "How do I look?": "Nasıl olmuşum?",
+    # Spa
+    "Hair style": "Saç modeli",
+    "Welcome to the spa! Let's pamper her.": "Spaya hoş geldin! Hadi onu şımartalım.",
+    "Now put on the mask!": "Şimdi maskeyi sür!",
+    "Ooh, that feels so fresh!": "Oh, ne kadar ferah!",
+    "Dry her face with the towel.": "Yüzünü havluyla kurula.",
+    "Now dry her hair!": "Şimdi saçını kurut!",
+    # Make-up: a lens case's two wells, left and right
+    "L": "Sol",
+    "R": "Sağ",
+    "Let's do my make-up! Tap a box, then pick a look!":
+        "Hadi makyajımı yapalım! Bir kutuya dokun, sonra bir stil seç!",
+    "Then take a photo!": "Sonra bir fotoğraf çek!",
+    "Make-up time!": "Makyaj zamanı!",
+    # Photo shoot
+    "SNAP": "Klik",
+    "Pick a backdrop!": "Bir arka plan seç!",
+    "Pick your best photo!": "En güzel fotoğrafını seç!",
+    "ISSUE 4": "Sayı 4",
+    "STYLE STAR!": "Stil yıldızı!",
+    # The cover's two big lines read as one: "Fotoğraf çekimi özel sayısı!"
+    "Photo shoot": "Fotoğraf çekimi",
+    "special!": "özel sayısı!",
+    "10 party looks": "10 parti stili",
+    "Sparkle tips": "Parıltı ipuçları",
+    "NEW!": "Yeni!",
+    "HOT!": "Hit!",
+    "WOW!": "Vay!",
+    "VIP": "VIP",
+    "STAR": "Yıldız",
+    "Welcome to the photo shoot! Pick a backdrop and take three photos!":
+        "Fotoğraf çekimine hoş geldin! Bir arka plan seç ve üç fotoğraf çek!",
+    "Then make a magazine cover!": "Sonra bir dergi kapağı yap!",
+    "Photo shoot time!": "Fotoğraf zamanı!",
+    "Strike a pose!": "Poz ver!",
+    "Lovely! One more!": "Çok tatlı! Bir tane daha!",
+    # Eating
+    "Z": "Z",
+    "Day 1": "1. Gün",
+    "Day 2": "2. Gün",
+    "Day 3": "3. Gün",
+    "DAY": "Gün",
+    "Diet Plan": "Yemek planı",
+    "Chicken": "Tavuk",
+    "Sandwich": "Sandviç",
+    "Orange juice": "Portakal suyu",
+    "Apple": "Elma",
+    "Banana": "Muz",
+    "Grapes": "Üzüm",
+    "Watermelon": "Karpuz",
+    "Carrot": "Havuç",
+    "Cupcake": "Kek",
+    "Let's eat healthy!": "Hadi sağlıklı beslenelim!",
+    "Day one diet plan!": "Birinci günün yemek planı!",
+    "Day two diet plan!": "İkinci günün yemek planı!",
+    "Day three diet plan!": "Üçüncü günün yemek planı!",
+    "Yummy!": "Mmm, nefis!",
+    "Delicious!": "Çok lezzetli!",
+    "So tasty!": "Enfes!",
+    "I feel great!": "Turp gibiyim!",
+    # Stage
+    "Backdrop": "Arka plan",
+    "Garland": "Bayraklar",
+    "Props": "Süsler",
+    "Done!": "Tamam!",
+    "Cheer": "Yaşasın",
+    "Twirl": "Dönüş",
+    "Kick": "Tekme",
+    "Disco": "Disko",
+    "My Routine": "Benim dansım",
+    "Dance-off!": "Dans yarışması!",
+    "Both are stars!": "İkiniz de yıldızsınız!",
+    "Let's decorate the stage!": "Hadi sahneyi süsleyelim!",
+    "Then pick dance moves!": "Sonra dans adımlarını seç!",
+    # Privacy, the exit dialog and the photo frame
+    "Privacy": "Gizlilik",
+    "OK": "Tamam",
+    "Privacy Policy": "Gizlilik",
+    "Twirl Gala asks for no personal details, shows no ads and sends nothing anywhere. It keeps only its settings, your progress and your last photo, in its own folder on this computer (~/.local/share/twirlgala; in a browser, the page's own storage). A photo goes to your Pictures folder only when you tap save.":
+        "Twirl Gala kişisel bilgi istemez, reklam göstermez ve hiçbir yere bir şey göndermez. Yalnızca oyunun ayarlarını, ilerlemenizi ve son fotoğrafınızı bu bilgisayarda kendi klasöründe saklar (~/.local/share/twirlgala; tarayıcıda sayfanın kendi deposunda). Bir fotoğraf, yalnızca kaydet düğmesine dokunduğunuzda Resimler klasörünüze gider.",
+    "Banner stand-in: no advertisement is shown or fetched (--ads simulate)":
+        "Deneme afişi: hiçbir reklam gösterilmez ve indirilmez (--ads simulate)",
+    "Rewarded video": "Ödüllü video",
+    "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
+        "Burada bir telefon kısa bir video oynatırdı. Kimseden bir şey gösterilmez, kimseye bir şey gönderilmez. Çubuk dolunca ödül için Tamam'a dokunun.",
+    "Ask a grown-up": "Bir büyüğüne sor",
+    "This link leaves the game. To go on, tap the answer:":
+        "Bu bağlantı oyundan çıkar. Devam etmek için cevaba dokunun:",
+    "Cancel": "Vazgeç",
+    "Full policy: www.mopsalt.com/privacy": "Tamamını okuyun: www.mopsalt.com/privacy",
+    "More games soon!": "Yakında yeni oyunlar!",
+    "We will miss you!": "Seni özleyeceğiz!",
+    "Do you want to exit?": "Çıkmak istiyor musun?",
+    "Yes": "Evet",
+    "No": "Hayır",
+    "My Twirl Gala look!": "Twirl Gala stilim!",
+    "Photo saved": "Fotoğraf kaydedildi",
+    "{file} is in {folder}": "{file}, {folder} içinde",
+}

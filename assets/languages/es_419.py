@@ -13,7 +13,7 @@ VOICE = "es-419"
 
 LINES = {
     # The main menu and the map
-    "Welcome to Twirl Gala!": "¡Bienvenida a Twirl Gala!",
+    "Welcome to Twirl Gala!": "¡Bienvenida!",  # said over the title, which shows the name
     "Play!": "¡Jugar!",
     "More Fun": "Más juegos",
     "Loading...": "Cargando...",
@@ -103,10 +103,10 @@ LINES = {
     "Day one diet plan!": "¡Las comidas del día uno!",
     "Day two diet plan!": "¡Las comidas del día dos!",
     "Day three diet plan!": "¡Las comidas del día tres!",
-    "Yummy!": "¡Ñam, ñam!",
+    "Yummy!": "¡Ñam!",
     "Delicious!": "¡Delicioso!",
     "So tasty!": "¡Qué rico!",
-    "I feel great!": "¡Me siento genial!",
+    "I feel great!": "¡Estoy genial!",
     # Stage
     "Backdrop": "Fondo",
     "Garland": "Banderines",

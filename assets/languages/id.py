@@ -12,9 +12,9 @@ VOICE = "id"
 
 LINES = {
     # The main menu and the map
-    "Welcome to Twirl Gala!": "Selamat datang di Twirl Gala!",
+    "Welcome to Twirl Gala!": "Selamat datang!",  # said over the title, which shows the name
     "Play!": "Main!",
-    "More Fun": "Permainan lain",
+    "More Fun": "Game lain",
     "Loading...": "Memuat...",
     "Pick a house!": "Pilih rumah!",
     "Hi! Welcome to Twirl Gala!": "Hai! Selamat datang di Twirl Gala!",
@@ -46,7 +46,7 @@ LINES = {
     "Let's dress up!": "Ayo berdandan!",
     "Here you go!": "Ini dia!",
     "Ta-da!": "Tada!",
-    "How do I look?": "Aku cantik, tidak?",
+    "How do I look?": "Aku cantik?",
     # Spa
     "Hair style": "Gaya rambut",
     "Welcome to the spa! Let's pamper her.": "Selamat datang di spa! Ayo manjakan dia.",
@@ -125,7 +125,7 @@ LINES = {
     "OK": "OK",
     "Privacy Policy": "Privasi",
     "Twirl Gala asks for no personal details, shows no ads and sends nothing anywhere. It keeps only its settings, your progress and your last photo, in its own folder on this computer (~/.local/share/twirlgala; in a browser, the page's own storage). A photo goes to your Pictures folder only when you tap save.":
-        "Twirl Gala tidak meminta data pribadi, tidak menampilkan iklan, dan tidak mengirim apa pun ke mana pun. Permainan ini hanya menyimpan pengaturannya, kemajuan bermain, dan foto terakhir di foldernya sendiri di komputer ini (~/.local/share/twirlgala; di browser, di penyimpanan halaman itu). Foto masuk ke folder Gambar Anda hanya saat Anda mengetuk simpan.",
+        "Twirl Gala tidak meminta data pribadi, tidak menampilkan iklan, dan tidak mengirim apa pun ke mana pun. Game ini hanya menyimpan pengaturannya, kemajuan bermain, dan foto terakhir di foldernya sendiri di komputer ini (~/.local/share/twirlgala; di browser, di penyimpanan halaman itu). Foto masuk ke folder Gambar Anda hanya saat Anda mengetuk simpan.",
     "Banner stand-in: no advertisement is shown or fetched (--ads simulate)":
         "Banner pengganti: tidak ada iklan yang ditampilkan atau diunduh (--ads simulate)",
     "Rewarded video": "Video berhadiah",
@@ -133,10 +133,10 @@ LINES = {
         "Di sini, ponsel akan memutar video pendek. Tidak ada yang ditampilkan atau dikirim kepada siapa pun. Jika bilah sudah penuh, silakan ketuk Selesai untuk hadiahnya.",
     "Ask a grown-up": "Tanya orang dewasa",
     "This link leaves the game. To go on, tap the answer:":
-        "Tautan ini keluar dari permainan. Untuk lanjut, silakan ketuk jawabannya:",
+        "Tautan ini keluar dari game. Untuk lanjut, silakan ketuk jawabannya:",
     "Cancel": "Batal",
     "Full policy: www.mopsalt.com/privacy": "Selengkapnya: www.mopsalt.com/privacy",
-    "More games soon!": "Segera ada permainan baru!",
+    "More games soon!": "Segera ada game baru!",
     "We will miss you!": "Kami akan merindukanmu!",
     "Do you want to exit?": "Mau keluar?",
     "Yes": "Ya",

@@ -14,7 +14,7 @@ LINES = {
     # The main menu and the map
     "Welcome to Twirl Gala!": "Welkom bij Twirl Gala!",
     "Play!": "Spelen!",
-    "More Fun": "Meer spelletjes",
+    "More Fun": "Meer spellen",
     "Loading...": "Laden...",
     "Pick a house!": "Kies een huisje!",
     "Hi! Welcome to Twirl Gala!": "Hoi! Welkom bij Twirl Gala!",
@@ -136,7 +136,7 @@ LINES = {
         "Deze link gaat uit het spel. Om verder te gaan, tikt u op het antwoord:",
     "Cancel": "Annuleren",
     "Full policy: www.mopsalt.com/privacy": "Alles lezen: www.mopsalt.com/privacy",
-    "More games soon!": "Binnenkort meer spelletjes!",
+    "More games soon!": "Binnenkort meer spellen!",
     "We will miss you!": "We gaan je missen!",
     "Do you want to exit?": "Wil je stoppen?",
     "Yes": "Ja",

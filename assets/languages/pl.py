@@ -94,7 +94,7 @@ LINES = {
     "Diet Plan": "Jadłospis",
     "Chicken": "Kurczak",
     "Sandwich": "Kanapka",
-    "Orange juice": "Sok pomarańczowy",
+    "Orange juice": "Sok",
     "Apple": "Jabłko",
     "Banana": "Banan",
     "Grapes": "Winogrona",

@@ -14,9 +14,9 @@ VOICE = "tr"
 
 LINES = {
     # The main menu and the map
-    "Welcome to Twirl Gala!": "Twirl Gala'ya hoş geldin!",
+    "Welcome to Twirl Gala!": "Hoş geldin!",  # said over the title, which shows the name
     "Play!": "Oyna!",
-    "More Fun": "Daha çok oyun",
+    "More Fun": "Oyunlar",
     "Loading...": "Yükleniyor...",
     "Pick a house!": "Bir ev seç!",
     "Hi! Welcome to Twirl Gala!": "Merhaba! Twirl Gala'ya hoş geldin!",
@@ -42,7 +42,7 @@ LINES = {
     "You're a Star!": "Sen bir yıldızsın!",
     # Dress-up
     "Fitting Room": "Giyinme odası",
-    "Done": "Tamam",
+    "Done": "Bitti",
     "Pick a dress and drag it onto me!": "Bir elbise seç ve üstüme sürükle!",
     "Now add sparkles!": "Şimdi biraz parıltı ekle!",
     "Let's dress up!": "Hadi giyinelim!",
@@ -105,7 +105,7 @@ LINES = {
     "Day one diet plan!": "Birinci günün yemek planı!",
     "Day two diet plan!": "İkinci günün yemek planı!",
     "Day three diet plan!": "Üçüncü günün yemek planı!",
-    "Yummy!": "Mmm, nefis!",
+    "Yummy!": "Nefis!",
     "Delicious!": "Çok lezzetli!",
     "So tasty!": "Enfes!",
     "I feel great!": "Turp gibiyim!",
@@ -113,7 +113,7 @@ LINES = {
     "Backdrop": "Arka plan",
     "Garland": "Bayraklar",
     "Props": "Süsler",
-    "Done!": "Tamam!",
+    "Done!": "Bitti!",
     "Cheer": "Yaşasın",
     "Twirl": "Dönüş",
     "Kick": "Tekme",
@@ -133,7 +133,7 @@ LINES = {
         "Deneme afişi: hiçbir reklam gösterilmez ve indirilmez (--ads simulate)",
     "Rewarded video": "Ödüllü video",
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
-        "Burada bir telefon kısa bir video oynatırdı. Kimseden bir şey gösterilmez, kimseye bir şey gönderilmez. Çubuk dolunca ödül için Tamam'a dokunun.",
+        "Burada bir telefon kısa bir video oynatırdı. Kimseden bir şey gösterilmez, kimseye bir şey gönderilmez. Çubuk dolunca ödül için Bitti'ye dokunun.",
     "Ask a grown-up": "Bir büyüğüne sor",
     "This link leaves the game. To go on, tap the answer:":
         "Bu bağlantı oyundan çıkar. Devam etmek için cevaba dokunun:",

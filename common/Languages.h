@@ -16,7 +16,6 @@ struct Language {
 inline constexpr Language kLanguages[] = {
     {"en", "English"},
     {"es", "Español"},
-    // After "es", which a Spanish locale of no American region (es_ES, plain "es") falls back to.
     {"es-419", "Español (Latinoamérica)"},
     {"fr", "Français"},
     {"de", "Deutsch"},

@@ -92,7 +92,7 @@ LINES = {
     "Diet Plan": "Plan de comidas",
     "Chicken": "Pollo",
     "Sandwich": "Sándwich",
-    "Orange juice": "Jugo de naranja",
+    "Orange juice": "Jugo",
     "Apple": "Manzana",
     "Banana": "Plátano",
     "Grapes": "Uvas",

@@ -289,6 +289,32 @@ TEST_F(SettingsTest, AWriteFollowsNoPlantedLinkAndKeepsTheFilesPermissions) {
     EXPECT_EQ(store().getInt("adData"), 6);
 }
 
+// The store's temporary files are "settings.json.tmp-" and six letters or digits; the player's
+// own files beside them may begin the same way.
+TEST_F(SettingsTest, TheCleanUpAtStartRemovesOnlyTheStoresOwnTemporaryFiles) {
+    const struct {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {"settings.json.tmp-Xy12Zw", true},
+        {"settings.json.tmp-000000", true},
+        {"settings.json.tmp-notes.txt", false},
+        {"settings.json.tmp-ab.txt", false}, // six characters, but not the store's
+        {"settings.json.tmp-Xy 2Zw", false},
+        {"settings.json.tmp-Xy12Z", false},
+        {"settings.json.tmp-Xy12Zw7", false},
+        {"settings.json.tmp-Xy12Zw.bak", false},
+        {"settings.json.tmpXy12Zw", false},
+        {"settings.json.damaged-1", false},
+        {"other.json.tmp-Xy12Zw", false},
+    };
+    for (const auto& c : cases)
+        writeFile(h.writablePath() + c.name, "the player's");
+    restart();
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(h.writablePath() + c.name), !c.removed) << c.name;
+}
+
 TEST_F(SettingsTest, ValuesAndFilesBeyondTheBoundsAreRefused) {
     const std::string big(SettingsStore::kMaxTextBytes + 1, 'x');
     const std::string largest(SettingsStore::kMaxTextBytes, 'x');

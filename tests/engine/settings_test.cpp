@@ -364,6 +364,28 @@ TEST_F(SettingsTest, ValuesAndFilesBeyondTheBoundsAreRefused) {
     EXPECT_EQ(store().keys().size(), static_cast<std::size_t>(stored) + 1);
 }
 
+// Each bad byte becomes the three bytes of U+FFFD: a text under the bound may grow past it. Were
+// it taken, the next start would find a text beyond the bound and keep the whole file aside.
+TEST_F(SettingsTest, BadUtf8IsRepairedBeforeTheBoundIsApplied) {
+    constexpr std::size_t kFitsRepaired = SettingsStore::kMaxTextBytes / 3;
+    const std::string grows(kFitsRepaired + 1, '\xff'), fits(kFitsRepaired, '\xff');
+    ASSERT_LE(grows.size(), SettingsStore::kMaxTextBytes);
+    store().setInt("adData", 90);
+    LogCapture log;
+    store().setString("grows", grows);
+    store().setString(grows, "a key that grows");
+    store().setString("fits", fits);
+    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_FALSE(store().hasKey("grows"));
+    EXPECT_EQ(store().keys().size(), 2u);
+
+    log.lines.clear();
+    restart();
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+    EXPECT_EQ(store().getInt("adData"), 90);
+    EXPECT_EQ(store().getString("fits").size(), 3 * kFitsRepaired);
+}
+
 TEST_F(SettingsTest, RefusesValuesThatCannotBeWrittenAndLogsAFailingDiskOnce) {
     SettingsStore& s = store();
     LogCapture log;

@@ -663,6 +663,46 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
     }
 }
 
+// A level's layer squeezed for the banner, drawn without a GPU: every pixel row shows the texel
+// row under its centre, and only the rows whose centres the picture covers are drawn, wherever
+// between pixels its edges fall.
+TEST(RenderSqueeze, EachPixelRowShowsTheTexelRowUnderItsCentre) {
+    constexpr int kW = 16, kH = 60, kRows = 40;
+    Harness h;
+    auto r = SdlRenderer::createHeadless(kW, kH);
+    ASSERT_NE(r, nullptr);
+    r->setDesignSize({kW, kH});
+    const auto rowColour = [](int row) {
+        return Color4B{static_cast<std::uint8_t>(row * 6), static_cast<std::uint8_t>(255 - row * 6),
+                       static_cast<std::uint8_t>(row % 2 ? 200 : 40), 255};
+    };
+    const RefPtr<Texture> rows = pictureOf(4, kRows, [&](int, int y) { return rowColour(y); });
+    const struct {
+        float bottom, top; // design units, y up
+    } cases[] = {
+        {10, 40}, {10, 49.5f}, {10.6f, 40.6f}, {10.3f, 45.9f}, {0.5f, 39.2f}, {20.5f, 51},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("from " + std::to_string(c.bottom) + " to " + std::to_string(c.top));
+        r->beginFrame();
+        r->drawQuad(rows.get(), rectQuad(6, c.bottom, 10, c.top, kWhite));
+        r->endFrame();
+        ASSERT_EQ(r->ownLastFrame(), 1) << "drawn by the software path's squeezed copy";
+        const std::vector<Color4B> frame = framePixels(*r);
+        // Output rows count from the top.
+        const float first = kH - c.top, last = kH - c.bottom;
+        for (int y = 0; y < kH; ++y) {
+            const float centre = static_cast<float>(y) + 0.5f;
+            const bool covered = centre >= first && centre < last;
+            const Color4B expected =
+                covered ? rowColour(
+                              static_cast<int>(std::floor((double{centre} - first) * kRows / (last - first))))
+                        : kBlack;
+            EXPECT_EQ(frame[static_cast<std::size_t>(y * kW + 7)], expected) << "row " << y;
+        }
+    }
+}
+
 // The presenting form in a window of SDL's dummy video driver, whose window surface stays in
 // memory: each frame lands there, in the background as on X11, and a resized window is drawn at
 // its new size.

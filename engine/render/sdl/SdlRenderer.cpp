@@ -516,9 +516,20 @@ bool SdlRenderer::drawOwn(const Pending& p) {
             if (unscaled && !p.additive && p.opaque && c.a == 255) return false;
             flush();
             SDL_RenderFlush(renderer_);
-            const int rows = unscaled ? dst.h : static_cast<int>(std::lround(sv));
+            // One for one, the rows SDL's own copy covers; squeezed, as triangles are drawn (on a
+            // GPU too): the rows whose centres the picture covers, wherever its edges fall.
+            SDL_Rect rows = dst;
+            float top = static_cast<float>(dst.y), height = static_cast<float>(dst.h);
+            if (squeezed) {
+                const SDL_FRect box = bounds(p.v);
+                top = box.y, height = box.h;
+                rows.y = static_cast<int>(std::ceil(top - 0.5f));
+                rows.h = static_cast<int>(std::ceil(top + height - 0.5f)) - rows.y;
+            }
             surfaceblend::copy(target, picture, static_cast<int>(std::lround(uv0.x * w)),
-                               static_cast<int>(std::lround(uv2.y * h)), rows, dst, c, p.additive);
+                               static_cast<int>(std::lround(uv2.y * h)),
+                               unscaled ? dst.h : static_cast<int>(std::lround(sv)), rows, top, height, c,
+                               p.additive);
             ++own_;
             return true;
         }

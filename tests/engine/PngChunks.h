@@ -3,6 +3,7 @@
 // damaged or odd in exactly one way; and the CRCs of a damaged file put right, so that what it
 // tests lies past the chunk check.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,6 +43,25 @@ inline std::string header(std::uint32_t width, std::uint32_t height, int bitDept
 }
 
 inline const std::string kEnd = chunk("IEND", "");
+
+// bytes as a zlib stream of stored (uncompressed) blocks: image data needing no compressor.
+inline std::string storedZlib(const std::string& bytes) {
+    std::string out = "\x78\x01";
+    std::size_t at = 0;
+    do {
+        const std::size_t n = std::min<std::size_t>(bytes.size() - at, 65535);
+        const bool last = at + n == bytes.size();
+        out += static_cast<char>(last ? 1 : 0);
+        out += {static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(~n),
+                static_cast<char>(~n >> 8)};
+        out += bytes.substr(at, n);
+        at += n;
+    } while (at < bytes.size());
+    std::uint32_t a = 1, b = 0; // Adler-32
+    for (unsigned char c : bytes)
+        a = (a + c) % 65521, b = (b + a) % 65521;
+    return out + be32(b << 16 | a);
+}
 
 // Rewrites the CRC of every whole chunk after the signature to match its type and data; stops at
 // the first chunk that does not fit in the bytes.

@@ -16,16 +16,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <ostream>
 #include <vector>
 
 using namespace tg;
-
-namespace tg {
-inline std::ostream& operator<<(std::ostream& os, const Color4B& c) {
-    return os << "rgba(" << +c.r << ", " << +c.g << ", " << +c.b << ", " << +c.a << ")";
-}
-} // namespace tg
 
 namespace {
 

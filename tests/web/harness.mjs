@@ -9,7 +9,7 @@ import puppeteer from "puppeteer-core";
 
 export const top = new URL("../../", import.meta.url).pathname;
 export const siteDir = process.env.TG_WEB_SITE || join(top, "build/web");
-export const autoplayDir = join(top, "platform/desktop/autoplay");
+export const autoplayDir = join(top, "platform/shared/autoplay");
 const types = {
   ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json",
   ".webmanifest": "application/manifest+json", ".png": "image/png", ".mp3": "audio/mpeg",

@@ -142,3 +142,30 @@ LINES = {
     "No": "Нет",
     "My Twirl Gala look!": "Мой образ Twirl Gala!",
 }
+
+# The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),
+# addressed formally.
+LISTING = {
+    "Twirl Gala": "Twirl Gala",
+    "Dress-up game": "Игра в переодевание",
+    "Care for two girls, dress them up and take their photos":
+        "Позаботьтесь о двух девочках, нарядите их и сфотографируйте",
+    "dress-up": "переодевание",
+    "makeup": "макияж",
+    "spa": "спа",
+    "fashion": "мода",
+    "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
+        "Сенсорная игра для маленьких детей из шести уровней: две девочки выбирают наряды, отдыхают в спа, пробуют макияж, позируют на фотосессии, три дня соблюдают меню и танцуют на сцене.",
+    "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
+        "Сделана для маленьких рук: большие круглые кнопки, а каждую подсказку девочки произносят вслух. Прежде чем ссылка выведет из игры, взрослый отвечает на вопрос из таблицы умножения.",
+    "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
+        "Игра хранит свои настройки и сохранённые фото только на этом компьютере. Она не показывает рекламу и ничего никуда не отправляет.",
+    "The two girls welcome you on the main menu": "Две девочки встречают вас в главном меню",
+    "Pick a house on the map: six levels to play": "Выберите домик на карте: шесть уровней",
+    "Dress-up: drag a dress onto a girl": "Переодевание: перетащите платье на девочку",
+    "Make-up: lipstick, lenses, lashes and earrings": "Макияж: помада, линзы, ресницы и серьги",
+    "The dance contest on a stage you decorate":
+        "Танцевальный конкурс на сцене, которую украшаете вы",
+    "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
+        "Первый выпуск: шесть уровней, надписи и озвучка на всех языках игры и сохранение фото в папку «Изображения».",
+}

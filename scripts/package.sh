@@ -7,8 +7,8 @@
 # flags (only the game: no tests); with it, DIR, a folder that is built already (the test command's
 # release build), is packaged as it is. OUT (default build/package) receives
 # twirlgala_<version>_<arch>.deb and dpkg-buildpackage's other files; the package's source folder
-# is laid out in OUT/twirlgala-<version>: packaging/debian as its debian/ folder, with the
-# Build-Depends taken from the [play] part of scripts/packages.txt. The missing packages of the
+# is laid out in OUT/twirlgala-<version>: a copy of the project, with packaging/debian as its
+# debian/ folder and the Build-Depends taken from the [play] part of scripts/packages.txt. The missing packages of the
 # [play] and [package] parts are installed first (apt-get; sudo when not root). JOBS caps the
 # parallel build. Exits non-zero when the build fails or lintian reports an error or a warning.
 set -euo pipefail
@@ -48,15 +48,22 @@ elif [[ ! -f "$build/CMakeCache.txt" ]]; then
   exit 2
 fi
 
+# The package's source folder: the project's files (those git tracks or would, when it is a git
+# checkout), with packaging/debian as its debian/ folder.
 stage=$out/twirlgala-$version
 rm -rf "$stage" "$out"/twirlgala_"$version"_* "$out"/twirlgala-dbgsym_"$version"_*
 mkdir -p "$stage"
+if git -C "$top" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$top" ls-files -z --cached --others --exclude-standard |
+    tar -C "$top" --null --files-from=- --ignore-failed-read -cf - | tar -C "$stage" -xf -
+else
+  tar -C "$top" --exclude=./build --exclude=./.git -cf - . | tar -C "$stage" -xf -
+fi
 cp -r "$top/packaging/debian" "$stage/debian"
 build_depends=$(awk '/^\[/ { part = $0; next } part == "[play]" && NF && !/^#/ && $1 != "build-essential" { print $1 }' \
   "$here/packages.txt" | paste -sd, - | sed 's/,/, /g')
 sed -i "s/@BUILD_DEPENDS@/$build_depends/" "$stage/debian/control"
-printf 'TG_SOURCE_DIR := %s\nTG_BUILD_DIR := %s\nTG_PREBUILT := %s\n' "$top" "$build" "$prebuilt" \
-  > "$stage/debian/paths.mk"
+printf 'TG_BUILD_DIR := %s\nTG_PREBUILT := %s\n' "$build" "$prebuilt" > "$stage/debian/paths.mk"
 
 export DEB_BUILD_OPTIONS="parallel=${JOBS:-$(nproc)} ${DEB_BUILD_OPTIONS:-}"
 # A folder built elsewhere has no debugging symbols of Debian's flags to keep apart.

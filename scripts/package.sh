@@ -8,9 +8,9 @@
 # release build), is packaged as it is. OUT (default build/package) receives
 # twirlgala_<version>_<arch>.deb and dpkg-buildpackage's other files; the package's source folder
 # is laid out in OUT/twirlgala-<version>: a copy of the project, with packaging/debian as its
-# debian/ folder and the Build-Depends taken from the [play] part of scripts/packages.txt. The missing packages of the
-# [play] and [package] parts are installed first (apt-get; sudo when not root). JOBS caps the
-# parallel build. Exits non-zero when the build fails or lintian reports an error or a warning.
+# debian/ folder and the Build-Depends taken from the [play] part of scripts/packages.txt. The
+# missing packages of the [play] and [package] parts are installed first (apt-get; sudo when not
+# root). JOBS caps the parallel build. Exits non-zero when the build fails or lintian reports an error or a warning.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(dirname "$here")

@@ -139,6 +139,9 @@ LINES = {
     "Yes": "Oui",
     "No": "Non",
     "My Twirl Gala look!": "Mon look Twirl Gala !",
+    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Photo saved": "Photo enregistrée",
+    "{file} is in {folder}": "{file} est dans {folder}",
 }
 
 # The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),

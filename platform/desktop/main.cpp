@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     bridge::addScenarioCommands();
     AppDelegate app;
     Host host(options, std::cout);
+    host.requireAssetTree();
     if (options.autoplay) host.setAutoplayScript(tg::host::gameAutoplayScript());
     const int exitCode = host.run(app);
     if (!autoplayFolder.empty()) {

@@ -67,8 +67,11 @@ Started start(const std::map<std::string, std::string>& env, const std::string& 
 TEST(HostLanguage, ALocaleTheGameLacksStartsInEnglishAndSaysSoOnce) {
     const Started s = start({{"LANG", "ja_JP.UTF-8"}});
     EXPECT_EQ(s.folder, "");
-    ASSERT_EQ(s.language.size(), 1u);
-    EXPECT_EQ(s.language[0], "language: the game does not speak ja_JP.UTF-8; playing in English");
+    EXPECT_EQ(s.language, (std::vector<std::string>{"language: the game does not speak ja_JP.UTF-8; playing in English",
+                                                    "language: en"}));
+    // What the environment names is printed with its control bytes escaped.
+    EXPECT_EQ(start({{"LANG", "xx_\x1b[2J"}}).language[0],
+              "language: the game does not speak xx_\\x1b[2J; playing in English");
 }
 
 TEST(HostLanguage, TheEnvironmentOrTheOptionChooses) {
@@ -76,12 +79,12 @@ TEST(HostLanguage, TheEnvironmentOrTheOptionChooses) {
     EXPECT_EQ(start({{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "pt_BR.UTF-8"}}).folder, "languages/pt-BR/");
     EXPECT_EQ(start({{"LANGUAGE", "nl:ru"}, {"LANG", "es_ES.UTF-8"}}).folder, "languages/ru/");
     EXPECT_EQ(start({{"LANG", "fr_FR.UTF-8"}}, "de").folder, "languages/de/");
-    EXPECT_EQ(start({{"LANG", "ja_JP.UTF-8"}}, "en").language,
-              std::vector<std::string>{}); // asked for: no fallback
+    const std::vector<std::string> english{"language: en"}; // the language in use, said once
+    EXPECT_EQ(start({{"LANG", "ja_JP.UTF-8"}}, "en").language, english); // asked for: no fallback
     const Started plain = start({{"LANG", "C.UTF-8"}});
     EXPECT_EQ(plain.folder, "");
-    EXPECT_TRUE(plain.language.empty()) << plain.language.front();
-    EXPECT_EQ(start({{"LANG", "en_GB.UTF-8"}}).language, std::vector<std::string>{});
+    EXPECT_EQ(plain.language, english);
+    EXPECT_EQ(start({{"LANG", "en_GB.UTF-8"}}).language, english);
 }
 
 } // namespace

@@ -218,15 +218,38 @@ bool Host::takeFolderLock(int& exitCode) {
         exitCode = kExitInUse;
         return false;
     }
+    // The player is told in the player's language.
+    chooseLanguage();
     const AlreadyOpenWords words = alreadyOpenWords();
-    TG_LOG_INFO("%s: told the player", why.c_str());
-    {
+    // With the video started, SDL draws the box itself instead of asking a helper program to.
+    const bool told = [&words] {
         SystemLibraryCall call;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, words.title.c_str(), words.text.c_str(),
-                                 nullptr);
-    }
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        const bool ok = SDL_Init(SDL_INIT_VIDEO) == 0 &&
+                        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, words.title.c_str(),
+                                                 words.text.c_str(), nullptr) == 0;
+        SDL_Quit();
+        return ok;
+    }();
+    if (told)
+        TG_LOG_INFO("%s: told the player", why.c_str());
+    else
+        TG_LOG_ERROR("%s (the message to the player could not be shown: %s)", why.c_str(), SDL_GetError());
     exitCode = kExitOk;
     return false;
+}
+
+bool Host::prepare(int& exitCode) {
+    if (prepared_) return true;
+    setupFolders();
+    if (!checkAssetTree()) {
+        exitCode = kExitNoAssets;
+        return false;
+    }
+    if (!takeFolderLock(exitCode)) return false;
+    chooseLanguage();
+    prepared_ = true;
+    return true;
 }
 
 // --language, else the first language of the environment the game has, else English. The
@@ -239,13 +262,7 @@ void Host::chooseLanguage() {
 bool Host::init(Application& app, int& exitCode) {
     app_ = &app;
     quitDone_ = false;
-    setupFolders();
-    if (!checkAssetTree()) {
-        exitCode = kExitNoAssets;
-        return false;
-    }
-    chooseLanguage();
-    if (!takeFolderLock(exitCode)) return false;
+    if (!prepare(exitCode)) return false;
     catchEndSignals();
     if (!outputs_->prepare()) {
         exitCode = kExitFailed;
@@ -589,6 +606,7 @@ void Host::quit() {
     }
     releaseEndSignals();
     folderLock_ = FolderLock();
+    prepared_ = false;
 }
 
 } // namespace tg::desktop

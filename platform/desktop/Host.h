@@ -70,6 +70,10 @@ public:
     // The game's own run: its asset folder must be the game's asset tree (the index the build
     // writes), or the run ends before anything opens. Examples with no assets run without.
     void requireAssetTree() { requireAssetTree_ = true; }
+    // Before anything else starts (the Java side, a window): the folders, the asset tree's check,
+    // the data folder's lock and the language. False with the process exit code when the run
+    // must end here. run() prepares too when this was not called.
+    bool prepare(int& exitCode);
 
     // --- for the scenario runner
     // One frame: pending events, one director step, the frame shown and recorded. False once
@@ -121,6 +125,7 @@ private:
     bool done_ = false;
     bool quitDone_ = false;
     bool requireAssetTree_ = false;
+    bool prepared_ = false;
     FolderLock folderLock_;           // held from the start to the end of the run
     int slowFrameMs_ = 0;             // $TWIRLGALA_SLOW_FRAME_MS
     const void* lastScene_ = nullptr; // the running scene at the last frame: a change trims the heap

@@ -142,4 +142,7 @@ LINES = {
     # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
     "Photo saved": "Foto gespeichert",
     "{file} is in {folder}": "{file} liegt in {folder}",
+    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    "Twirl Gala is already open": "Twirl Gala ist schon geöffnet",
+    "The game is already playing in another window.": "Das Spiel läuft schon in einem anderen Fenster.",
 }

@@ -142,4 +142,7 @@ LINES = {
     # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
     "Photo saved": "Foto guardada",
     "{file} is in {folder}": "{file} está en {folder}",
+    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    "Twirl Gala is already open": "Twirl Gala ya está abierto",
+    "The game is already playing in another window.": "El juego ya está abierto en otra ventana.",
 }

@@ -5,9 +5,9 @@
 #     shows the player a message box in the player's language and ends with status 0 when it is
 #     pressed away; a run on another folder plays; a killed holder's lock is gone at once;
 #   - SIGTERM ends a run within a second, writing what a run writes at its end.
-#   one_game_check.sh GAME WORK_DIR
+#   one_game_check.sh GAME WORK_DIR ASSET_DIR
 set -u
-game=$1 work=$2
+game=$1 work=$2 assets=$3
 rm -rf "$work" && mkdir -p "$work"
 export TWIRLGALA_JAVA=off SDL_AUDIODRIVER=dummy
 failed=0
@@ -60,8 +60,9 @@ took=$((($(date +%s%N) - start) / 1000000))
 # The second window, in French.
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v xwininfo >/dev/null; then
   here=$(dirname "${BASH_SOURCE[0]}")
-  title=$(cat "$TITLE_FILE" 2>/dev/null || echo "Twirl Gala is already open")
-  flock "$work/held/twirlgala.lock" timeout 60 xvfb-run -a "$here/second_copy.sh" "$game" "$work/held" "$LANGUAGE_CODE" "$title" >"$work/window.txt" 2>&1
+  title=$(head -1 "$assets/languages/fr/host/alreadyOpen.txt")
+  [[ -n "$title" && "$title" != "Twirl Gala is already open" ]] || fail "no French title in the asset tree: '$title'"
+  flock "$work/held/twirlgala.lock" timeout 60 xvfb-run -a "$here/second_copy.sh" "$game" "$work/held" fr "$title" >"$work/window.txt" 2>&1
   rc=$?
   [[ $rc -eq 0 ]] || fail "the second window answered $rc: $(cat "$work/window.txt")"
   grep -q "told the player" "$work/window.txt" || fail "the second window did not tell the player: $(cat "$work/window.txt")"

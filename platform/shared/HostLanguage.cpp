@@ -50,8 +50,9 @@ std::string useLanguage(const std::string& code) {
         indexed ? findLanguageGaps(files.getDefaultRoot(), folder, index) : LanguageGaps{};
     if (gaps.folderMissing) {
         files.setLanguageFolder("");
-        TG_LOG_WARN("language: %s (its folder %s is missing or unreadable), playing in English",
-                    design::kEnglish, folder.c_str());
+        TG_LOG_WARN("language %s: its folder %s is missing or unreadable; playing in English", code.c_str(),
+                    folder.c_str());
+        TG_LOG_INFO("language: %s", design::kEnglish);
         return design::kEnglish;
     }
     files.setLanguageFolder(folder);

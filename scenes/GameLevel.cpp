@@ -15,9 +15,8 @@
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
-#include "scenes/GamePlaySceneSelection.h"
 #include "scenes/HitTest.h"
-#include "scenes/Levels.h"
+#include "scenes/Screens.h"
 #include "services/exitMenu.h"
 
 using namespace tg;
@@ -177,7 +176,7 @@ bool GameLevel::testHome(Vec2 layerPoint) {
     if (controls_.homeMusic) playbackGroundMusic(controls_.homeMusic);
     if (controls_.homeWritesHandPointer)
         SettingsStore::instance().setInt(keys::HandPointerPosition, controls_.homeHandPointer);
-    leaveTo([] { return GamePlaySceneSelection::createScene(); });
+    leaveTo([] { return screens::map(); });
     return true;
 }
 
@@ -191,8 +190,8 @@ bool GameLevel::testNext(Vec2 layerPoint) {
 }
 
 Scene* GameLevel::createNextScene() {
-    if (Scene* next = levels::createScene(controls_.number + 1)) return next;
-    return GamePlaySceneSelection::createScene();
+    if (Scene* next = screens::level(controls_.number + 1)) return next;
+    return screens::map();
 }
 
 bool GameLevel::testCamera(Vec2 layerPoint) {

@@ -38,7 +38,7 @@ inline std::string numbered(std::string_view prefix, int n, std::string_view suf
 
 // The per-level values of the fixed controls (design units).
 struct LevelControls {
-    int number = 0;                 // the level's place in the game's order (scenes/Levels.h); 0 for none
+    int number = 0;                 // the level's place in the game's order (scenes/Screens.h); 0 for none
     std::optional<tg::Vec2> camera; // none: the level has no camera button
     float cameraScale = 1;          // the camera's starting scale
     std::optional<tg::Vec2> next;   // none: the level has no next button

@@ -13,7 +13,7 @@
 #include "levels/spa/GamePlaySceneSpa.h"
 #include "levels/stage/GamePlaySceneStage.h"
 #include "scenes/GamePlaySceneSelection.h"
-#include "scenes/Levels.h"
+#include "scenes/Screens.h"
 #include "tests/game/LevelTest.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ namespace {
 
 TEST(LevelTable, NumbersTheLevelsInTheGamesOrderAndNothingElse) {
     GameHarness h;
-    const std::function<bool(Node*)> isLevel[levels::kCount] = {
+    const std::function<bool(Node*)> isLevel[screens::kLevelCount] = {
         [](Node* n) { return dynamic_cast<GamePlayScenceDressUp*>(n) != nullptr; },
         [](Node* n) { return dynamic_cast<GamePlaySceneSpa*>(n) != nullptr; },
         [](Node* n) { return dynamic_cast<GamePlayScenceMakeUp*>(n) != nullptr; },
@@ -38,14 +38,14 @@ TEST(LevelTable, NumbersTheLevelsInTheGamesOrderAndNothingElse) {
         [](Node* n) { return dynamic_cast<GamePlaySceneEating*>(n) != nullptr; },
         [](Node* n) { return dynamic_cast<GamePlaySceneStage*>(n) != nullptr; },
     };
-    for (int n = 1; n <= levels::kCount; ++n) {
-        RefPtr<Scene> scene(levels::createScene(n));
+    for (int n = 1; n <= screens::kLevelCount; ++n) {
+        RefPtr<Scene> scene(screens::level(n));
         ASSERT_NE(scene.get(), nullptr) << "level " << n;
         ASSERT_EQ(scene->getChildren().size(), 1u) << "level " << n;
         EXPECT_TRUE(isLevel[n - 1](scene->getChildren().front())) << "level " << n;
     }
-    for (int n : {0, -1, levels::kCount + 1, 10})
-        EXPECT_EQ(levels::createScene(n), nullptr) << "number " << n;
+    for (int n : {0, -1, screens::kLevelCount + 1, 10})
+        EXPECT_EQ(screens::level(n), nullptr) << "number " << n;
 }
 
 // --- the intro popup

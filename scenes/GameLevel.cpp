@@ -141,34 +141,13 @@ GameLevel::TouchPoints GameLevel::touchPoints(Touch* touch) const {
     return {convertToNodeSpace(world), world};
 }
 
-namespace {
-// A node scaled to nothing (a hidden button) has an empty box, which answers no point, not even
-// the one it has shrunk to.
-bool boxContains(const Node* node, Vec2 point) {
-    const Rect box = node->getBoundingBox();
-    return box.size.width > 0 && box.size.height > 0 && box.containsPoint(point);
-}
-} // namespace
-
-bool GameLevel::hits(const Node* child, Vec2 layerPoint) {
-    return child && boxContains(child, layerPoint);
-}
-
-bool GameLevel::hitsShown(const Node* button, Vec2 layerPoint) {
-    return button && button->isVisible() && hits(button, layerPoint);
-}
-
-bool GameLevel::hitsInParent(const Node* node, Vec2 worldPoint) {
-    return touchHits(node, worldPoint);
-}
-
 void GameLevel::leaveTo(const std::function<Scene*()>& make) {
     dispatcher().removeAllEventListeners();
     runWithInterScene(make());
 }
 
-bool GameLevel::testHome(Vec2 layerPoint) {
-    if (!hitsShown(homeBtn_, layerPoint)) return false;
+bool GameLevel::testHome(Vec2 worldPoint) {
+    if (!touchHitsShown(homeBtn_, worldPoint)) return false;
     disableSceneTouch();
     stopAllActions();
     stopAllEffect();
@@ -180,8 +159,8 @@ bool GameLevel::testHome(Vec2 layerPoint) {
     return true;
 }
 
-bool GameLevel::testNext(Vec2 layerPoint) {
-    if (!hitsShown(nextBtn_, layerPoint)) return false;
+bool GameLevel::testNext(Vec2 worldPoint) {
+    if (!touchHitsShown(nextBtn_, worldPoint)) return false;
     if (controls_.nextPlaysSelection) playEffect("sounds/selection.mp3");
     stopAllEffect();
     disableSceneTouch();
@@ -194,8 +173,8 @@ Scene* GameLevel::createNextScene() {
     return screens::map();
 }
 
-bool GameLevel::testCamera(Vec2 layerPoint) {
-    if (!cameraArmed_ || !hitsShown(cameraBtn_, layerPoint)) return false;
+bool GameLevel::testCamera(Vec2 worldPoint) {
+    if (!cameraArmed_ || !touchHitsShown(cameraBtn_, worldPoint)) return false;
     disableSceneTouch();
     playEffect("sounds/camera.mp3");
     playEffect("sounds/completion.mp3");
@@ -234,7 +213,7 @@ void GameLevel::onScreenShot(bool ok, const std::string&) {
 }
 
 bool GameLevel::testSave(Vec2 worldPoint) {
-    if (!saveBtn_ || !hitsInParent(saveBtn_, worldPoint)) return false;
+    if (!touchHits(saveBtn_, worldPoint)) return false;
     showButtons(true);
     frameTimeline_->play("snapOut", false);
     if (controls_.savePlaysSound) playEffect("sounds/save.mp3");
@@ -243,7 +222,7 @@ bool GameLevel::testSave(Vec2 worldPoint) {
 }
 
 bool GameLevel::testCross(Vec2 worldPoint) {
-    if (!crossBtn_ || !hitsInParent(crossBtn_, worldPoint)) return false;
+    if (!touchHits(crossBtn_, worldPoint)) return false;
     crossBtn_->runAction(Spawn::create({
         Sequence::create({ScaleTo::create(0.2, 1.0f), ScaleTo::create(0.2, 1.2f)}),
         Sequence::create({TintTo::create(0.2, 190, 190, 190), TintTo::create(0.2, 255, 255, 255)}),

@@ -112,18 +112,13 @@ protected:
         tg::Vec2 world; // in world coordinates
     };
     TouchPoints touchPoints(tg::Touch* touch) const;
-    // A direct child of the layer whose box contains the layer point.
-    static bool hits(const tg::Node* child, tg::Vec2 layerPoint);
-    // A shown button, a direct child of the layer, hit by the layer point: a hidden button (home,
-    // next and the camera while a capture is shown) never answers.
-    static bool hitsShown(const tg::Node* button, tg::Vec2 layerPoint);
-    // A node inside another whose box contains the world point taken into its parent's space.
-    static bool hitsInParent(const tg::Node* node, tg::Vec2 worldPoint);
-    // The common tests, each doing its button's steps when hit. Home and next do not end the
-    // touch; save and cross do (the level answers false).
-    bool testHome(tg::Vec2 layerPoint);
-    bool testNext(tg::Vec2 layerPoint);
-    bool testCamera(tg::Vec2 layerPoint);
+    // The common tests of the touch's world point (hit as scenes/HitTest.h says), each doing its
+    // button's steps when hit; a hidden button (home, next and the camera while a capture is
+    // shown) never answers. Home and next do not end the touch; save and cross do (the level
+    // answers false).
+    bool testHome(tg::Vec2 worldPoint);
+    bool testNext(tg::Vec2 worldPoint);
+    bool testCamera(tg::Vec2 worldPoint);
     // Purges the texture cache and captures the next frame to the capture file; onScreenShot
     // follows two frames later.
     void startCapture();

@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "scenes/HitTest.h"
 
 #include <vector>
 
@@ -67,12 +68,12 @@ void ItemGridLevel::gridFunOut() {
 }
 
 bool ItemGridLevel::testPageArrows(Vec2 worldPoint) {
-    if (nextArrow_ && nextArrow_->isVisible() && hitsInParent(nextArrow_, worldPoint)) {
+    if (touchHitsShown(nextArrow_, worldPoint)) {
         currentPage_ = (currentPage_ + 1) % pageCount_;
         gridFun();
         return true;
     }
-    if (prevArrow_ && prevArrow_->isVisible() && hitsInParent(prevArrow_, worldPoint)) {
+    if (touchHitsShown(prevArrow_, worldPoint)) {
         currentPage_ = currentPage_ == 0 ? pageCount_ - 1 : currentPage_ - 1;
         gridFun();
         return true;
@@ -84,8 +85,7 @@ int ItemGridLevel::touchedItem(Vec2 worldPoint) {
     for (int p = 0; p < pageCount_; ++p)
         for (int s = 0; s < slotCount_; ++s) {
             const Sprite* picture = item(currentCategory_, p, s);
-            if (picture && picture->isVisible() && hitsInParent(picture, worldPoint))
-                return p * slotCount_ + s;
+            if (touchHitsShown(picture, worldPoint)) return p * slotCount_ + s;
         }
     return -1;
 }

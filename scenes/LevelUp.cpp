@@ -141,7 +141,7 @@ bool LevelUp::onTouchBegan(Touch* touch, Event*) {
     } else if (touchHits(replayButton_, point)) {
         removeAllListeners();
         runSceneNumber(levelNumber_);
-    } else if (nextButton_->isVisible() && touchHits(nextButton_, point)) {
+    } else if (touchHitsShown(nextButton_, point)) {
         removeAllListeners();
         runSceneNumber(levelNumber_ + 1);
     }

@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
+#include "scenes/HitTest.h"
 #include "scenes/Script.h"
 
 using namespace tg;
@@ -207,18 +208,18 @@ void GamePlayScenceDressUp::openDressPhase() {
 bool GamePlayScenceDressUp::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable()) return false;
     const TouchPoints p = touchPoints(touch);
-    testHome(p.layer);
-    testNext(p.layer);
+    testHome(p.world);
+    testNext(p.world);
     if (intro_.skip(p.world)) {
         runShortStart();
         return false;
     }
-    if (testCamera(p.layer) || testSave(p.world) || testCross(p.world)) return false;
-    if (testDone(p.layer)) return false;
+    if (testCamera(p.world) || testSave(p.world) || testCross(p.world)) return false;
+    if (testDone(p.world)) return false;
     testDressArrows(p.world);
     testDresses(p.world, p.layer);
     if (dressPicked_) {
-        if (carriedDress_->getBoundingBox().containsPoint(p.layer)) {
+        if (touchHits(carriedDress_, p.world)) {
             ring_->setVisible(true);
             dressDragging_ = true;
             return true;
@@ -230,9 +231,9 @@ bool GamePlayScenceDressUp::onTouchBegan(Touch* touch, Event*) {
 
 void GamePlayScenceDressUp::onTouchMoved(Touch* touch, Event*) {
     if (!dressDragging_) return;
-    const Vec2 layerPoint = touchPoints(touch).layer;
-    carriedDress_->setPosition(layerPoint);
-    if (hits(dropTarget_, layerPoint)) dropDress();
+    const TouchPoints p = touchPoints(touch);
+    carriedDress_->setPosition(p.layer);
+    if (touchHits(dropTarget_, p.world)) dropDress();
 }
 
 void GamePlayScenceDressUp::onTouchEnded(Touch*, Event*) {
@@ -245,8 +246,8 @@ void GamePlayScenceDressUp::onTouchEnded(Touch*, Event*) {
 
 // --- dress phase
 
-bool GamePlayScenceDressUp::testDone(Vec2 layerPoint) {
-    if (!doneEnabled_ || !doneBtn_->isVisible() || !hits(doneBtn_, layerPoint)) return false;
+bool GamePlayScenceDressUp::testDone(Vec2 worldPoint) {
+    if (!doneEnabled_ || !touchHitsShown(doneBtn_, worldPoint)) return false;
     doneBtn_->setVisible(false);
     carriedDress_->setVisible(false);
     rootTimeline_->play("RemoveGrid", false);
@@ -271,7 +272,7 @@ bool GamePlayScenceDressUp::testDone(Vec2 layerPoint) {
 void GamePlayScenceDressUp::testDressArrows(Vec2 worldPoint) {
     // Arrow 0 ("gridbtn1") turns to the second page, arrow 1 back to the first.
     for (int i = 0; i < 2; ++i)
-        if (arrowEnabled_[i] && hitsInParent(dressArrows_[i], worldPoint)) showDressPage(i == 0 ? 1 : 0);
+        if (arrowEnabled_[i] && touchHits(dressArrows_[i], worldPoint)) showDressPage(i == 0 ? 1 : 0);
 }
 
 void GamePlayScenceDressUp::showDressPage(int page) {
@@ -285,9 +286,7 @@ void GamePlayScenceDressUp::showDressPage(int page) {
 
 void GamePlayScenceDressUp::testDresses(Vec2 worldPoint, Vec2 layerPoint) {
     for (int i = 0; i < kDresses; ++i) {
-        if (!dressEnabled_[i] || !dressButtons_[i]->isVisible() ||
-            !hitsInParent(dressButtons_[i], worldPoint))
-            continue;
+        if (!dressEnabled_[i] || !touchHitsShown(dressButtons_[i], worldPoint)) continue;
         selectedDress_ = i;
         carriedDress_->setTexture(dressPicture("griddresses", i));
         carriedDress_->setVisible(true);
@@ -353,8 +352,7 @@ void GamePlayScenceDressUp::dropDress() {
 
 void GamePlayScenceDressUp::testAccessories(Vec2 worldPoint, Vec2 layerPoint) {
     for (int c = 0; c < kAccessoryCategories; ++c) {
-        if (categoryEnabled_[c] && categoryButtons_[c]->isVisible() &&
-            hits(categoryButtons_[c], layerPoint)) {
+        if (categoryEnabled_[c] && touchHitsShown(categoryButtons_[c], worldPoint)) {
             openCategory(c);
             return;
         }

@@ -44,7 +44,7 @@ private:
     void openDressPhase();
 
     // --- dress phase
-    bool testDone(tg::Vec2 layerPoint);
+    bool testDone(tg::Vec2 worldPoint);
     void testDressArrows(tg::Vec2 worldPoint);
     void testDresses(tg::Vec2 worldPoint, tg::Vec2 layerPoint);
     // Shows dresses 0..5 (page 0) or 6..11 (page 1); only the shown ones may be picked.

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scenefile/SceneLoader.h"
+#include "scenes/HitTest.h"
 
 using namespace tg;
 
@@ -127,15 +128,15 @@ void GamePlaySceneEating::onEnterTransitionDidFinish() {
 
 bool GamePlaySceneEating::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable()) return false;
-    const Vec2 point = touchPoints(touch).layer;
-    testHome(point);
-    testForward(point);
+    const TouchPoints p = touchPoints(touch);
+    testHome(p.world);
+    testForward(p.world);
 
-    secondEffect_->setPosition(point); // a burst under the finger at every touch
+    secondEffect_->setPosition(p.layer); // a burst under the finger at every touch
     secondEffect_->resetSystem();
 
     for (int i = 0; i < kItems; ++i) {
-        if (!enabled_[i] || !foods_[i]->getBoundingBox().containsPoint(point)) continue;
+        if (!enabled_[i] || !touchHits(foods_[i], p.world)) continue;
         buttonTimeline_->gotoFrameAndPause(kFoods[i].restFrame); // the hint stops
         flightTrail_->setPosition(foods_[i]->getPosition());
         flightTrail_->resetSystem();
@@ -147,8 +148,8 @@ bool GamePlaySceneEating::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-bool GamePlaySceneEating::testForward(Vec2 layerPoint) {
-    if (!hits(nextBtn_, layerPoint)) return false;
+bool GamePlaySceneEating::testForward(Vec2 worldPoint) {
+    if (!touchHits(nextBtn_, worldPoint)) return false;
     if (!videos_.viewed(10)) {
         SendMessageWithParams("callUnityAd10", nullptr);
         playEffect("sounds/selection.mp3");

@@ -43,7 +43,7 @@ protected:
 
 private:
     // The next button: locked, it asks the Java side for video 10; open, it leaves for the stage.
-    bool testForward(tg::Vec2 layerPoint);
+    bool testForward(tg::Vec2 worldPoint);
     // Food i has met the drop target: she takes it, and its script runs.
     void eat(int i);
     // What follows the drop of food i, as one table: the eating, a cheer, and the offer of the

@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
+#include "scenes/HitTest.h"
 #include "scenes/RoamingSparkle.h"
 #include "scenes/Script.h"
 
@@ -167,13 +168,13 @@ void GamePlayScenceMakeUp::startSparkles() {
 bool GamePlayScenceMakeUp::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable() || busy_) return false;
     const TouchPoints p = touchPoints(touch);
-    testHome(p.layer);
-    testNext(p.layer);
+    testHome(p.world);
+    testNext(p.world);
     if (intro_.skip(p.world)) {
         playEffect(kStartSound);
         runAction(script(this, girlComes(1.0)));
     }
-    if (testCamera(p.layer) || testSave(p.world) || testCross(p.world)) return false;
+    if (testCamera(p.world) || testSave(p.world) || testCross(p.world)) return false;
     if (testCategories(p.world) || testPageArrows(p.world) || !gridOpen_) return false;
     if (const int n = touchedItem(p.world); n >= 0) applyItem(n, p.layer);
     return false;
@@ -182,7 +183,7 @@ bool GamePlayScenceMakeUp::onTouchBegan(Touch* touch, Event*) {
 bool GamePlayScenceMakeUp::testCategories(Vec2 worldPoint) {
     for (int c = 0; c < kCategoryCount; ++c) {
         Node* button = categoryButtons_[c];
-        if (categoryEnabled_[c] && button->isVisible() && hitsInParent(button, worldPoint)) {
+        if (categoryEnabled_[c] && touchHitsShown(button, worldPoint)) {
             openCategory(c);
             return true;
         }

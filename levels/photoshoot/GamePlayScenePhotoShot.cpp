@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
+#include "scenes/HitTest.h"
 #include "scenes/LevelUp.h"
 #include "scenes/Script.h"
 
@@ -175,10 +176,10 @@ void GamePlayScenePhotoShot::openDesigns() {
 bool GamePlayScenePhotoShot::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable()) return false;
     const TouchPoints p = touchPoints(touch);
-    testHome(p.layer);
-    testNext(p.layer);
+    testHome(p.world);
+    testNext(p.world);
     if (intro_.skip(p.world)) runShortIntro();
-    testCamera(p.layer);
+    testCamera(p.world);
     if (testSave(p.world) || testCross(p.world)) return false;
     testDesigns(p.world);
     testShutter(p.world);
@@ -193,7 +194,7 @@ bool GamePlayScenePhotoShot::onTouchBegan(Touch* touch, Event*) {
 
 bool GamePlayScenePhotoShot::testDesigns(Vec2 worldPoint) {
     for (int i = 0; i < kDesigns; ++i)
-        if (designEnabled_[i] && hitsInParent(designButtons_[i], worldPoint)) {
+        if (designEnabled_[i] && touchHits(designButtons_[i], worldPoint)) {
             chooseDesign(i);
             return true;
         }
@@ -227,7 +228,7 @@ void GamePlayScenePhotoShot::chooseDesign(int i) {
 // --- the three photos
 
 bool GamePlayScenePhotoShot::testShutter(Vec2 worldPoint) {
-    if (!shutterEnabled_ || !hitsInParent(shutter_, worldPoint)) return false;
+    if (!shutterEnabled_ || !touchHits(shutter_, worldPoint)) return false;
     takePhoto();
     return true;
 }
@@ -360,7 +361,7 @@ void GamePlayScenePhotoShot::beginPhotoChoice() {
 
 bool GamePlayScenePhotoShot::testPhotoChoices(Vec2 worldPoint) {
     for (int i = 0; i < kPhotos; ++i)
-        if (choiceEnabled_[i] && hitsInParent(photoChoices_[i], worldPoint)) {
+        if (choiceEnabled_[i] && touchHits(photoChoices_[i], worldPoint)) {
             choosePhoto(i);
             return true;
         }
@@ -394,7 +395,7 @@ void GamePlayScenePhotoShot::openCover() {
 // --- the magazine cover
 
 bool GamePlayScenePhotoShot::testDone(Vec2 worldPoint) {
-    if (!doneEnabled_ || !doneBtn_->isVisible() || !hitsInParent(doneBtn_, worldPoint)) return false;
+    if (!doneEnabled_ || !touchHitsShown(doneBtn_, worldPoint)) return false;
     closeCover();
     return true;
 }
@@ -402,7 +403,7 @@ bool GamePlayScenePhotoShot::testDone(Vec2 worldPoint) {
 bool GamePlayScenePhotoShot::testCategories(Vec2 worldPoint) {
     for (int c = 0; c < kCoverCategories; ++c) {
         Node* button = categoryButtons_[c];
-        if (categoryEnabled_[c] && button->isVisible() && hitsInParent(button, worldPoint)) {
+        if (categoryEnabled_[c] && touchHitsShown(button, worldPoint)) {
             openCategory(c);
             return true;
         }

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
+#include "scenes/HitTest.h"
 #include "scenes/LevelUp.h"
 #include "scenes/Script.h"
 
@@ -157,29 +158,29 @@ void GamePlaySceneSpa::onEnterTransitionDidFinish() {
 bool GamePlaySceneSpa::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable()) return false;
     const TouchPoints p = touchPoints(touch);
-    testHome(p.layer);
-    testNext(p.layer);
+    testHome(p.world);
+    testNext(p.world);
     secondEffect_->setPosition(p.layer); // the finger sparkle: a small burst at every touch
     secondEffect_->resetSystem();
 
     for (int i = 0; i < kTools; ++i) {
-        if (!toolEnabled_[i] || !hits(toolBtn_[i], p.layer)) continue;
+        if (!toolEnabled_[i] || !touchHits(toolBtn_[i], p.world)) continue;
         playEffect(kTap);
         if (pickTool(i)) return true;
     }
-    if (stripEnabled_ && hits(strip_, p.layer)) {
+    if (stripEnabled_ && touchHits(strip_, p.world)) {
         playEffect(kTap);
         pickStrip();
         return true;
     }
     for (int j = 0; j < kHairButtons; ++j) {
-        if (!hairButtonEnabled_[j] || !hits(hairBtn_[j], p.layer)) continue;
+        if (!hairButtonEnabled_[j] || !touchHits(hairBtn_[j], p.world)) continue;
         playEffect(kTap);
         if (tapHairButton(j)) return true;
     }
     chooseStyle(p.world);
     for (int m = 0; m < kColourItems; ++m) {
-        if (!colourItemEnabled_[m] || !hits(colourItem_[m], p.layer)) continue;
+        if (!colourItemEnabled_[m] || !touchHits(colourItem_[m], p.world)) continue;
         playEffect(kTap);
         if (tapColourItem(m)) return true;
     }
@@ -187,7 +188,8 @@ bool GamePlaySceneSpa::onTouchBegan(Touch* touch, Event*) {
 }
 
 void GamePlaySceneSpa::onTouchMoved(Touch* touch, Event*) {
-    const Vec2 p = touchPoints(touch).layer;
+    const TouchPoints at = touchPoints(touch);
+    const Vec2 p = at.layer;
     secondEffect_->setPosition(p);
 
     if (toolDragging_[LipMask]) {
@@ -195,7 +197,7 @@ void GamePlaySceneSpa::onTouchMoved(Touch* touch, Event*) {
         if (rub(toolBtn_[LipMask], lipArea_, {lipMask_}, rubCounter_[LipMask], Rubbing::Applying, kRubSound))
             lipMaskDone();
     }
-    if (stripDragging_) moveStrip(p);
+    if (stripDragging_) moveStrip(at);
     if (toolDragging_[FaceMask]) {
         follow(toolBtn_[FaceMask], p);
         if (rub(toolBtn_[FaceMask], faceArea_, {faceMask_}, rubCounter_[FaceMask], Rubbing::Applying,
@@ -412,9 +414,9 @@ void GamePlaySceneSpa::pickStrip() {
 }
 
 // The strip sticks as soon as the finger itself is over the lips.
-void GamePlaySceneSpa::moveStrip(Vec2 p) {
-    follow(strip_, p);
-    if (!lipArea_->getBoundingBox().containsPoint(p)) return;
+void GamePlaySceneSpa::moveStrip(const TouchPoints& p) {
+    follow(strip_, p.layer);
+    if (!touchHits(lipArea_, p.world)) return;
     stripEnabled_ = stripDragging_ = false;
     girlBodyTimeline_->pause();
     girlBodyTimeline_->play("Empty", false);
@@ -509,7 +511,7 @@ void GamePlaySceneSpa::hairTowelDone() {
 // one hit wins.
 bool GamePlaySceneSpa::chooseStyle(Vec2 worldPoint) {
     for (int k = 0; k < kStyles; ++k) {
-        if (!styleEnabled_[k] || !hitsInParent(styleItem_[k], worldPoint)) continue;
+        if (!styleEnabled_[k] || !touchHits(styleItem_[k], worldPoint)) continue;
         playEffect(kTap);
         styleEnabled_.fill(false);
         chosenStyle_ = k;

@@ -4,7 +4,7 @@
 // of steps, then the level-end popup.
 //
 // The scene file's root, the tool bar and the colour panel share the scene's coordinates, so the
-// tools are moved and hit-tested with the layer point although they are children of those nodes.
+// tools are moved with the layer point although they are children of those nodes.
 
 #include "scenes/GameLevel.h"
 
@@ -76,7 +76,7 @@ private:
     // threshold). Answers true when the step has just finished (overlays set to their end).
     bool rub(tg::Node* tool, tg::Node* area, std::initializer_list<tg::Node*> overlays, int& counter,
              Rubbing kind, const char* sound);
-    void moveStrip(tg::Vec2 p);
+    void moveStrip(const TouchPoints& p);
 
     // --- finishing steps
     // The common end of a rubbing step: the drag trail stops, the tool goes home (at scale, if

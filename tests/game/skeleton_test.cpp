@@ -31,9 +31,9 @@ public:
     bool onTouchBegan(Touch* touch, Event*) override {
         if (!isSceneTouchEnable()) return false;
         const TouchPoints p = touchPoints(touch);
-        testHome(p.layer);
-        testNext(p.layer);
-        if (testCamera(p.layer)) return false;
+        testHome(p.world);
+        testNext(p.world);
+        if (testCamera(p.world)) return false;
         if (testSave(p.world) || testCross(p.world)) return false;
         if (testPageArrows(p.world)) return false;
         ++began;

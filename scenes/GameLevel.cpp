@@ -56,9 +56,9 @@ bool GameLevel::init(PhysicsWorld* world) {
     touches->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
     dispatcher().addEventListenerWithSceneGraphPriority(touches, this);
 
-    if (controls_.controlsOnEntry) addBlackBand(this);
+    if (values_.controlsOnEntry) addBlackBand(this);
     if (!buildLevel()) return false;
-    if (!controls_.controlsOnEntry) LoadButton();
+    if (!values_.controlsOnEntry) LoadButton();
     return true;
 }
 
@@ -72,10 +72,10 @@ void GameLevel::setPhyWorld(PhysicsWorld* world) {
 }
 
 void GameLevel::onEnter() {
-    if (!controls_.controlsOnEntry) addBlackBand(this);
+    if (!values_.controlsOnEntry) addBlackBand(this);
     exitPopup_ = exitMenu::createExitMenu(nullptr, this);
-    if (exitPopup_) addChild(exitPopup_, controls_.exitPopupZ);
-    if (controls_.controlsOnEntry) LoadButton();
+    if (exitPopup_) addChild(exitPopup_, values_.exitPopupZ);
+    if (values_.controlsOnEntry) LoadButton();
     loadAd::onEnter();
 }
 
@@ -88,17 +88,17 @@ void GameLevel::LoadButton() {
         addChild(b, 1);
         return b;
     };
-    if (controls_.camera) {
-        cameraBtn_ = button("camera", *controls_.camera);
-        cameraBtn_->setScale(controls_.cameraScale);
+    if (values_.camera) {
+        cameraBtn_ = button("camera", *values_.camera);
+        cameraBtn_->setScale(values_.cameraScale);
     }
-    if (controls_.next) nextBtn_ = button("next", *controls_.next);
-    homeBtn_ = button("home", controls_.home);
-    addSoundButton(controls_.sound, this);
-    if (controls_.snapshotFrame == LevelControls::Frame::BeforeEffects) addSnapshotFrame();
+    if (values_.next) nextBtn_ = button("next", *values_.next);
+    homeBtn_ = button("home", values_.home);
+    addSoundButton(values_.sound, this);
+    if (values_.snapshotFrame == SkeletonValues::Frame::BeforeEffects) addSnapshotFrame();
     addEffects();
-    if (controls_.snapshotFrame == LevelControls::Frame::AfterEffects) addSnapshotFrame();
-    if (controls_.interstitial) loadInterAd(this, nullptr);
+    if (values_.snapshotFrame == SkeletonValues::Frame::AfterEffects) addSnapshotFrame();
+    if (values_.interstitial) loadInterAd(this, nullptr);
 }
 
 void GameLevel::addSnapshotFrame() {
@@ -122,8 +122,8 @@ ParticleSystem* GameLevel::addEffect(const char* file, Vec2 where, int z) {
 
 void GameLevel::addEffects() {
     celebration_ = addEffect("particles/DressUpEnd.plist", {480, 320}, 5);
-    secondEffect_ = addEffect(controls_.secondEffect, {480, 320}, 6);
-    flightTrail_ = addEffect("particles/moveParticle.plist", controls_.trailPosition, 6);
+    secondEffect_ = addEffect(values_.secondEffect, {480, 320}, 6);
+    flightTrail_ = addEffect("particles/moveParticle.plist", values_.trailPosition, 6);
 }
 
 Node* GameLevel::addLevelRoot(const std::string& file) {
@@ -132,6 +132,33 @@ Node* GameLevel::addLevelRoot(const std::string& file) {
     root->setPosition(480, 320);
     addChild(root, 0);
     return root;
+}
+
+// --- the set
+
+GameLevel::SetPiece GameLevel::setUpVase(Node* parent, const std::string& parentFile,
+                                         const std::string& file) {
+    SetPiece vase{SceneLoader::find(parent, "VeseBg", parentFile), nullptr};
+    vase.timeline = runTimeline(vase.node, file);
+    vase.timeline->play("Ves2Ani", true);
+    return vase;
+}
+
+GameLevel::SetPiece GameLevel::setUpCurtain(Node* parent, const std::string& parentFile,
+                                            const std::string& file) {
+    SetPiece curtain{SceneLoader::find(parent, "BackBg", parentFile), nullptr};
+    curtain.timeline = runTimeline(curtain.node, file);
+    curtain.timeline->play("CurtinAni", true);
+    return curtain;
+}
+
+GameLevel::Girl GameLevel::setUpGirl(Node* parent, const std::string& parentFile, const std::string& file,
+                                     const std::string& name) {
+    Girl girl{SceneLoader::find(parent, name, parentFile), nullptr, nullptr};
+    girl.body = runTimeline(girl.node, file);
+    girl.action = runTimeline(girl.node, file);
+    girl.body->play("Breathing", true);
+    return girl;
 }
 
 // --- touches
@@ -152,16 +179,16 @@ bool GameLevel::testHome(Vec2 worldPoint) {
     stopAllActions();
     stopAllEffect();
     playEffect("sounds/selection.mp3");
-    if (controls_.homeMusic) playbackGroundMusic(controls_.homeMusic);
-    if (controls_.homeWritesHandPointer)
-        SettingsStore::instance().setInt(keys::HandPointerPosition, controls_.homeHandPointer);
+    if (values_.homeMusic) playbackGroundMusic(values_.homeMusic);
+    if (values_.homeWritesHandPointer)
+        SettingsStore::instance().setInt(keys::HandPointerPosition, values_.homeHandPointer);
     leaveTo([] { return screens::map(); });
     return true;
 }
 
 bool GameLevel::testNext(Vec2 worldPoint) {
     if (!touchHitsShown(nextBtn_, worldPoint)) return false;
-    if (controls_.nextPlaysSelection) playEffect("sounds/selection.mp3");
+    if (values_.nextPlaysSelection) playEffect("sounds/selection.mp3");
     stopAllEffect();
     disableSceneTouch();
     leaveTo([this] { return createNextScene(); });
@@ -169,7 +196,7 @@ bool GameLevel::testNext(Vec2 worldPoint) {
 }
 
 Scene* GameLevel::createNextScene() {
-    if (Scene* next = screens::level(controls_.number + 1)) return next;
+    if (Scene* next = screens::level(values_.number + 1)) return next;
     return screens::map();
 }
 
@@ -216,7 +243,7 @@ bool GameLevel::testSave(Vec2 worldPoint) {
     if (!touchHits(saveBtn_, worldPoint)) return false;
     showButtons(true);
     frameTimeline_->play("snapOut", false);
-    if (controls_.savePlaysSound) playEffect("sounds/save.mp3");
+    if (values_.savePlaysSound) playEffect("sounds/save.mp3");
     SendMessageWithParams("savePhoto", nullptr);
     return true;
 }

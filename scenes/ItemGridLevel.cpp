@@ -43,7 +43,7 @@ void ItemGridLevel::openCategory(int c) {
 }
 
 void ItemGridLevel::slideGridIn() {
-    gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridInX, controls_.gridY})));
+    gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridInX, values_.gridY})));
 }
 
 void ItemGridLevel::gridFun() {
@@ -64,7 +64,7 @@ void ItemGridLevel::hideItems() {
 
 void ItemGridLevel::gridFunOut() {
     hideItems();
-    gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridOutX, controls_.gridY})));
+    gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridOutX, values_.gridY})));
 }
 
 bool ItemGridLevel::testPageArrows(Vec2 worldPoint) {
@@ -102,13 +102,13 @@ void ItemGridLevel::updateTexture(int category, const std::string& file, Node*, 
         parent ? convertToNodeSpace(parent->convertToWorldSpace(target->getPosition())) : point;
     gridFunOut();
 
-    const double flight = controls_.flightSeconds;
+    const double flight = values_.flightSeconds;
     Sprite* flying = Sprite::create(file);
     flying->setPosition(point);
-    flying->setScale(controls_.flyingScale);
+    flying->setScale(values_.flyingScale);
     addChild(flying, 5);
 
-    if (controls_.flightTrail) {
+    if (values_.flightTrail) {
         flightTrail_->resetSystem();
         flightTrail_->setPosition(point);
         flightTrail_->runAction(Sequence::create({
@@ -119,7 +119,7 @@ void ItemGridLevel::updateTexture(int category, const std::string& file, Node*, 
 
     flying->runAction(Sequence::create({
         EaseCubicInOut(Spawn::create(
-            {MoveTo::create(flight, targetPoint), ScaleTo::create(flight, controls_.flyingScale)})),
+            {MoveTo::create(flight, targetPoint), ScaleTo::create(flight, values_.flyingScale)})),
         CallFunc::create(this,
                          [this, category, file, flying, target] {
                              target->setTexture(file);

@@ -12,8 +12,8 @@ using namespace tg;
 
 namespace {
 
-LevelControls controls() {
-    LevelControls c;
+SkeletonValues skeletonValues() {
+    SkeletonValues c;
     c.number = 1;
     c.camera = Vec2{180, 560};
     c.next = {250, 560};
@@ -25,7 +25,7 @@ LevelControls controls() {
 }
 
 constexpr const char* kLevelFile = "DressUp.csb";
-constexpr const char* kDecorationFile = "DressupVeseBg.csb";
+constexpr const char* kVaseFile = "DressupVeseBg.csb";
 constexpr const char* kChangeFile = "DressUpChangeDress.csb";
 constexpr const char* kButtonFile = "DressUpButtonBg.csb";
 constexpr const char* kPopUpFile = "DressUpPopUp.csb";
@@ -71,7 +71,7 @@ constexpr Vec2 kSlotPositions[kItemSlots] = {{72.35f, 340}, {72.35f, 209}, {72.3
 
 } // namespace
 
-GamePlayScenceDressUp::GamePlayScenceDressUp() : ItemGridLevel(controls()) {}
+GamePlayScenceDressUp::GamePlayScenceDressUp() : ItemGridLevel(skeletonValues()) {}
 
 GamePlayScenceDressUp* GamePlayScenceDressUp::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenceDressUp>(world);
@@ -89,9 +89,7 @@ bool GamePlayScenceDressUp::buildLevel() {
     root_ = addLevelRoot(kLevelFile);
     rootTimeline_ = runTimeline(root_, kLevelFile);
 
-    decoration_ = SceneLoader::find(root_, "VeseBg", kLevelFile);
-    decorationTimeline_ = runTimeline(decoration_, kDecorationFile);
-    decorationTimeline_->play("Ves2Ani", true);
+    vase_ = setUpVase(root_, kLevelFile, kVaseFile);
 
     changeBg_ = SceneLoader::find(root_, "DressChangeBg", kLevelFile);
     changeTimeline_ = runTimeline(changeBg_, kChangeFile);
@@ -110,22 +108,19 @@ bool GamePlayScenceDressUp::buildLevel() {
         dressButtons_[i] = SceneLoader::find(dressGrid_, numbered("Dress", i), kLevelFile);
         dressEnabled_[i] = false;
         if (i >= 2) continue;
-        girls_[i] = SceneLoader::find(changeBg_, numbered("Girl", i + 1), kChangeFile);
-        bodyTimelines_[i] = runTimeline(girls_[i], girlFile(i + 1));
-        bodyTimelines_[i]->play("Breathing", true);
-        actionTimelines_[i] = runTimeline(girls_[i], girlFile(i + 1));
+        girls_[i] = setUpGirl(changeBg_, kChangeFile, girlFile(i + 1), numbered("Girl", i + 1));
         dressArrows_[i] = SceneLoader::find(dressGrid_, numbered("gridbtn", i + 1), kLevelFile);
         arrowEnabled_[i] = false;
     }
 
-    upperDress_ = SceneLoader::find<Sprite>(girls_[0], kUpperDress, girlFile(1));
-    lowerDress_ = SceneLoader::find<Sprite>(girls_[0], kLowerDress, girlFile(1));
-    bag1_ = SceneLoader::find(girls_[0], kBag1, girlFile(1));
-    bag2_ = SceneLoader::find(girls_[1], kBag2, girlFile(2));
+    upperDress_ = SceneLoader::find<Sprite>(girls_[0].node, kUpperDress, girlFile(1));
+    lowerDress_ = SceneLoader::find<Sprite>(girls_[0].node, kLowerDress, girlFile(1));
+    bag1_ = SceneLoader::find(girls_[0].node, kBag1, girlFile(1));
+    bag2_ = SceneLoader::find(girls_[1].node, kBag2, girlFile(2));
     for (int c = 0; c < kAccessoryCategories; ++c) {
-        rightTargets_[c] = SceneLoader::find<Sprite>(girls_[0], kAccessories[c].right, girlFile(1));
+        rightTargets_[c] = SceneLoader::find<Sprite>(girls_[0].node, kAccessories[c].right, girlFile(1));
         if (kAccessories[c].left)
-            leftTargets_[c] = SceneLoader::find<Sprite>(girls_[0], kAccessories[c].left, girlFile(1));
+            leftTargets_[c] = SceneLoader::find<Sprite>(girls_[0].node, kAccessories[c].left, girlFile(1));
     }
 
     buttonBg_ = SceneLoader::find(root_, "ButtonBg", kLevelFile);
@@ -260,7 +255,7 @@ bool GamePlayScenceDressUp::testDone(Vec2 worldPoint) {
         {1.0, [this] { celebration_->resetSystem(); }},
         {2.0, [this] { buttonTimeline_->play("GridCome", false); }},
         {1.5, [this] {
-             girls_[0]->setLocalZOrder(1);
+             girls_[0].node->setLocalZOrder(1);
              buttonTimeline_->play("ButtonAni", true);
              categoryEnabled_.fill(true);
          }},

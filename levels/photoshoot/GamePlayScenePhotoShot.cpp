@@ -32,8 +32,8 @@ const Vec2 kSlotPositions[] = {{72.35f, 340}, {72.35f, 209}, {72.35f, 78}};
 constexpr float kChosenDesignScale = 0.8f, kChosenPhotoScale = 0.4f;
 constexpr double kCoverFade = 1.0, kCoverShrink = 2.0; // seconds
 
-LevelControls controls() {
-    LevelControls c;
+SkeletonValues skeletonValues() {
+    SkeletonValues c;
     c.number = 4;
     c.camera = Vec2{180, 550};
     c.cameraScale = 0;
@@ -42,7 +42,7 @@ LevelControls controls() {
     c.sound = {40, 470};
     c.secondEffect = "particles/DressUpEnd.plist"; // the pick sparkle
     c.trailPosition = {510, 50};
-    c.snapshotFrame = LevelControls::Frame::AfterEffects;
+    c.snapshotFrame = SkeletonValues::Frame::AfterEffects;
     c.nextPlaysSelection = true;
     c.savePlaysSound = false;
     return c;
@@ -50,7 +50,7 @@ LevelControls controls() {
 
 } // namespace
 
-GamePlayScenePhotoShot::GamePlayScenePhotoShot() : ItemGridLevel(controls()) {}
+GamePlayScenePhotoShot::GamePlayScenePhotoShot() : ItemGridLevel(skeletonValues()) {}
 
 GamePlayScenePhotoShot* GamePlayScenePhotoShot::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenePhotoShot>(world);
@@ -68,10 +68,7 @@ bool GamePlayScenePhotoShot::buildLevel() {
     cameraTimeline_ = runTimeline(cameraPanel_, kCamera);
     shutter_ = SceneLoader::find(cameraPanel_, "camera", kCamera);
 
-    girl_ = SceneLoader::find(root_, "Girl", kStudio);
-    girlBodyTimeline_ = runTimeline(girl_, kGirl);
-    girlActionTimeline_ = runTimeline(girl_, kGirl);
-    girlBodyTimeline_->play("Breathing", true);
+    girl_ = setUpGirl(root_, kStudio, kGirl);
 
     designPanel_ = SceneLoader::find(root_, "DesignBg", kStudio);
     designTimeline_ = runTimeline(designPanel_, kDesignPanel);
@@ -218,7 +215,7 @@ void GamePlayScenePhotoShot::chooseDesign(int i) {
                                {1.5,
                                 [this] {
                                     playEffect("sounds/when-choosing-pic.mp3");
-                                    girlActionTimeline_->play("GirlPosing", true);
+                                    girl_.action->play("GirlPosing", true);
                                     cameraTimeline_->play("indication", true);
                                     shutterEnabled_ = true;
                                 }},
@@ -283,8 +280,8 @@ void GamePlayScenePhotoShot::onScreenShot(bool ok, const std::string& path) {
 }
 
 void GamePlayScenePhotoShot::stopPosing() {
-    girlActionTimeline_->gotoFrameAndPause(kStopFrame);
-    girlActionTimeline_->play("Empty", false);
+    girl_.action->gotoFrameAndPause(kStopFrame);
+    girl_.action->play("Empty", false);
 }
 
 void GamePlayScenePhotoShot::pastePhoto(int k) {
@@ -317,7 +314,7 @@ void GamePlayScenePhotoShot::pastePhoto(int k) {
 
 void GamePlayScenePhotoShot::readyForPhoto(int k) {
     playEffect("sounds/while-taking-pic.mp3");
-    girlActionTimeline_->play("GirlPosing", true);
+    girl_.action->play("GirlPosing", true);
     photosTaken_ = k;
     cameraTimeline_->play("indication", true);
     shutterEnabled_ = true;
@@ -465,7 +462,7 @@ void GamePlayScenePhotoShot::levelEnd() {
          {static_cast<Node*>(homeBtn_), static_cast<Node*>(nextBtn_), static_cast<Node*>(cameraBtn_)})
         button->setScale(0);
     hideSoundBtn();
-    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, controls_.number)) {
+    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, values_.number)) {
         addChild(popup, 20);
         popup->showLevelEnd();
     }

@@ -50,7 +50,6 @@ public:
     const tg::Timeline* toolBarTimeline() const { return toolBarTimeline_.get(); }
     const tg::Timeline* rootTimeline() const { return rootTimeline_.get(); }
     const tg::Timeline* colourPanelTimeline() const { return colourPanelTimeline_.get(); }
-    const tg::Timeline* girlBodyTimeline() const { return girlBodyTimeline_.get(); }
 
 protected:
     GamePlaySceneSpa();
@@ -131,17 +130,10 @@ private:
     std::array<int, kColourItems> colourItemStartFrame_{};
 
     // --- the scene
-    tg::Node* vase_ = nullptr;
-    tg::RefPtr<tg::Timeline> vaseTimeline_;
     tg::Node* root_ = nullptr;
-    tg::Node* girl_ = nullptr;
-    tg::Node* backLayer_ = nullptr;
     tg::Node* toolBar_ = nullptr;
     tg::Node* colourPanel_ = nullptr;
     tg::RefPtr<tg::Timeline> rootTimeline_;
-    tg::RefPtr<tg::Timeline> girlBodyTimeline_;
-    tg::RefPtr<tg::Timeline> girlActionTimeline_;
-    tg::RefPtr<tg::Timeline> backTimeline_;
     tg::RefPtr<tg::Timeline> toolBarTimeline_;
     tg::RefPtr<tg::Timeline> colourPanelTimeline_;
 };

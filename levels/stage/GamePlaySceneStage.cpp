@@ -18,14 +18,14 @@ namespace {
 
 // The stage makes its controls on entry, without a next button or the interstitial hook; its
 // camera waits at scale 0 until the routine first runs, and its decorations land at once, unseen.
-LevelControls controls() {
-    LevelControls c;
+SkeletonValues skeletonValues() {
+    SkeletonValues c;
     c.number = 6;
     c.camera = Vec2{913, 439};
     c.cameraScale = 0;
     c.home = {40, 550};
     c.sound = {906, 40};
-    c.snapshotFrame = LevelControls::Frame::AfterEffects;
+    c.snapshotFrame = SkeletonValues::Frame::AfterEffects;
     c.controlsOnEntry = true;
     c.interstitial = false;
     c.homeWritesHandPointer = true;
@@ -55,7 +55,7 @@ constexpr float kGridItemScale = 0.8f;
 
 } // namespace
 
-GamePlaySceneStage::GamePlaySceneStage() : ItemGridLevel(controls()) {}
+GamePlaySceneStage::GamePlaySceneStage() : ItemGridLevel(skeletonValues()) {}
 
 Scene* GamePlaySceneStage::createScene() {
     Scene* scene = Scene::create();
@@ -443,7 +443,7 @@ void GamePlaySceneStage::levelEnd() {
     homeBtn_->setScale(0);
     shrinkAway(cameraBtn_);
     hideSoundBtn();
-    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, controls_.number)) {
+    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, values_.number)) {
         popup->setName("LevelUp"); // for the autoplay
         addChild(popup, 20);
         popup->removenextbutton();

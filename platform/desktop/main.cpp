@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "platform/desktop/CommandLine.h"
-#include "platform/desktop/GameAutoplay.h"
+#include "platform/shared/GameAutoplay.h"
 #include "platform/desktop/Host.h"
 #include "platform/desktop/JavaVm.h"
 
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     bridge::addScenarioCommands();
     AppDelegate app;
     Host host(options, std::cout);
-    if (options.autoplay) host.setAutoplayScript(gameAutoplayScript());
+    if (options.autoplay) host.setAutoplayScript(tg::host::gameAutoplayScript());
     const int exitCode = host.run(app);
     if (!autoplayFolder.empty()) {
         std::error_code ignored;

@@ -1,9 +1,9 @@
 #pragma once
 // The table of screens through which one screen opens another: the splash, the main menu, the map
-// and the game's levels in their order, numbered from 1 (dress-up, spa, make-up, photo shoot,
-// eating, stage). The app hands the table over at launch (app/GameScreens.h), so no screen names
-// another one's class: a scene includes no other screen and nothing of levels/, and the levels
-// see only the skeleton.
+// and the game's levels in their order, numbered from 1. The app hands the table over at launch
+// (app/GameScreens.h, which says which class each one is), so no screen names another one's
+// class: a scene includes no other screen and nothing of levels/, and the levels see only the
+// skeleton.
 
 namespace tg {
 class Scene;

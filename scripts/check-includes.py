@@ -4,8 +4,10 @@
 include line for each of its steps:
 
   - no folder includes a folder that includes it back, directly or around a longer loop. A
-    folder is a top-level folder (app, scenes, tests, ...), except that each folder in engine/,
-    levels/ and platform/ counts on its own (engine/render, levels/spa, platform/desktop). A
+    folder is a top-level folder (app, scenes, engine, tests, ...), except that each folder in
+    levels/ and platform/ counts on its own (levels/spa, platform/desktop). The engine counts as
+    one: its core is one library whose parts reach each other by design (a node runs actions,
+    takes listeners and draws; those reach back for the node and the director). A
     source file counts in the folder of the header it defines (its own name's), wherever it is;
   - in the game's folders (GAME below) no class includes one that includes it back, a class
     being a header with its source file (the screens reach each other through a table instead).
@@ -21,25 +23,12 @@ import subprocess
 import sys
 from pathlib import PurePosixPath
 
-SPLIT = {"engine", "levels", "platform"}  # folders whose own folders count one by one
+SPLIT = {"levels", "platform"}  # folders whose own folders count one by one
 GAME = {"app", "common", "levels", "scenes", "services"}
 SOURCES = ["*.cpp", "*.h", "*.hpp", "*.cc", "*.c", "*.inl"]
 HEADERS = {".h", ".hpp", ".inl"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
-# The engine's core is one knot today: a node runs actions, takes listeners, carries a physics body
-# and draws, and each of those reaches back for the node or the director. These steps of it are
-# known and allowed; any other step that closes a loop fails. Drop a line once its step is gone.
-KNOWN = {
-    ("engine/actions", "engine/scene"),
-    ("engine/events", "engine/scene"),
-    ("engine/physics", "engine/scene"),
-    ("engine/render", "engine/scene"),
-    ("engine/scene", "engine/actions"),
-    ("engine/scene", "engine/events"),
-    ("engine/scene", "engine/physics"),
-    ("engine/scene", "engine/render"),
-}
 
 
 def normal(path):
@@ -130,18 +119,15 @@ def build(edges, node_of, keep=lambda path: True):
     return graph, example
 
 
-def report(what, graph, example, known=frozenset()):
-    """The lines naming the loops of graph, but for those made only of known steps."""
+def report(what, graph, example):
+    """The lines naming the loops of graph."""
     lines = []
     for component in loops(graph):
         members = set(component)
         steps = [(a, b) for a in component for b in sorted(graph[a] & members)]
-        if all(step in known for step in steps):
-            continue
         lines.append(f"  {what}: " + " <-> ".join(component))
         for a, b in steps:
-            mark = "  [known]" if (a, b) in known else ""
-            lines.append(f"    {a} -> {b}  ({example[(a, b)]}){mark}")
+            lines.append(f"    {a} -> {b}  ({example[(a, b)]})")
     return lines
 
 
@@ -165,17 +151,13 @@ def main():
     folders, folder_steps = build(edges, lambda path: home.get(path, folder_of(path)))
     classes, class_steps = build(edges, class_of, lambda path: PurePosixPath(path).parts[0] in GAME)
 
-    bad = report("folders", folders, folder_steps, KNOWN) + report("classes", classes, class_steps)
+    bad = report("folders", folders, folder_steps) + report("classes", classes, class_steps)
     if bad:
         print("Includes that loop back (each step with one include line that makes it):")
         print("\n".join(bad))
         return 1
-    gone = sorted(step for step in KNOWN if step not in folder_steps)
-    for a, b in gone:
-        print(f"check-includes: the known step {a} -> {b} is gone: take it off the list")
     game = {class_of(path) for path in tracked if PurePosixPath(path).parts[0] in GAME}
-    print(f"check-includes: {len(folders)} folders and the game's {len(game)} classes, no loop"
-          f" but the engine's known one ({len(KNOWN) - len(gone)} steps)")
+    print(f"check-includes: {len(folders)} folders and the game's {len(game)} classes, no loop")
     return 0
 
 

@@ -10,6 +10,8 @@ gate.png       the grown-ups' question card before a link leaves the game, drawn
                100 apart from x 280) and cancel.png at (480, 95)
 photoSaved.txt the words of the desktop's notification of a saved photo (PhotoNotice.cpp): its
                title, then its text, where the host puts in {file} and {folder}
+alreadyOpen.txt the words of the message a second copy of the game shows before it ends
+               (HostWords.cpp): its title, then its text
 """
 from kit import lang, paint as P, ui as U
 from kit.buttons import COLORS, draw_icon, pill_button
@@ -23,6 +25,7 @@ VIDEO_TEXT = ("A stand-in for the short video a phone would play here. Nothing i
 GATE_TITLE = "Ask a grown-up"
 GATE_TEXT = "This link leaves the game. To go on, tap the answer:"
 PHOTO_SAVED = ["Photo saved", "{file} is in {folder}"]
+ALREADY_OPEN = ["Twirl Gala is already open", "The game is already playing in another window."]
 
 
 def _banner(tree):
@@ -92,6 +95,7 @@ def _gate(tree):
 
 def build(tree):
     lang.words_file(tree, "host/photoSaved.txt", PHOTO_SAVED)
+    lang.words_file(tree, "host/alreadyOpen.txt", ALREADY_OPEN)
     _banner(tree)
     _video(tree)
     _gate(tree)

@@ -142,6 +142,9 @@ LINES = {
     # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
     "Photo saved": "Foto gespeichert",
     "{file} is in {folder}": "{file} liegt in {folder}",
+    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    "Twirl Gala is already open": "Twirl Gala ist schon geöffnet",
+    "The game is already playing in another window.": "Das Spiel läuft schon in einem anderen Fenster.",
 }
 
 # The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),

@@ -142,6 +142,9 @@ LINES = {
     # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
     "Photo saved": "Foto guardada",
     "{file} is in {folder}": "{file} está en {folder}",
+    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    "Twirl Gala is already open": "Twirl Gala ya está abierto",
+    "The game is already playing in another window.": "El juego ya está abierto en otra ventana.",
 }
 
 # The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),

@@ -142,6 +142,9 @@ LINES = {
     # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
     "Photo saved": "Photo enregistrée",
     "{file} is in {folder}": "{file} est dans {folder}",
+    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    "Twirl Gala is already open": "Twirl Gala est déjà ouvert",
+    "The game is already playing in another window.": "Le jeu est déjà lancé dans une autre fenêtre.",
 }
 
 # The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),

@@ -142,6 +142,9 @@ LINES = {
     # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
     "Photo saved": "Foto salva",
     "{file} is in {folder}": "{file} está em {folder}",
+    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    "Twirl Gala is already open": "Twirl Gala já está aberto",
+    "The game is already playing in another window.": "O jogo já está aberto em outra janela.",
 }
 
 # The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),

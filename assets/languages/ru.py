@@ -142,6 +142,9 @@ LINES = {
     # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
     "Photo saved": "Фото сохранено",
     "{file} is in {folder}": "{file} — в папке {folder}",
+    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    "Twirl Gala is already open": "Twirl Gala уже открыта",
+    "The game is already playing in another window.": "Игра уже идёт в другом окне.",
 }
 
 # The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),

@@ -6,6 +6,7 @@
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/SystemLibraryCall.h"
+#include "engine/files/AssetIndex.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/LanguageChoice.h"
@@ -16,6 +17,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "engine/system/UrlOpener.h"
+#include "platform/desktop/EndSignals.h"
+#include "platform/desktop/HostWords.h"
 #include "platform/desktop/JavaVm.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/desktop/Overlays.h"
@@ -182,19 +185,85 @@ void Host::setupFolders() {
     TG_LOG_INFO("no asset folder beside the game; set TWIRLGALA_ASSETS to use one");
 }
 
+// One line and the end of the run, before anything opens, when the asset folder is not the game's:
+// an empty or wrong TWIRLGALA_ASSETS would otherwise play a black window with a line a picture.
+bool Host::checkAssetTree() const {
+    if (!requireAssetTree_) return true;
+    const std::string root = FileUtils::instance().getDefaultRoot();
+    AssetIndex index;
+    std::string why;
+    if (AssetIndex::read(root, index, why)) return true;
+    TG_LOG_ERROR(
+        "%s is not the game's asset folder (%s); set TWIRLGALA_ASSETS to the folder the build writes",
+        printable(root).c_str(), why.c_str());
+    return false;
+}
+
+// One game a data folder: a second copy on the same folder would overwrite the first one's
+// progress with its own. A second window says so to the player and ends well; a second script or
+// headless run ends with one line.
+bool Host::takeFolderLock(int& exitCode) {
+    const std::string folder = FileUtils::instance().getWritablePath();
+    std::string why;
+    folderLock_ = FolderLock::take(folder, why);
+    if (folderLock_) return true;
+    if (!folderLock_.heldElsewhere()) {
+        // A folder the lock cannot be made in cannot keep the settings either: the store says so
+        // itself, and the game plays on without saving rather than not at all.
+        TG_LOG_WARN("%s", why.c_str());
+        return true;
+    }
+    if (!options_.playerRun()) {
+        TG_LOG_ERROR("%s; end it first, or give this run a --data-dir of its own", why.c_str());
+        exitCode = kExitInUse;
+        return false;
+    }
+    // The player is told in the player's language.
+    chooseLanguage();
+    const AlreadyOpenWords words = alreadyOpenWords();
+    // With the video started, SDL draws the box itself instead of asking a helper program to.
+    const bool told = [&words] {
+        SystemLibraryCall call;
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        const bool ok = SDL_Init(SDL_INIT_VIDEO) == 0 &&
+                        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, words.title.c_str(),
+                                                 words.text.c_str(), nullptr) == 0;
+        SDL_Quit();
+        return ok;
+    }();
+    if (told)
+        TG_LOG_INFO("%s: told the player", why.c_str());
+    else
+        TG_LOG_ERROR("%s (the message to the player could not be shown: %s)", why.c_str(), SDL_GetError());
+    exitCode = kExitOk;
+    return false;
+}
+
+bool Host::prepare(int& exitCode) {
+    if (prepared_) return true;
+    setupFolders();
+    if (!checkAssetTree()) {
+        exitCode = kExitNoAssets;
+        return false;
+    }
+    if (!takeFolderLock(exitCode)) return false;
+    chooseLanguage();
+    prepared_ = true;
+    return true;
+}
+
 // --language, else the first language of the environment the game has, else English. The
 // language's folder is searched before the shared tree.
 void Host::chooseLanguage() {
-    const std::string code = host::hostLanguage(
-        options_.language, wantedLanguages([](const char* name) { return std::getenv(name); }));
-    FileUtils::instance().setLanguageFolder(design::languageFolder(code));
+    host::useLanguage(host::hostLanguage(
+        options_.language, wantedLanguages([](const char* name) { return std::getenv(name); })));
 }
 
 bool Host::init(Application& app, int& exitCode) {
     app_ = &app;
     quitDone_ = false;
-    setupFolders();
-    chooseLanguage();
+    if (!prepare(exitCode)) return false;
+    catchEndSignals();
     if (!outputs_->prepare()) {
         exitCode = kExitFailed;
         return false;
@@ -206,6 +275,9 @@ bool Host::init(Application& app, int& exitCode) {
             exitCode = kExitNoWindow;
             return false;
         }
+        // The end signals are the host's own (catchEndSignals): SDL's would turn them into a quit
+        // event only while it polls.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         const bool started = [] {
             SystemLibraryCall call;
             return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -369,6 +441,7 @@ bool Host::stepFrame() {
     if (limit >= 0 && static_cast<std::int64_t>(framesRun()) >= limit) done_ = true;
     if (done_) return false;
     if (!options_.headless) handleEvents();
+    if (endSignalled()) done_ = true;
     if (done_) return false;
     takeJavaRequests();
     iterate();
@@ -531,6 +604,9 @@ void Host::quit() {
         SDL_Quit();
         sdlStarted_ = false;
     }
+    releaseEndSignals();
+    folderLock_ = FolderLock();
+    prepared_ = false;
 }
 
 } // namespace tg::desktop

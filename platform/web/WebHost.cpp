@@ -107,10 +107,10 @@ void WebHost::chooseLanguage() {
     std::vector<std::string> wanted;
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) wanted.push_back(line);
-    const std::string folder = design::languageFolder(host::hostLanguage("", wanted));
-    if (folder.empty()) return;
-    tg_web_load_folder(folder.c_str());
-    FileUtils::instance().setLanguageFolder(folder);
+    const std::string code = host::hostLanguage("", wanted);
+    const std::string folder = design::languageFolder(code);
+    if (!folder.empty()) tg_web_load_folder(folder.c_str());
+    host::useLanguage(code);
 }
 
 bool WebHost::start(Application& app) {

@@ -8,7 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
 #include "engine/storage/SettingsStore.h"
+#include "scenes/ExitLock.h"
 #include "scenes/Policy.h"
+#include "scenes/VideoStandIn.h"
 
 using namespace tg;
 
@@ -42,4 +44,12 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     Director::instance().startAnimation();
+}
+
+bool AppDelegate::applicationShouldQuit() {
+    return quitBehindExitLock();
+}
+
+void AppDelegate::showRewardedVideo(std::function<void()> watched) {
+    VideoStandIn::play(std::move(watched));
 }

@@ -14,6 +14,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/system/UrlOpener.h"
 #include "scenes/GamePlaySceneSelection.h"
+#include "scenes/GrownUpsQuestion.h"
 #include "scenes/HitTest.h"
 #include "scenes/RoamingSparkle.h"
 #include "scenes/mainAd.h"
@@ -163,11 +164,12 @@ bool MainMenu::onTouchBegan(Touch* touch, Event*) {
     clickSparkle_->setPosition(convertToNodeSpace(world));
     clickSparkle_->resetSystem();
 
-    // More-fun does not end the touch: a point in both boxes also presses play.
-    if (touchHits(moreFun_, world)) {
+    // More-fun does not end the touch: a point in both boxes also presses play. The link leaves
+    // the game only once a grown-up has answered the question.
+    if (moreFun_->isVisible() && touchHits(moreFun_, world)) {
         stopAllEffect();
         playEffect(kSelectionSound);
-        UrlOpener::instance().open(kStoreLink);
+        GrownUpsQuestion::ask([] { UrlOpener::instance().open(kStoreLink); });
     }
     if (touchHits(playBtn_, world)) {
         leaveForSelection();

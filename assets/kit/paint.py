@@ -492,6 +492,12 @@ LINE_DEFAULTS = dict(outline=None, outline_w=0, align="center", bold=True, shado
                      fill=None, fit=None)
 
 
+def text_as_is(ctx, s, x, y, size, color, **kw):
+    """Draws one line as text() does, but in no translation: a language's own name is the same
+    in every language (family: the font its letters need)."""
+    return _line(ctx, s, x, y, size, color, **dict(LINE_DEFAULTS, **kw))
+
+
 def text_block(ctx, s, cx, cy, width, size, color, line_gap=1.18, height=None, **kw):
     """Wrapped, centred lines (in the current language) whose block is centred on (cx, cy).
 

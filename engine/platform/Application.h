@@ -3,6 +3,8 @@
 // once, and reports the app going to the background and coming back. The game's launch handler
 // derives from it; the host owns the instance.
 
+#include <functional>
+
 namespace tg {
 
 class Application {
@@ -18,6 +20,13 @@ public:
     virtual void applicationDidEnterBackground() = 0;
     // The app is about to come back to the foreground.
     virtual void applicationWillEnterForeground() = 0;
+
+    // The player asked to quit (the window's close button, Alt+F4). True: quit now; false: the
+    // app has taken the request and ends the game itself if it decides to (Director::end).
+    virtual bool applicationShouldQuit() { return true; }
+    // The app's other side wants a rewarded video played; watched runs once it has been seen to
+    // its end. Without a stand-in of the app's own, it counts as watched at once.
+    virtual void showRewardedVideo(std::function<void()> watched) { watched(); }
 
     // The application constructed most recently, while it lives; nullptr otherwise.
     static Application* instance();

@@ -108,8 +108,6 @@ private:
     std::mutex requestsMutex_;
     std::vector<std::pair<std::string, std::string>> requests_;
     bool inBackground_ = false;
-    bool soundHeld_ = false;
-    bool backTaken_ = false; // the back key's press went to an overlay, so does its release
     bool sdlStarted_ = false;
     bool done_ = false;
     bool recordFailed_ = false;

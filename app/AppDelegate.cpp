@@ -9,6 +9,7 @@
 #include "engine/scene/View.h"
 #include "engine/storage/SettingsStore.h"
 #include "scenes/ExitLock.h"
+#include "services/GameLanguage.h"
 #include "scenes/Policy.h"
 #include "scenes/VideoStandIn.h"
 
@@ -27,6 +28,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(design::kWidth, design::kHeight, ResolutionPolicy::ExactFit);
     for (const char* folder : design::kSearchFolders)
         FileUtils::instance().addSearchPath(folder);
+    // The corner's language, where a family chose one over the system's.
+    GameLanguage::setSystem(systemLanguage(), isLanguageFixed());
+    GameLanguage::apply();
 
     SettingsStore& store = SettingsStore::instance();
     store.setBool(keys::justOnce, true);

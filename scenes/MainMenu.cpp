@@ -13,11 +13,13 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/system/UrlOpener.h"
+#include "scenes/Corner.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "scenes/GrownUpsQuestion.h"
 #include "scenes/HitTest.h"
 #include "scenes/RoamingSparkle.h"
 #include "scenes/mainAd.h"
+#include "services/CornerSettings.h"
 
 using namespace tg;
 
@@ -101,6 +103,12 @@ void MainMenu::onEnter() {
     clickSparkle_->stop();
 
     addChild(root_.get(), 0);
+    // The grown-ups' way to the corner, in the corner away from play.
+    gear_ = Sprite::create("corner/gear.png");
+    gear_->setName("gear");
+    gear_->setPosition(kGearPosition);
+    addChild(gear_, 5);
+    moreFun_->setVisible(CornerSettings::current().storeLinks);
 
     rightTrail_ = ParticleSystem::create("particles/moveParticle1.plist");
     leftTrail_ = ParticleSystem::create("particles/moveParticle.plist");
@@ -175,6 +183,11 @@ bool MainMenu::onTouchBegan(Touch* touch, Event*) {
         leaveForSelection();
         return true;
     }
+    if (touchHits(gear_, world)) {
+        playEffect(kSelectionSound);
+        GrownUpsQuestion::ask([this] { leaveForCorner(); });
+        return true;
+    }
     if (titleReady_ && touchHits(title_, world)) {
         titleReady_ = false;
         playEffect("welcome.mp3");
@@ -185,6 +198,14 @@ bool MainMenu::onTouchBegan(Touch* touch, Event*) {
         }));
     }
     return true;
+}
+
+void MainMenu::leaveForCorner() {
+    busy_ = true;
+    dispatcher().removeAllEventListeners();
+    stopAllActions();
+    stopAllEffect();
+    runScene(Corner::createScene());
 }
 
 void MainMenu::leaveForSelection() {

@@ -78,19 +78,10 @@ std::string readLanguage(SettingsStore& store) {
     return "";
 }
 
-CornerSettings& loaded() {
-    static CornerSettings settings = CornerSettings::load(SettingsStore::instance());
-    return settings;
-}
-
 } // namespace
 
-CornerSettings& CornerSettings::current() {
-    return loaded();
-}
-
-void CornerSettings::reload() {
-    loaded() = load(SettingsStore::instance());
+CornerSettings CornerSettings::current() {
+    return load(SettingsStore::instance());
 }
 
 CornerSettings CornerSettings::load(SettingsStore& store) {

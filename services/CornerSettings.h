@@ -1,8 +1,8 @@
 #pragma once
 // What a family sets in the grown-ups' corner, each value under its own settings key
-// (common/SettingsKeys.h) and applied at once. Values are read back from the store once, at the
-// first use of current(), and checked: a value of the wrong type or out of range is defaulted or
-// clamped, said in one log line and written back corrected, so the store never keeps it.
+// (common/SettingsKeys.h). Values are read from the store whenever they are needed (memory reads)
+// and checked: a value of the wrong type or out of range is defaulted or clamped, said in one log
+// line and written back corrected, so the next read finds it sound.
 
 #include <string>
 
@@ -27,10 +27,8 @@ public:
     bool exitLock = false;
     int breakMinutes = 0;
 
-    // The settings in force: loaded (and checked) from the store at the first call.
-    static CornerSettings& current();
-    // Loads them again from the store (a test that wrote the store by hand; "start again").
-    static void reload();
+    // The settings in force, read (and checked) from the game's store.
+    static CornerSettings current();
     // Reads every value from store, checked as above.
     static CornerSettings load(tg::SettingsStore& store);
     // Writes every value under its key.

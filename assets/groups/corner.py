@@ -23,6 +23,7 @@ from kit.buttons import COLORS, draw_round_button, pill_button
 
 W, H = 960, 640
 LABEL_W, LABEL_H = 340, 48
+ROW_LABEL_W, ROW_LABEL_H = 280, 60
 VALUE_W, VALUE_H = 150, 48
 
 TITLE = "Grown-ups' corner"
@@ -51,10 +52,17 @@ def _background(tree):
     c.save(tree, "corner/background.png")
 
 
-def _label(tree, rel, text, align="center", w=LABEL_W):
-    c = P.Canvas(w, LABEL_H)
-    x = {"left": 6, "center": w / 2}[align]
-    P.text(c.ctx, text, x, 33, 26, U.PLUM, align=align, fit=w - 12)
+def _label(tree, rel, text):
+    c = P.Canvas(LABEL_W, LABEL_H)
+    P.text(c.ctx, text, LABEL_W / 2, 33, 26, U.PLUM, fit=LABEL_W - 12)
+    c.save(tree, rel)
+
+
+def _row_label(tree, rel, text):
+    # Beside its value: narrower, left-aligned, on two lines where the words need them.
+    c = P.Canvas(ROW_LABEL_W, ROW_LABEL_H)
+    P.text_block(c.ctx, text, 6, ROW_LABEL_H / 2, ROW_LABEL_W - 12, 24, U.PLUM, line_gap=1.05,
+                 height=ROW_LABEL_H - 6, align="left")
     c.save(tree, rel)
 
 
@@ -125,7 +133,7 @@ def build(tree):
         _label(tree, "corner/%s.png" % name, text)
     _label(tree, "corner/language.png", "Language")
     for name, text in ROWS:
-        _label(tree, "corner/%s.png" % name, text, align="left")
+        _row_label(tree, "corner/%s.png" % name, text)
     for name, text, colour in VALUES:
         _value(tree, "corner/%s.png" % name, text, colour)
     _slider(tree)

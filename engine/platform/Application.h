@@ -4,6 +4,7 @@
 // derives from it; the host owns the instance.
 
 #include <functional>
+#include <string>
 
 namespace tg {
 
@@ -28,8 +29,19 @@ public:
     // its end. Without a stand-in of the app's own, it counts as watched at once.
     virtual void showRewardedVideo(std::function<void()> watched) { watched(); }
 
+    // The language the host found the player's system (or browser) asks for, a code of the
+    // app's own; fixed when the command line named it, so it holds over any choice of the app's.
+    // Set before the launch.
+    void setSystemLanguage(std::string code, bool fixed);
+    const std::string& systemLanguage() const { return systemLanguage_; }
+    bool isLanguageFixed() const { return languageFixed_; }
+
     // The application constructed most recently, while it lives; nullptr otherwise.
     static Application* instance();
+
+private:
+    std::string systemLanguage_;
+    bool languageFixed_ = false;
 };
 
 } // namespace tg

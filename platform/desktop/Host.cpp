@@ -223,6 +223,8 @@ void Host::chooseLanguage() {
     }
     if (code != design::kEnglish) TG_LOG_INFO("language: %s", code.c_str());
     FileUtils::instance().setLanguageFolder(design::languageFolder(code));
+    // The game may have a language of its own chosen (its grown-ups' corner), unless named here.
+    if (app_) app_->setSystemLanguage(code, !options_.language.empty());
 }
 
 bool Host::init(Application& app, int& exitCode) {

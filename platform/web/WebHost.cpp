@@ -107,10 +107,14 @@ void WebHost::chooseLanguage() {
         if (!line.empty()) wanted.push_back(line);
     std::string code = tg::chooseLanguage(wanted, design::languageCodes());
     if (code.empty()) code = design::kEnglish;
+    // A language's folder is fetched the first time it is used, this one or one the game's
+    // corner switches to.
+    FileUtils::instance().setFolderFetcher(
+        [](const std::string& folder) { tg_web_load_folder(folder.c_str()); });
+    app_->setSystemLanguage(code, false);
     const std::string folder = design::languageFolder(code);
     if (folder.empty()) return;
     TG_LOG_INFO("language: %s", code.c_str());
-    tg_web_load_folder(folder.c_str());
     FileUtils::instance().setLanguageFolder(folder);
 }
 

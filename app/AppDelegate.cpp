@@ -9,6 +9,7 @@
 #include "engine/scene/View.h"
 #include "engine/storage/SettingsStore.h"
 #include "scenes/ExitLock.h"
+#include "services/CornerSettings.h"
 #include "services/GameLanguage.h"
 #include "scenes/Policy.h"
 #include "scenes/VideoStandIn.h"
@@ -25,7 +26,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     director.setDisplayStats(false);
     director.setAnimationInterval(design::kFrameInterval);
-    view->setDesignResolutionSize(design::kWidth, design::kHeight, ResolutionPolicy::ExactFit);
+    // Stretched to the window, unless the corner keeps the picture's shape; full screen from the
+    // start where the corner asks for it.
+    const CornerSettings corner = CornerSettings::current();
+    view->setDesignResolutionSize(design::kWidth, design::kHeight,
+                                  corner.keepShape ? ResolutionPolicy::ShowAll : ResolutionPolicy::ExactFit);
+    if (corner.fullscreenAtStart && !view->isFullscreen()) view->toggleFullscreen();
     for (const char* folder : design::kSearchFolders)
         FileUtils::instance().addSearchPath(folder);
     // The corner's language, where a family chose one over the system's.

@@ -8,6 +8,8 @@ card.png       the question's card (560 x 592, centred on (480, 320)); the game 
                and tick.png (112 x 76) on rows at y 340, 252, 164 and 76, columns at x 352, 480
                and 608 (scenes/QuestionPad.cpp); close.png at (726, 582)
 tryAgain.png   the line under the question while the keys rest after a wrong answer
+breakCard.png  the break reminder's card (600 x 340, centred), the two girls waving either side;
+               the game puts corner/gear.png on it at (700, 170) for a grown-up
 video.png      the video stand-in, the whole screen; the game fills bar.png along its groove
                (design y 200, x 230 to 730) and, at the end, shows done.png at (480, 110)
 """
@@ -20,6 +22,8 @@ CARD_W, CARD_H = 560, 592
 TITLE = "Ask a grown-up"
 HOW = "For grown-ups: type the answer, then tap the tick."
 TRY_AGAIN = "Not quite. Here is another one."
+BREAK_TITLE = "Time for a break!"
+BREAK_TEXT = "Let's rest our eyes and stretch. See you soon!"
 VIDEO_TITLE = "Rewarded video"
 VIDEO_TEXT = ("A stand-in for the short video a phone would play here. Nothing is shown from or "
               "sent to anyone. When the bar is full, tap Done for the reward.")
@@ -82,6 +86,18 @@ def _question(tree):
     t.save(tree, "grownups/tryAgain.png")
 
 
+def _break_card(tree):
+    cw, ch = 600, 340
+    c = P.Canvas(cw, ch)
+    ctx = c.ctx
+    U.panel(ctx, 6, 6, cw - 12, ch - 12, "#f3fbff", "#7fc8f0", radius=40, rim_w=12)
+    P.soft_glow(ctx, cw / 2, 120, 160, "#dff2ff", alpha=0.9)
+    P.text(ctx, BREAK_TITLE, cw / 2, 96, 46, "#ffffff", outline="#3a7fb0", outline_w=4,
+           shadow=P.INK, fit=cw - 80)
+    P.text_block(ctx, BREAK_TEXT, cw / 2, 190, cw - 120, 28, "#2f5f86", line_gap=1.2, height=100)
+    c.save(tree, "grownups/breakCard.png")
+
+
 def _video(tree):
     c = P.Canvas(W, H)
     ctx = c.ctx
@@ -105,4 +121,5 @@ def _video(tree):
 
 def build(tree):
     _question(tree)
+    _break_card(tree)
     _video(tree)

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/GameScreens.h"
 
 #include "common/Design.h"
 #include "common/SettingsKeys.h"
@@ -38,6 +39,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GameLanguage::setSystem(systemLanguage(), isLanguageFixed());
     GameLanguage::apply();
 
+    screens::install(gameScreens());
     SettingsStore& store = SettingsStore::instance();
     store.setBool(keys::justOnce, true);
     Scene* first = Policy::createScene(); // writes the launch defaults

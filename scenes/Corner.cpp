@@ -11,7 +11,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "scenes/FocusRing.h"
 #include "scenes/HitTest.h"
-#include "scenes/MainMenu.h"
+#include "scenes/Screens.h"
 #include "services/GameLanguage.h"
 
 #include <algorithm>
@@ -391,5 +391,5 @@ void Corner::leave() {
     leaving_ = true;
     playEffect(kSelectionSound);
     Director::instance().getEventDispatcher().removeAllEventListeners();
-    runScene(MainMenu::createScene());
+    runScene(screens::mainMenu());
 }

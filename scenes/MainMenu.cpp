@@ -13,11 +13,10 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/system/UrlOpener.h"
-#include "scenes/Corner.h"
-#include "scenes/GamePlaySceneSelection.h"
 #include "scenes/GrownUpsQuestion.h"
 #include "scenes/HitTest.h"
 #include "scenes/RoamingSparkle.h"
+#include "scenes/Screens.h"
 #include "scenes/mainAd.h"
 #include "services/CornerSettings.h"
 
@@ -205,7 +204,7 @@ void MainMenu::leaveForCorner() {
     dispatcher().removeAllEventListeners();
     stopAllActions();
     stopAllEffect();
-    runScene(Corner::createScene());
+    runScene(screens::corner());
 }
 
 void MainMenu::leaveForSelection() {
@@ -223,5 +222,5 @@ void MainMenu::leaveForSelection() {
     SendMessageWithParams("showAd", nullptr);
     SendMessageWithParams("requestAdMobInterstitial", nullptr);
     playEffect(kSelectionSound);
-    runScene(GamePlaySceneSelection::createScene());
+    runScene(screens::map());
 }

@@ -48,21 +48,20 @@ def _background(tree):
     U.panel(ctx, 20, 84, 440, 540, "#fffdf9", "#ffb21f", radius=28, rim_w=8)
     U.panel(ctx, 480, 84, 460, 540, "#fffdf9", "#35b4ff", radius=28, rim_w=8)
     P.text(ctx, TITLE, W / 2, 58, 40, "#ffffff", outline=U.PLUM, outline_w=4, shadow=P.INK,
-           fit=W - 300)
+           box=(150, 8, W - 300, 72))
     c.save(tree, "corner/background.png")
 
 
 def _label(tree, rel, text):
     c = P.Canvas(LABEL_W, LABEL_H)
-    P.text(c.ctx, text, LABEL_W / 2, 33, 26, U.PLUM, fit=LABEL_W - 12)
+    P.text(c.ctx, text, LABEL_W / 2, 33, 26, U.PLUM, box=(6, 0, LABEL_W - 12, LABEL_H))
     c.save(tree, rel)
 
 
 def _row_label(tree, rel, text):
-    # Beside its value: narrower, left-aligned, on two lines where the words need them.
+    # Beside its value: narrower, on two lines where the words need them.
     c = P.Canvas(ROW_LABEL_W, ROW_LABEL_H)
-    P.text_block(c.ctx, text, 6, ROW_LABEL_H / 2, ROW_LABEL_W - 12, 24, U.PLUM, line_gap=1.05,
-                 height=ROW_LABEL_H - 6, align="left")
+    P.text_block(c.ctx, text, (6, 3, ROW_LABEL_W - 12, ROW_LABEL_H - 6), 24, U.PLUM, line_gap=1.05)
     c.save(tree, rel)
 
 
@@ -74,7 +73,7 @@ def _value(tree, rel, text, colour):
     c = P.Canvas(VALUE_W, VALUE_H)
     _pill(c.ctx, VALUE_W, VALUE_H, colour)
     P.text(c.ctx, text, VALUE_W / 2, 32, 22, "#ffffff", outline=P.darker(P.rgb(colour), 0.3),
-           outline_w=2, fit=VALUE_W - 24)
+           outline_w=2, box=(12, 4, VALUE_W - 24, VALUE_H - 8))
     c.save(tree, rel)
 
 
@@ -93,21 +92,25 @@ def _languages(tree):
     _pill(v.ctx, 300, 56, "#a968ff")
     v.save(tree, "corner/value.png")
     s = P.Canvas(280, 48)
-    P.text(s.ctx, "The system's", 140, 33, 26, "#ffffff", outline=U.PLUM, outline_w=2, fit=270)
+    P.text(s.ctx, "The system's", 140, 33, 26, "#ffffff", outline=U.PLUM, outline_w=2, box=(5, 2, 270, 44))
     s.save(tree, "corner/system.png")
+    # Each language by its own name, the same picture in every language: drawn as the English
+    # build draws its words (untranslated), in the reading face, whose letters cover them all.
+    drawing_in = lang.current()
+    lang.use(lang.ENGLISH)
     for code in lang.CODES:
-        table = lang.table(code)
         n = P.Canvas(280, 48)
-        P.text_as_is(n.ctx, table.NAME, 140, 33, 26, "#ffffff", outline=U.PLUM, outline_w=2, fit=270,
-                     family=getattr(table, "FONT", P.FONT))
+        P.text(n.ctx, lang.table(code).NAME, 140, 33, 26, "#ffffff", outline=U.PLUM, outline_w=2,
+               box=(5, 2, 270, 44), face=P.READING)
         n.save(tree, "corner/lang-%s.png" % code)
+    lang.use(drawing_in)
 
 
 def _confirm(tree):
     cw, ch = 560, 300
     c = P.Canvas(cw, ch)
     U.panel(c.ctx, 6, 6, cw - 12, ch - 12, "#ffffff", "#ff5a6e", radius=32, rim_w=10)
-    P.text_block(c.ctx, CONFIRM, cw / 2, 110, cw - 90, 30, U.PLUM, line_gap=1.2, height=120)
+    P.text_block(c.ctx, CONFIRM, (45, 50, cw - 90, 120), 30, U.PLUM, line_gap=1.2)
     c.save(tree, "corner/confirm.png")
     pill_button(tree, "corner/yes.png", "Yes", COLORS["close"], 180, 60, font_size=28)
     pill_button(tree, "corner/no.png", "No", COLORS["ok"], 180, 60, font_size=28)

@@ -48,9 +48,8 @@ def _question(tree):
     ctx = c.ctx
     U.panel(ctx, 6, 6, CARD_W - 12, CARD_H - 12, "#ffffff", "#ffb21f", radius=36, rim_w=12)
     P.text(ctx, TITLE, CARD_W / 2, 68, 38, "#ffffff", outline=U.PLUM, outline_w=4, shadow=P.INK,
-           fit=CARD_W - 150)
-    P.text_block(ctx, HOW, CARD_W / 2, 114, CARD_W - 90, 21, U.PLUM, line_gap=1.15, bold=False,
-                 height=50)
+           box=(75, 24, CARD_W - 150, 60))
+    P.text_block(ctx, HOW, (45, 89, CARD_W - 90, 50), 21, U.PLUM, line_gap=1.15, bold=False)
     # A soft band behind "a x b = __": the card's top edge is at design y 616, the line at 430.
     P.flat(ctx, P.rounded_rect(90, 616 - 430 - 34, CARD_W - 180, 68, 20), "#fff1d6")
     c.save(tree, "grownups/card.png")
@@ -69,11 +68,11 @@ def _question(tree):
     key("grownups/tick.png", COLORS["ok"], "ok")
     for d in "0123456789":
         g = P.Canvas(44, 60)
-        P.text(g.ctx, d, 22, 48, 50, "#ffffff", outline=U.PLUM, outline_w=3)
+        P.text(g.ctx, d, 22, 48, 50, "#ffffff", outline=U.PLUM, outline_w=3, box=(0, 0, 44, 60))
         g.save(tree, "grownups/digit%s.png" % d)
     for name, sign in (("times", "\u00d7"), ("equals", "=")):
         t = P.Canvas(44, 60)
-        P.text(t.ctx, sign, 22, 46, 46, "#ffffff", outline=U.PLUM, outline_w=3)
+        P.text(t.ctx, sign, 22, 46, 46, "#ffffff", outline=U.PLUM, outline_w=3, box=(0, 0, 44, 60))
         t.save(tree, "grownups/%s.png" % name)
     s = P.Canvas(44, 60)
     P.flat(s.ctx, P.rounded_rect(6, 46, 32, 7, 3.5), U.PLUM)
@@ -82,7 +81,7 @@ def _question(tree):
     draw_round_button(b.ctx, 38, 38, 33, COLORS["close"], "close")
     b.save(tree, "grownups/close.png")
     t = P.Canvas(480, 40)
-    P.text(t.ctx, TRY_AGAIN, 240, 28, 24, "#d0344a", fit=480)
+    P.text(t.ctx, TRY_AGAIN, 240, 28, 24, "#d0344a", box=(0, 0, 480, 40))
     t.save(tree, "grownups/tryAgain.png")
 
 
@@ -93,8 +92,8 @@ def _break_card(tree):
     U.panel(ctx, 6, 6, cw - 12, ch - 12, "#f3fbff", "#7fc8f0", radius=40, rim_w=12)
     P.soft_glow(ctx, cw / 2, 120, 160, "#dff2ff", alpha=0.9)
     P.text(ctx, BREAK_TITLE, cw / 2, 96, 46, "#ffffff", outline="#3a7fb0", outline_w=4,
-           shadow=P.INK, fit=cw - 80)
-    P.text_block(ctx, BREAK_TEXT, cw / 2, 190, cw - 120, 28, "#2f5f86", line_gap=1.2, height=100)
+           shadow=P.INK, box=(40, 36, cw - 80, 80))
+    P.text_block(ctx, BREAK_TEXT, (60, 140, cw - 120, 100), 28, "#2f5f86", line_gap=1.2)
     c.save(tree, "grownups/breakCard.png")
 
 
@@ -103,8 +102,10 @@ def _video(tree):
     ctx = c.ctx
     P.flat(ctx, P.rounded_rect(0, 0, W, H, 0), "#20143a")
     P.soft_glow(ctx, W / 2, 280, 260, "#7b4bd6", alpha=0.5)
-    P.text(ctx, VIDEO_TITLE, W / 2, 100, 52, "#ffffff", outline=U.PLUM, outline_w=4, shadow=P.INK)
-    P.text_block(ctx, VIDEO_TEXT, W / 2, 170, 720, 24, "#e9dcff", line_gap=1.3, bold=False)
+    P.text(ctx, VIDEO_TITLE, W / 2, 100, 52, "#ffffff", outline=U.PLUM, outline_w=4, shadow=P.INK,
+           box=(40, 36, W - 80, 86))
+    # Above the screen.
+    P.text_block(ctx, VIDEO_TEXT, (120, 124, 720, 88), 24, "#e9dcff", line_gap=1.3, bold=False)
     # The "video": a play sign on a screen.
     P.shape(ctx, P.rounded_rect(300, 215, 360, 190, 24), "#3a2a66", lw=3, shade=0.1, light=0.1)
     P.shape(ctx, P.circle(W / 2, 310, 62), COLORS["play"], lw=3, shade=0.12, light=0.3)

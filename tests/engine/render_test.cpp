@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/View.h"
 #include "engine/scene/Scene.h"
 #include "tests/harness/Harness.h"
 
@@ -158,6 +159,30 @@ TEST_F(RenderTest, DesignAreaStretchesToAnyOutputInXAndYIndependently) {
     EXPECT_PRED2(near, pixel(432, 72), kGreen);  // and is 50 × 75 output pixels
     EXPECT_PRED2(near, pixel(425, 30), kBlack);
     EXPECT_PRED2(near, pixel(450, 79), kBlack);
+}
+
+// A view that keeps the picture's shape: one scale, centred between black bands, and a touch
+// lands on the picture drawn under it.
+TEST_F(RenderTest, AViewThatKeepsTheShapeLetterboxesThePictureWhereItsTouchesLand) {
+    useOutput(480, 480); // 3:2 into a square: scale 0.5, bands of 80 pixels above and below
+    View* view = View::create("thisGame");
+    view->setFrameSize(480, 480);
+    view->setDesignResolutionSize(960, 640, ResolutionPolicy::ShowAll);
+    Director::instance().setView(view);
+    files.write("white.png", 960, 640, kWhite);
+    Scene* scene = Scene::create();
+    Sprite* s = Sprite::create("white.png");
+    s->setPosition(480, 320);
+    scene->addChild(s);
+    show(scene);
+    EXPECT_PRED2(near, pixel(240, 40), kBlack) << "the band above";
+    EXPECT_PRED2(near, pixel(240, 440), kBlack) << "the band below";
+    EXPECT_PRED2(near, pixel(2, 82), kWhite) << "the picture's top-left corner";
+    EXPECT_PRED2(near, pixel(477, 397), kWhite) << "its lower-right corner";
+    const Vec2 touched = view->convertFrameToDesign(2, 82);
+    EXPECT_NEAR(touched.x, 4, 1);
+    EXPECT_NEAR(touched.y, 636, 1);
+    Director::instance().setView(nullptr);
 }
 
 TEST_F(RenderTest, LaterPicturesCoverEarlierOnesAndSameTextureRunsShareOneBatch) {

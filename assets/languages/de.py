@@ -139,4 +139,7 @@ LINES = {
     "Yes": "Ja",
     "No": "Nein",
     "My Twirl Gala look!": "Mein Twirl-Gala-Look!",
+    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Photo saved": "Foto gespeichert",
+    "{file} is in {folder}": "{file} liegt in {folder}",
 }

@@ -139,4 +139,7 @@ LINES = {
     "Yes": "Sí",
     "No": "No",
     "My Twirl Gala look!": "¡Mi look de Twirl Gala!",
+    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Photo saved": "Foto guardada",
+    "{file} is in {folder}": "{file} está en {folder}",
 }

@@ -139,4 +139,7 @@ LINES = {
     "Yes": "Oui",
     "No": "Non",
     "My Twirl Gala look!": "Mon look Twirl Gala !",
+    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Photo saved": "Photo enregistrée",
+    "{file} is in {folder}": "{file} est dans {folder}",
 }

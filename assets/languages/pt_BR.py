@@ -139,4 +139,7 @@ LINES = {
     "Yes": "Sim",
     "No": "Não",
     "My Twirl Gala look!": "Meu look Twirl Gala!",
+    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Photo saved": "Foto salva",
+    "{file} is in {folder}": "{file} está em {folder}",
 }

@@ -1,5 +1,4 @@
-"""Russian: the words of every picture and every spoken line, for a young child; drawn in
-Comfortaa (fonts-comfortaa), whose letters cover Cyrillic, where Comic Neue has none.
+"""Russian: the words of every picture and every spoken line, for a young child.
 
 Keys are the English texts as the groups write them (one line each); the words are said, not
 translated word for word. A spoken line must fit the time the game gives it (its `speech`
@@ -7,7 +6,6 @@ statement in the name tables; tests/assets/speech_fits.py measures it).
 """
 NAME = "Русский"
 VOICE = "ru"
-FONT = "Comfortaa"
 
 LINES = {
     # The main menu and the map
@@ -141,4 +139,7 @@ LINES = {
     "Yes": "Да",
     "No": "Нет",
     "My Twirl Gala look!": "Мой образ Twirl Gala!",
+    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Photo saved": "Фото сохранено",
+    "{file} is in {folder}": "{file} — в папке {folder}",
 }

@@ -9,9 +9,9 @@
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
-#include "scenes/GamePlaySceneSelection.h"
+#include "scenes/BreakReminder.h"
 #include "scenes/HitTest.h"
-#include "scenes/Levels.h"
+#include "scenes/Screens.h"
 #include "scenes/Script.h"
 
 #include <string>
@@ -89,6 +89,8 @@ int LevelUp::generateN() {
 }
 
 void LevelUp::showLevelEnd() {
+    // Past the break reminder's minutes, a card asks for a rest over the celebration.
+    BreakReminder::showIfDue();
     playEffect("sounds/completion.mp3");
     auto play = [this](const char* animation, bool loop = false) { timeline_->play(animation, loop); };
     // One row of the table a line.
@@ -138,11 +140,11 @@ bool LevelUp::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touch->getLocation();
     if (touchHits(homeButton_, point)) {
         removeAllListeners();
-        runScene(GamePlaySceneSelection::createScene());
+        runScene(screens::map());
     } else if (touchHits(replayButton_, point)) {
         removeAllListeners();
         runSceneNumber(levelNumber_);
-    } else if (nextButton_->isVisible() && touchHits(nextButton_, point)) {
+    } else if (touchHitsShown(nextButton_, point)) {
         removeAllListeners();
         runSceneNumber(levelNumber_ + 1);
     }
@@ -157,5 +159,5 @@ void LevelUp::runSceneNumber(int n) {
         return;
     }
     store.setInt(keys::cLevel, n);
-    if (Scene* level = levels::createScene(n)) runScene(level);
+    if (Scene* level = screens::level(n)) runScene(level);
 }

@@ -9,6 +9,7 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Menu.h"
+#include "scenes/ExitLock.h"
 #include "scenes/HitTest.h"
 
 using namespace tg;
@@ -171,7 +172,7 @@ bool mainAd::onTouchBegan(Touch* touch, Event*) {
 
     // The ad picture and the thumbnail stay hidden (no promotion content), so they take no touch.
     if (isSceneTouchEnable() && !exitOpen_) {
-        if (privacyBtn_->isVisible() && touchHits(privacyBtn_, point)) {
+        if (touchHitsShown(privacyBtn_, point)) {
             disableSceneTouch();
             privacyBtn_->setVisible(false);
             privacyLink_->setVisible(true);
@@ -197,7 +198,7 @@ bool mainAd::onTouchBegan(Touch* touch, Event*) {
         sendHideAd();
         closeExitPopup();
     }
-    if (touchHits(yesBtn_, point)) Director::instance().end();
+    if (touchHits(yesBtn_, point)) quitBehindExitLock();
     return false;
 }
 

@@ -144,4 +144,63 @@ LINES = {
     "My Twirl Gala look!": "Il mio look Twirl Gala!",
     "Photo saved": "Foto salvata",
     "{file} is in {folder}": "{file} è in {folder}",
+    # The grown-ups' corner, its question and the break card: words for a grown-up, addressed
+    # formally; the break card's words are for the child
+    "For grown-ups: type the answer, then tap the tick.":
+        "Per gli adulti: scriva la risposta e tocchi la spunta.",
+    "Not quite. Here is another one.": "Non proprio. Eccone un'altra.",
+    "Grown-ups' corner": "L'angolo dei grandi",
+    "Music": "Musica",
+    "Sound effects": "Effetti sonori",
+    "Speech": "Voci",
+    "Language": "Lingua",
+    "The system's": "Del sistema",
+    "Store links and More Fun": "Link allo store e Altri giochi",
+    "Shown": "Visibili",
+    "Hidden": "Nascosti",
+    "Play without video breaks": "Giocare senza pause video",
+    "On": "Sì",
+    "Off": "No",
+    "Full screen at start": "Schermo intero all'avvio",
+    "Keep the picture's shape": "Mantenere le proporzioni",
+    "Exit lock": "Blocco dell'uscita",
+    "Break reminder": "Promemoria della pausa",
+    "15 min": "15 min",
+    "30 min": "30 min",
+    "45 min": "45 min",
+    "60 min": "60 min",
+    "Start again": "Ricominciare",
+    "Clear all progress? Your settings stay.": "Cancellare tutti i progressi? Le impostazioni restano.",
+    "Time for a break!": "È ora di una pausa!",
+    "Let's rest our eyes and stretch. See you soon!": "Riposiamo gli occhi e stiriamoci un po'. A presto!",
+    # The message of a second copy of the game
+    "Twirl Gala is already open": "Twirl Gala è già aperto",
+    "The game is already playing in another window.": "Il gioco è già aperto in un'altra finestra.",
+}
+
+# The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),
+# addressed formally.
+LISTING = {
+    "Twirl Gala": "Twirl Gala",
+    "Dress-up game": "Gioco di moda",
+    "Care for two girls, dress them up and take their photos":
+        "Si prenda cura di due bambine, le vesta e le fotografi",
+    "dress-up": "vestiti",
+    "makeup": "trucco",
+    "spa": "spa",
+    "fashion": "moda",
+    "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
+        "Un gioco touch in sei livelli per bambini piccoli: due bambine scelgono i vestiti, si rilassano alla spa, provano il trucco, posano per un servizio fotografico, seguono un menù di tre giorni e ballano sul palco.",
+    "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
+        "Pensato per le mani piccole: grandi pulsanti rotondi, e le due bambine dicono ad alta voce ogni istruzione. Prima che un link porti fuori dal gioco, un adulto risponde a una domanda sulle tabelline.",
+    "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
+        "Il gioco conserva le impostazioni e le foto che salva solo su questo computer. Non mostra pubblicità e non invia nulla a nessuno.",
+    "The two girls welcome you on the main menu": "Le due bambine La accolgono nel menù principale",
+    "Pick a house on the map: six levels to play": "Scelga una casetta sulla mappa: sei livelli da giocare",
+    "Dress-up: drag a dress onto a girl": "Vestiti: trascini un vestito su una bambina",
+    "Make-up: lipstick, lenses, lashes and earrings":
+        "Trucco: rossetto, lenti a contatto, ciglia e orecchini",
+    "The dance contest on a stage you decorate": "La sfida di ballo su un palco che Lei decora",
+    "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
+        "La prima versione: sei livelli da giocare, testi e frasi parlate in ogni lingua del gioco, e foto salvate nella cartella Immagini.",
 }

@@ -144,4 +144,62 @@ LINES = {
     "My Twirl Gala look!": "Mijn Twirl Gala-look!",
     "Photo saved": "Foto bewaard",
     "{file} is in {folder}": "{file} staat in {folder}",
+    # The grown-ups' corner, its question and the break card: words for a grown-up, addressed
+    # formally; the break card's words are for the child
+    "For grown-ups: type the answer, then tap the tick.":
+        "Voor volwassenen: typ het antwoord en tik dan op het vinkje.",
+    "Not quite. Here is another one.": "Net niet. Hier is een nieuwe som.",
+    "Grown-ups' corner": "Hoek voor volwassenen",
+    "Music": "Muziek",
+    "Sound effects": "Geluidseffecten",
+    "Speech": "Stemmen",
+    "Language": "Taal",
+    "The system's": "Systeemtaal",
+    "Store links and More Fun": "Winkellinks en Meer spellen",
+    "Shown": "Zichtbaar",
+    "Hidden": "Verborgen",
+    "Play without video breaks": "Spelen zonder filmpauzes",
+    "On": "Aan",
+    "Off": "Uit",
+    "Full screen at start": "Volledig scherm bij start",
+    "Keep the picture's shape": "Beeldverhouding behouden",
+    "Exit lock": "Afsluiten blokkeren",
+    "Break reminder": "Pauzeherinnering",
+    "15 min": "15 min",
+    "30 min": "30 min",
+    "45 min": "45 min",
+    "60 min": "60 min",
+    "Start again": "Opnieuw beginnen",
+    "Clear all progress? Your settings stay.": "Alle voortgang wissen? Uw instellingen blijven.",
+    "Time for a break!": "Tijd voor een pauze!",
+    "Let's rest our eyes and stretch. See you soon!": "We laten onze ogen rusten en rekken ons uit. Tot zo!",
+    # The message of a second copy of the game
+    "Twirl Gala is already open": "Twirl Gala is al open",
+    "The game is already playing in another window.": "Het spel draait al in een ander venster.",
+}
+
+# The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),
+# addressed formally.
+LISTING = {
+    "Twirl Gala": "Twirl Gala",
+    "Dress-up game": "Aankleedspel",
+    "Care for two girls, dress them up and take their photos":
+        "Zorg voor twee meisjes, kleed ze aan en maak foto's van ze",
+    "dress-up": "aankleden",
+    "makeup": "make-up",
+    "spa": "spa",
+    "fashion": "mode",
+    "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
+        "Een aanraakspel voor jonge kinderen in zes levels: twee meisjes kiezen hun kleren, ontspannen in een spa, proberen make-up, poseren bij een fotoshoot, volgen drie dagen een eetplan en dansen op een podium.",
+    "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
+        "Gemaakt voor kleine handen: grote ronde knoppen, en de twee meisjes zeggen elke opdracht hardop. Voordat een link het spel verlaat, beantwoordt een volwassene een tafelsom.",
+    "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
+        "Het spel bewaart zijn instellingen en de foto's die het opslaat alleen op deze computer. Het toont geen reclame en stuurt nergens iets heen.",
+    "The two girls welcome you on the main menu": "De twee meisjes heten u welkom in het hoofdmenu",
+    "Pick a house on the map: six levels to play": "Kies een huisje op de kaart: zes levels om te spelen",
+    "Dress-up: drag a dress onto a girl": "Aankleden: sleep een jurk naar een meisje",
+    "Make-up: lipstick, lenses, lashes and earrings": "Make-up: lippenstift, lenzen, wimpers en oorbellen",
+    "The dance contest on a stage you decorate": "Het dansduel op een podium dat u versiert",
+    "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
+        "De eerste versie: zes levels om te spelen, teksten en gesproken zinnen in elke taal van het spel, en foto's die in de map Afbeeldingen worden bewaard.",
 }

@@ -5,7 +5,9 @@
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/SystemLibraryCall.h"
+#include "engine/files/AssetIndex.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/LanguageChoice.h"
@@ -16,6 +18,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "engine/system/UrlOpener.h"
+#include "platform/desktop/EndSignals.h"
+#include "platform/desktop/HostWords.h"
 #include "platform/desktop/JavaVm.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/desktop/Overlays.h"
@@ -182,19 +186,87 @@ void Host::setupFolders() {
     TG_LOG_INFO("no asset folder beside the game; set TWIRLGALA_ASSETS to use one");
 }
 
+// One line and the end of the run, before anything opens, when the asset folder is not the game's:
+// an empty or wrong TWIRLGALA_ASSETS would otherwise play a black window with a line a picture.
+bool Host::checkAssetTree() const {
+    if (!requireAssetTree_) return true;
+    const std::string root = FileUtils::instance().getDefaultRoot();
+    AssetIndex index;
+    std::string why;
+    if (AssetIndex::read(root, index, why)) return true;
+    TG_LOG_ERROR(
+        "%s is not the game's asset folder (%s); set TWIRLGALA_ASSETS to the folder the build writes",
+        printable(root).c_str(), why.c_str());
+    return false;
+}
+
+// One game a data folder: a second copy on the same folder would overwrite the first one's
+// progress with its own. A second window says so to the player and ends well; a second script or
+// headless run ends with one line.
+bool Host::takeFolderLock(int& exitCode) {
+    const std::string folder = FileUtils::instance().getWritablePath();
+    std::string why;
+    folderLock_ = FolderLock::take(folder, why);
+    if (folderLock_) return true;
+    if (!folderLock_.heldElsewhere()) {
+        // A folder the lock cannot be made in cannot keep the settings either: the store says so
+        // itself, and the game plays on without saving rather than not at all.
+        TG_LOG_WARN("%s", why.c_str());
+        return true;
+    }
+    if (!options_.playerRun()) {
+        TG_LOG_ERROR("%s; end it first, or give this run a --data-dir of its own", why.c_str());
+        exitCode = kExitInUse;
+        return false;
+    }
+    // The player is told in the player's language.
+    chooseLanguage();
+    const AlreadyOpenWords words = alreadyOpenWords();
+    // With the video started, SDL draws the box itself instead of asking a helper program to.
+    const bool told = [&words] {
+        SystemLibraryCall call;
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        const bool ok = SDL_Init(SDL_INIT_VIDEO) == 0 &&
+                        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, words.title.c_str(),
+                                                 words.text.c_str(), nullptr) == 0;
+        SDL_Quit();
+        return ok;
+    }();
+    if (told)
+        TG_LOG_INFO("%s: told the player", why.c_str());
+    else
+        TG_LOG_ERROR("%s (the message to the player could not be shown: %s)", why.c_str(), SDL_GetError());
+    exitCode = kExitOk;
+    return false;
+}
+
+bool Host::prepare(int& exitCode) {
+    if (prepared_) return true;
+    setupFolders();
+    if (!checkAssetTree()) {
+        exitCode = kExitNoAssets;
+        return false;
+    }
+    if (!takeFolderLock(exitCode)) return false;
+    chooseLanguage();
+    prepared_ = true;
+    return true;
+}
+
 // --language, else the first language of the environment the game has, else English. The
 // language's folder is searched before the shared tree.
 void Host::chooseLanguage() {
-    const std::string code = host::hostLanguage(
-        options_.language, wantedLanguages([](const char* name) { return std::getenv(name); }));
-    FileUtils::instance().setLanguageFolder(design::languageFolder(code));
+    language_ = host::useLanguage(host::hostLanguage(
+        options_.language, wantedLanguages([](const char* name) { return std::getenv(name); })));
 }
 
 bool Host::init(Application& app, int& exitCode) {
     app_ = &app;
     quitDone_ = false;
-    setupFolders();
-    chooseLanguage();
+    if (!prepare(exitCode)) return false;
+    // The game may have a language of its own chosen (its grown-ups' corner), unless named here.
+    app.setSystemLanguage(language_, !options_.language.empty());
+    catchEndSignals();
     if (!outputs_->prepare()) {
         exitCode = kExitFailed;
         return false;
@@ -206,6 +278,9 @@ bool Host::init(Application& app, int& exitCode) {
             exitCode = kExitNoWindow;
             return false;
         }
+        // The end signals are the host's own (catchEndSignals): SDL's would turn them into a quit
+        // event only while it polls.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         const bool started = [] {
             SystemLibraryCall call;
             return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -242,10 +317,11 @@ bool Host::init(Application& app, int& exitCode) {
         AudioPlayer::install(std::move(player));
     }
 
-    // What the host shows over the game, and the way out of it behind the grown-ups' question. The
-    // questions are random for a player and the same every time in a script or the autoplay.
-    overlays_ = std::make_unique<Overlays>(options_.playerRun() ? std::random_device{}() : 1u);
-    UrlOpener::install(std::make_unique<LinkOpener>(*overlays_));
+    // The banner stand-in over the game, and the way out of it. The game's grown-ups' questions
+    // are random for a player and the same every time in a script or the autoplay.
+    overlays_ = std::make_unique<Overlays>();
+    if (options_.playerRun()) setPlayerSeed(std::random_device{}());
+    UrlOpener::install(std::make_unique<LinkOpener>());
     JavaVm::setHostRequests([this](const std::string& what, const std::string& value) {
         std::lock_guard lock(requestsMutex_);
         requests_.emplace_back(what, value);
@@ -369,6 +445,7 @@ bool Host::stepFrame() {
     if (limit >= 0 && static_cast<std::int64_t>(framesRun()) >= limit) done_ = true;
     if (done_) return false;
     if (!options_.headless) handleEvents();
+    if (endSignalled()) done_ = true;
     if (done_) return false;
     takeJavaRequests();
     iterate();
@@ -386,7 +463,7 @@ void Host::takeJavaRequests() {
         if (what == "banner") {
             overlays_->setBanner(std::atoi(value.c_str()));
         } else if (what == "video") {
-            overlays_->playVideo([code = value] { JavaVm::videoFinished(code); });
+            if (app_) app_->showRewardedVideo([code = value] { JavaVm::videoFinished(code); });
         } else if (what == "saved") {
             announceSavedPhoto(value, options_.playerRun());
         } else {
@@ -396,15 +473,10 @@ void Host::takeJavaRequests() {
     holdSound();
 }
 
-// Sound is held while the window is away and while the video stand-in plays its own.
+// Sound is held while the window is away (the game's video stand-in holds it for a reason of its
+// own, so coming back under a video gives nothing back).
 void Host::holdSound() {
-    const bool hold = inBackground_ || overlays_->holdsSound();
-    if (hold == soundHeld_) return;
-    soundHeld_ = hold;
-    if (hold)
-        AudioPlayer::instance().pauseAll();
-    else
-        AudioPlayer::instance().resumeAll();
+    AudioPlayer::instance().hold(AudioPlayer::Hold::Away, inBackground_);
 }
 
 void Host::handleEvents() {
@@ -419,7 +491,8 @@ void Host::handle(const HostInput& input) {
     SdlView* view = window();
     switch (input.type) {
     case HostInput::Type::Quit:
-        done_ = true;
+        // The game may hold its window open (the exit lock) and end itself later.
+        if (!app_ || app_->applicationShouldQuit()) done_ = true;
         break;
     case HostInput::Type::Background:
         // As a phone does for an app that leaves the screen: no sound while away.
@@ -444,12 +517,6 @@ void Host::handle(const HostInput& input) {
         if (view) view->syncFrameSize();
         break;
     case HostInput::Type::Key:
-        // The back key closes the grown-ups' question (and is nobody's while a video plays).
-        if (input.key == KeyCode::Back && input.pressed && overlays_->back()) {
-            backTaken_ = true;
-            break;
-        }
-        if (input.key == KeyCode::Back && !input.pressed && std::exchange(backTaken_, false)) break;
         director().getEventDispatcher().dispatchKey(input.key, input.pressed);
         break;
     case HostInput::Type::Touch: {
@@ -458,10 +525,6 @@ void Host::handle(const HostInput& input) {
         const Vec2 pixels = input.normalized ? Vec2{input.point.x * frame.width, input.point.y * frame.height}
                                              : view->windowToFrame(input.point.x, input.point.y);
         const Vec2 design = view->convertFrameToDesign(pixels.x, pixels.y);
-        if (overlays_->touch(input.phase, design)) {
-            holdSound();
-            break;
-        }
         director().getEventDispatcher().dispatchTouch(input.phase, 0, design);
         break;
     }
@@ -475,8 +538,7 @@ void Host::iterate() {
     const std::int64_t left =
         limit >= 0 ? limit - static_cast<std::int64_t>(before) : host::FramePacer::kMaxCatchUpSteps;
     const double interval = director().getAnimationInterval();
-    const int steps = loop_->runDueSteps(left, {[this, interval] { overlays_->advance(interval); },
-                                                [this, interval] { outputs_->stepRun(interval); }});
+    const int steps = loop_->runDueSteps(left, {{}, [this, interval] { outputs_->stepRun(interval); }});
     if (slowFrameMs_ > 0 && steps > 0) clock_.sleep(slowFrameMs_ / 1000.0);
     // A scene left behind has just let go of its pictures: the C library hands its free pages back
     // then, so a level's pictures leave the process with the level. Between scene changes the
@@ -531,6 +593,9 @@ void Host::quit() {
         SDL_Quit();
         sdlStarted_ = false;
     }
+    releaseEndSignals();
+    folderLock_ = FolderLock();
+    prepared_ = false;
 }
 
 } // namespace tg::desktop

@@ -13,6 +13,7 @@
 //   quit     the run's files written, Director::reset, then the view, the renderer, the audio and
 //            SDL go
 
+#include "engine/files/FolderLock.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/shared/Clock.h"
 #include "platform/shared/InputMapper.h"
@@ -46,7 +47,9 @@ const char* versionText();
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;   // a scenario step failed, or a frame could not be recorded
 constexpr int kExitUsage = 2;    // bad command line or bad script
+constexpr int kExitInUse = 2;    // a script or headless run on a data folder another copy is using
 constexpr int kExitNoWindow = 3; // no window could be opened (no display)
+constexpr int kExitNoAssets = 3; // the asset folder is not the game's (empty, wrong, missing)
 
 // The largest scenario script the host reads.
 constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
@@ -64,6 +67,13 @@ public:
     // A scenario played after launch when no --script is given (--autoplay); the run then goes
     // on until its frame limit or the end of the game.
     void setAutoplayScript(std::string script) { autoplay_ = std::move(script); }
+    // The game's own run: its asset folder must be the game's asset tree (the index the build
+    // writes), or the run ends before anything opens. Examples with no assets run without.
+    void requireAssetTree() { requireAssetTree_ = true; }
+    // Before anything else starts (the Java side, a window): the folders, the asset tree's check,
+    // the data folder's lock and the language. False with the process exit code when the run
+    // must end here. run() prepares too when this was not called.
+    bool prepare(int& exitCode);
 
     // --- for the scenario runner
     // One frame: pending events, one director step, the frame shown and recorded. False once
@@ -80,7 +90,9 @@ private:
 
     bool init(Application& app, int& exitCode);
     void setupFolders();
+    bool checkAssetTree() const;
     void chooseLanguage();
+    bool takeFolderLock(int& exitCode);
     void registerCommands();
     void handleEvents();
     void takeJavaRequests();
@@ -102,16 +114,18 @@ private:
     std::unique_ptr<host::PacedLoop> loop_; // from the launch on, at the director's interval
     std::unique_ptr<RunOutputs> outputs_;
     std::unique_ptr<Overlays> overlays_;
+    std::string language_; // the language the host found, handed to the app at launch
     std::unique_ptr<Drawing> drawing_;
     // What the Java side asked the host to show, from its thread.
     std::mutex requestsMutex_;
     std::vector<std::pair<std::string, std::string>> requests_;
     bool inBackground_ = false;
-    bool soundHeld_ = false;
-    bool backTaken_ = false; // the back key's press went to an overlay, so does its release
     bool sdlStarted_ = false;
     bool done_ = false;
     bool quitDone_ = false;
+    bool requireAssetTree_ = false;
+    bool prepared_ = false;
+    FolderLock folderLock_;           // held from the start to the end of the run
     int slowFrameMs_ = 0;             // $TWIRLGALA_SLOW_FRAME_MS
     const void* lastScene_ = nullptr; // the running scene at the last frame: a change trims the heap
 };

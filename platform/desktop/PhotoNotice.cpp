@@ -1,13 +1,12 @@
 #include "platform/desktop/PhotoNotice.h"
 
 #include "engine/base/Log.h"
-#include "engine/files/FileUtils.h"
+#include "platform/desktop/HostWords.h"
 
 #include <dbus/dbus.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 
 namespace tg::desktop {
 
@@ -93,9 +92,10 @@ bool notify(const std::string& summary, const std::string& body, std::string& wh
 } // namespace
 
 bool photoNoticeWords(const std::string& path, PhotoNoticeWords& words) {
-    std::istringstream lines(FileUtils::instance().getStringFromFile(kWords));
-    if (!std::getline(lines, words.summary) || !std::getline(lines, words.body) || words.summary.empty())
-        return false;
+    const std::vector<std::string> lines = hostWords(kWords, 2);
+    if (lines.empty()) return false;
+    words.summary = lines[0];
+    words.body = lines[1];
     replace(words.body, "{file}", std::filesystem::path(path).filename().string());
     replace(words.body, "{folder}", std::filesystem::path(path).parent_path().string());
     return true;

@@ -3,20 +3,34 @@
 #include "engine/scene/Director.h"
 #include "platform/shared/Clock.h"
 
+#include <algorithm>
+
 namespace tg::host {
 
 PacedLoop::PacedLoop(Clock& clock, Pacing pacing, double interval)
     : clock_(clock), pacing_(pacing), interval_(interval), pacer_(interval) {}
 
+double PacedLoop::now() {
+    const double reading = clock_.now();
+    if (read_ && reading < lastReading_) setBack_ += lastReading_ - reading;
+    lastReading_ = reading;
+    read_ = true;
+    return reading + setBack_;
+}
+
+void PacedLoop::sleep(double seconds) {
+    clock_.sleep(std::min(seconds, interval_));
+}
+
 void PacedLoop::start() {
-    const double now = clock_.now();
+    const double now = this->now();
     pacer_.start(now);
     nextStepAt_ = now;
 }
 
 int PacedLoop::runDueSteps(std::int64_t most, const StepHooks& hooks) {
     if (most <= 0) return 0;
-    return runSteps(pacing_ == Pacing::RealTime ? pacer_.takeDueSteps(clock_.now(), most) : 1, hooks);
+    return runSteps(pacing_ == Pacing::RealTime ? pacer_.takeDueSteps(now(), most) : 1, hooks);
 }
 
 int PacedLoop::runSteps(std::int64_t count, const StepHooks& hooks) {
@@ -37,14 +51,14 @@ void PacedLoop::waitForNextStep() {
     switch (pacing_) {
     case Pacing::RealTime:
         // The steps themselves are counted at the next loop.
-        clock_.sleep(pacer_.untilNextStep(clock_.now()));
+        sleep(pacer_.untilNextStep(now()));
         return;
     case Pacing::OneStepAFrame: {
         // Deadlines, not sleeps of one interval, so the frame's own work does not slow the game.
         nextStepAt_ += interval_;
-        const double now = clock_.now();
+        const double now = this->now();
         if (now < nextStepAt_) {
-            clock_.sleep(nextStepAt_ - now);
+            sleep(nextStepAt_ - now);
         } else if (now - nextStepAt_ > interval_) {
             // More than a frame late (a stall, a dragged window): start afresh instead of racing.
             nextStepAt_ = now;
@@ -57,7 +71,7 @@ void PacedLoop::waitForNextStep() {
 }
 
 void PacedLoop::resume() {
-    const double now = clock_.now();
+    const double now = this->now();
     pacer_.restart(now);
     nextStepAt_ = now;
 }

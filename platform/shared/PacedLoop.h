@@ -52,12 +52,22 @@ public:
     const FramePacer& pacer() const { return pacer_; }
 
 private:
+    // The clock as the loop counts it: a clock set back (by hand, or a faked one) counts as no
+    // time passed, never as a long wait for time that has already been played.
+    double now();
+    // Sleeps at most one interval: whatever the clock says, the loop looks at its events (the
+    // window's close button, a signal) at least once a step.
+    void sleep(double seconds);
+
     Clock& clock_;
     Pacing pacing_;
     double interval_;
     FramePacer pacer_;
     double nextStepAt_ = 0; // one step a frame: the next deadline (seconds on the clock)
     std::uint64_t stepsRun_ = 0;
+    double lastReading_ = 0; // the clock's last reading
+    double setBack_ = 0;     // how far the clock has gone back in all, added to its readings
+    bool read_ = false;
 };
 
 } // namespace tg::host

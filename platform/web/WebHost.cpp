@@ -107,10 +107,12 @@ void WebHost::chooseLanguage() {
     std::vector<std::string> wanted;
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) wanted.push_back(line);
-    const std::string folder = design::languageFolder(host::hostLanguage("", wanted));
-    if (folder.empty()) return;
-    tg_web_load_folder(folder.c_str());
-    FileUtils::instance().setLanguageFolder(folder);
+    const std::string code = host::hostLanguage("", wanted);
+    // A language's folder is fetched the first time it is used: this one, or one the game's
+    // corner switches to.
+    FileUtils::instance().setFolderFetcher(
+        [](const std::string& folder) { tg_web_load_folder(folder.c_str()); });
+    app_->setSystemLanguage(host::useLanguage(code), false);
 }
 
 bool WebHost::start(Application& app) {

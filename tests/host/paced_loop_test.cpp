@@ -146,5 +146,26 @@ TEST_F(PacedLoopTest, OneStepAFramePlaysOnAfterAStall) {
     }
 }
 
+// A clock set back a minute (by hand, or a faked one) is no time passed: the loop neither freezes
+// for the minute it has already played nor ever sleeps longer than a step.
+TEST_F(PacedLoopTest, AClockThatGoesBackCountsAsNoTimePassed) {
+    for (const auto pacing : {PacedLoop::Pacing::RealTime, PacedLoop::Pacing::OneStepAFrame}) {
+        SCOPED_TRACE(pacing == PacedLoop::Pacing::RealTime ? "real time" : "one step a frame");
+        PacedLoop loop(clock_, pacing, kStep);
+        loop.start();
+        for (int i = 0; i < 10; ++i) {
+            loop.runDueSteps();
+            loop.waitForNextStep();
+        }
+        clock_.time -= 60;
+        for (int i = 0; i < 5; ++i) {
+            const double at = clock_.time;
+            loop.waitForNextStep();
+            EXPECT_LE(clock_.time - at, kStep + 1e-9) << "loop " << i;
+            EXPECT_EQ(loop.runDueSteps(), 1) << "loop " << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace tg::host

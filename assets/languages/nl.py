@@ -12,7 +12,7 @@ VOICE = "nl"
 
 LINES = {
     # The main menu and the map
-    "Welcome to Twirl Gala!": "Welkom bij Twirl Gala!",
+    "Welcome to Twirl Gala!": "Welkom!",  # said over the title, which shows the name
     "Play!": "Spelen!",
     "More Fun": "Meer spellen",
     "Loading...": "Laden...",

@@ -51,7 +51,7 @@ LINES = {
     "How do I look?": "Nasıl olmuşum?",
     # Spa
     "Hair style": "Saç modeli",
-    "Welcome to the spa! Let's pamper her.": "Spaya hoş geldin! Hadi onu şımartalım.",
+    "Welcome to the spa! Let's pamper her.": "Spaya hoş geldin! Onu şımartalım.",
     "Now put on the mask!": "Şimdi maskeyi sür!",
     "Ooh, that feels so fresh!": "Oh, ne kadar ferah!",
     "Dry her face with the towel.": "Yüzünü havluyla kurula.",

@@ -5,22 +5,23 @@ translated word for word. A spoken line must fit the time the game gives it (its
 statement in the name tables; tests/assets/speech_fits.py measures it).
 
 The girls speak as children do (aku, kamu); the texts for grown-ups (the privacy text, the video
-stand-in, the grown-ups' question) use Anda and ask with "silakan".
+stand-in, the grown-ups' question) use Anda and ask with "silakan". A no-break space (U+00A0)
+keeps a name of two words (rias wajah, sampul majalah) on one line of a bubble.
 """
 NAME = "Bahasa Indonesia"
 VOICE = "id"
 
 LINES = {
     # The main menu and the map
-    "Welcome to Twirl Gala!": "Selamat datang!",  # said over the title, which shows the name
+    "Welcome to Twirl Gala!": "Ayo ke Twirl Gala!",
     "Play!": "Main!",
-    "More Fun": "Game lain",
-    "Loading...": "Memuat...",
+    "More Fun": "Permainan lain",
+    "Loading...": "Memuat…",
     "Pick a house!": "Pilih rumah!",
     "Hi! Welcome to Twirl Gala!": "Hai! Selamat datang di Twirl Gala!",
     "Tap a house to play!": "Ketuk rumah untuk bermain!",
     "Dress up, spa, make-up, photos, food and a dance show!":
-        "Berdandan, spa, rias wajah, foto, makan, dan pentas tari!",
+        "Gaun, spa, rias\u00a0wajah, foto, makanan, dan pentas\u00a0tari!",
     "Watch a video to open the stage!": "Tonton video untuk membuka panggung!",
     # Praise
     "Wow!": "Wah!",
@@ -32,7 +33,7 @@ LINES = {
     "Perfect!": "Sempurna!",
     "Stunning!": "Menawan!",
     "Cool!": "Keren!",
-    "Yay!": "Hore!",
+    "Yay!": "Asyik!",
     "Awesome!": "Hebat!",
     "I love it!": "Aku suka!",
     "Congratulations!": "Selamat!",
@@ -41,26 +42,26 @@ LINES = {
     # Dress-up
     "Fitting Room": "Kamar pas",
     "Done": "Selesai",
-    "Pick a dress and drag it onto me!": "Pilih gaun, lalu seret ke aku!",
-    "Now add sparkles!": "Sekarang tambah kilauan!",
-    "Let's dress up!": "Ayo berdandan!",
-    "Here you go!": "Ini dia!",
-    "Ta-da!": "Tada!",
-    "How do I look?": "Aku cantik?",
+    "Pick a dress and drag it onto me!": "Pilih gaun, lalu tarik ke badanku!",
+    "Now add sparkles!": "Sekarang tambah kalung dan sepatu!",
+    "Let's dress up!": "Ayo coba gaun!",
+    "Here you go!": "Ini untukmu!",
+    "Ta-da!": "Tara!",
+    "How do I look?": "Cocok tidak?",
     # Spa
     "Hair style": "Gaya rambut",
     "Welcome to the spa! Let's pamper her.": "Selamat datang di spa! Ayo manjakan dia.",
-    "Now put on the mask!": "Sekarang pakai maskernya!",
-    "Ooh, that feels so fresh!": "Ooh, segarnya!",
+    "Now put on the mask!": "Sekarang pakaikan maskernya!",
+    "Ooh, that feels so fresh!": "Wah, segarnya!",
     "Dry her face with the towel.": "Keringkan wajahnya dengan handuk.",
     "Now dry her hair!": "Sekarang keringkan rambutnya!",
     # Make-up: a lens case's two wells, left and right
     "L": "Kiri",
     "R": "Kanan",
     "Let's do my make-up! Tap a box, then pick a look!":
-        "Ayo rias wajahku! Ketuk kotak, lalu pilih gaya!",
-    "Then take a photo!": "Habis itu, ambil foto!",
-    "Make-up time!": "Waktunya merias!",
+        "Ayo rias wajahku!\nKetuk tombol, lalu pilih gaya!",
+    "Then take a photo!": "Lalu ambil foto!",
+    "Make-up time!": "Waktunya rias wajah!",
     # Photo shoot
     "SNAP": "CEKREK",
     "Pick a backdrop!": "Pilih latar!",
@@ -70,18 +71,18 @@ LINES = {
     "Photo shoot": "Pemotretan",
     "special!": "spesial!",
     "10 party looks": "10 gaya pesta",
-    "Sparkle tips": "Tips berkilau",
+    "Sparkle tips": "Tips tampil berkilau",
     "NEW!": "BARU!",
     "HOT!": "TOP!",
     "WOW!": "WAH!",
     "VIP": "VIP",
     "STAR": "BINTANG",
     "Welcome to the photo shoot! Pick a backdrop and take three photos!":
-        "Selamat datang di pemotretan! Pilih latar, lalu ambil tiga foto!",
-    "Then make a magazine cover!": "Lalu buat sampul majalah!",
+        "Selamat datang di studio\u00a0foto! Pilih latar dan ambil tiga foto!",
+    "Then make a magazine cover!": "Lalu buat sampul\u00a0majalah!",
     "Photo shoot time!": "Waktunya berfoto!",
     "Strike a pose!": "Ayo bergaya!",
-    "Lovely! One more!": "Manis sekali! Satu lagi!",
+    "Lovely! One more!": "Cantik! Satu lagi!",
     # Eating
     "Z": "Z",
     "Day 1": "Hari 1",
@@ -102,47 +103,47 @@ LINES = {
     "Day one diet plan!": "Menu sehat hari pertama!",
     "Day two diet plan!": "Menu sehat hari kedua!",
     "Day three diet plan!": "Menu sehat hari ketiga!",
-    "Yummy!": "Nyam!",
+    "Yummy!": "Nyam-nyam!",
     "Delicious!": "Lezat!",
     "So tasty!": "Enak sekali!",
-    "I feel great!": "Aku jadi segar!",
+    "I feel great!": "Badanku segar!",
     # Stage
     "Backdrop": "Latar",
-    "Garland": "Bendera",
-    "Props": "Hiasan",
+    "Garland": "Hiasan",
+    "Props": "Pajangan",
     "Done!": "Selesai!",
     "Cheer": "Sorak",
     "Twirl": "Putar",
-    "Kick": "Tendang",
+    "Kick": "Ayun kaki",
     "Disco": "Disko",
     "My Routine": "Tarianku",
-    "Dance-off!": "Adu tari!",
-    "Both are stars!": "Kalian berdua bintang!",
+    "Dance-off!": "Lomba tari!",
+    "Both are stars!": "Dua-duanya bintang!",
     "Let's decorate the stage!": "Ayo hias panggungnya!",
-    "Then pick dance moves!": "Lalu pilih gerakan tari!",
+    "Then pick dance moves!": "Lalu pilih gerakan\u00a0tari!",
     # Privacy, the exit dialog and the photo frame
     "Privacy": "Privasi",
     "OK": "OK",
-    "Privacy Policy": "Privasi",
+    "Privacy Policy": "Kebijakan Privasi",
     "Twirl Gala asks for no personal details, shows no ads and sends nothing anywhere. It keeps only its settings, your progress and your last photo, in its own folder on this computer (~/.local/share/twirlgala; in a browser, the page's own storage). A photo goes to your Pictures folder only when you tap save.":
-        "Twirl Gala tidak meminta data pribadi, tidak menampilkan iklan, dan tidak mengirim apa pun ke mana pun. Game ini hanya menyimpan pengaturannya, kemajuan bermain, dan foto terakhir di foldernya sendiri di komputer ini (~/.local/share/twirlgala; di browser, di penyimpanan halaman itu). Foto masuk ke folder Gambar Anda hanya saat Anda mengetuk simpan.",
+        "Twirl Gala tidak meminta data pribadi, tidak menampilkan iklan, dan tidak mengirim apa pun ke mana pun. Permainan ini hanya menyimpan pengaturan, kemajuan bermain, dan foto terakhir, di foldernya sendiri di komputer ini (~/.local/share/twirlgala; di browser, di penyimpanan milik halaman itu sendiri). Foto baru masuk ke folder Gambar Anda jika Anda mengetuk tombol simpan.",
     "Banner stand-in: no advertisement is shown or fetched (--ads simulate)":
         "Banner pengganti: tidak ada iklan yang ditampilkan atau diunduh (--ads simulate)",
     "Rewarded video": "Video berhadiah",
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
-        "Di sini, ponsel akan memutar video pendek. Tidak ada yang ditampilkan atau dikirim kepada siapa pun. Jika bilah sudah penuh, silakan ketuk Selesai untuk hadiahnya.",
-    "Ask a grown-up": "Tanya orang dewasa",
+        "Layar ini pengganti video pendek yang diputar di ponsel. Tidak ada yang ditampilkan dari luar atau dikirim kepada siapa pun. Jika bilah sudah penuh, silakan ketuk “Selesai” untuk mendapatkan hadiah.",
+    "Ask a grown-up": "Panggil orang dewasa",
     "This link leaves the game. To go on, tap the answer:":
-        "Tautan ini keluar dari game. Untuk lanjut, silakan ketuk jawabannya:",
+        "Tautan ini membuka halaman di luar permainan.\nUntuk melanjutkan, silakan ketuk angka jawabannya:",
     "Cancel": "Batal",
     "Full policy: www.mopsalt.com/privacy": "Selengkapnya: www.mopsalt.com/privacy",
-    "More games soon!": "Segera ada game baru!",
+    "More games soon!": "Permainan lain segera hadir!",
     "We will miss you!": "Kami akan merindukanmu!",
     "Do you want to exit?": "Mau keluar?",
     "Yes": "Ya",
     "No": "Tidak",
     "My Twirl Gala look!": "Gayaku di Twirl Gala!",
-    "Photo saved": "Foto disimpan",
+    "Photo saved": "Foto tersimpan",
     "{file} is in {folder}": "{file} ada di {folder}",
     # The grown-ups' corner, its question and the break card: words for a grown-up, addressed
     # formally; the break card's words are for the child

@@ -4,84 +4,86 @@ Keys are the English texts as the groups write them (one line each); the words a
 translated word for word. A spoken line must fit the time the game gives it (its `speech`
 statement in the name tables; tests/assets/speech_fits.py measures it).
 
-The player is addressed as a girl (benvenuta), with tu; the texts for grown-ups (the privacy
-text, the video stand-in, the grown-ups' question) use Lei.
+The player is addressed as a girl (benvenuta, bravissima), with tu; the texts for grown-ups (the
+privacy text, the video stand-in, the grown-ups' question) use Lei, with Lei and Sua in capitals so
+that they are never read as the girl. The voice spells "spa" as letters (S.p.A.), so the spoken
+lines say "centro benessere" or "coccole" instead.
 """
 NAME = "Italiano"
 VOICE = "it"
 
 LINES = {
     # The main menu and the map
-    "Welcome to Twirl Gala!": "Benvenuta a Twirl Gala!",
+    "Welcome to Twirl Gala!": "Benvenuta al Twirl Gala!",
     "Play!": "Gioca!",
     "More Fun": "Altri giochi",
-    "Loading...": "Caricamento...",
+    "Loading...": "Caricamento…",
     "Pick a house!": "Scegli una casetta!",
-    "Hi! Welcome to Twirl Gala!": "Ciao! Benvenuta a Twirl Gala!",
+    "Hi! Welcome to Twirl Gala!": "Ciao! Benvenuta al Twirl Gala!",
     "Tap a house to play!": "Tocca una casetta per giocare!",
     "Dress up, spa, make-up, photos, food and a dance show!":
-        "Vestiti, spa, trucco, foto, pappa e uno show di danza!",
+        "Vestiti, coccole, trucco, foto, pasti sani e danza sul palco!",
     "Watch a video to open the stage!": "Guarda un video per aprire il palco!",
     # Praise
     "Wow!": "Uau!",
-    "So pretty!": "Che carina!",
-    "Beautiful!": "Bellissima!",
+    "So pretty!": "Che carino!",
+    "Beautiful!": "Bellissimo!",
     "Gorgeous!": "Stupenda!",
     "Lovely!": "Che bella!",
-    "Amazing!": "Incredibile!",
+    "Amazing!": "Favolosa!",
     "Perfect!": "Perfetta!",
     "Stunning!": "Meravigliosa!",
     "Cool!": "Che forte!",
     "Yay!": "Evviva!",
     "Awesome!": "Fantastico!",
-    "I love it!": "Lo adoro!",
-    "Congratulations!": "Complimenti!",
+    "I love it!": "Mi piace tanto!",
+    "Congratulations!": "Bravissima!",
     "Level Complete!": "Livello superato!",
     "You're a Star!": "Sei una stella!",
     # Dress-up
     "Fitting Room": "Camerino",
     "Done": "Fatto",
-    "Pick a dress and drag it onto me!": "Scegli un vestito e mettilo su di me!",
-    "Now add sparkles!": "Ora un po' di brillantini!",
-    "Let's dress up!": "Vestiamoci!",
-    "Here you go!": "Ecco qua!",
+    "Pick a dress and drag it onto me!": "Scegli un vestito e trascinalo su di me!",
+    "Now add sparkles!": "E ora gli accessori!",
+    "Let's dress up!": "Proviamo i vestiti!",
+    "Here you go!": "Ecco, tieni!",
     "Ta-da!": "Tadà!",
     "How do I look?": "Come sto?",
     # Spa
     "Hair style": "Pettinatura",
-    "Welcome to the spa! Let's pamper her.": "Benvenuta alla spa! Coccoliamola un po'.",
-    "Now put on the mask!": "Ora la maschera!",
-    "Ooh, that feels so fresh!": "Ooh, che freschezza!",
-    "Dry her face with the towel.": "Asciugale il viso con l'asciugamano.",
+    "Welcome to the spa! Let's pamper her.": "Benvenuta al centro benessere! Coccoliamola.",
+    "Now put on the mask!": "Ora mettile la maschera!",
+    "Ooh, that feels so fresh!": "Oh, che bel fresco!",
+    "Dry her face with the towel.": "Asciugale il viso con l’asciugamano.",
     "Now dry her hair!": "Ora asciugale i capelli!",
     # Make-up
     "L": "S",
     "R": "D",
     "Let's do my make-up! Tap a box, then pick a look!":
-        "Facciamo il trucco! Tocca una scatola e scegli un look!",
+        "Truccami tu!\nTocca un bottone e scegli quello che ti piace!",
     "Then take a photo!": "Poi scatta una foto!",
-    "Make-up time!": "È l'ora del trucco!",
+    "Make-up time!": "È l’ora del trucco!",
     # Photo shoot
     "SNAP": "CLIC",
     "Pick a backdrop!": "Scegli uno sfondo!",
     "Pick your best photo!": "Scegli la foto più bella!",
     "ISSUE 4": "NUMERO 4",
-    "STYLE STAR!": "STAR DI STILE!",
+    "STYLE STAR!": "STELLA DELLA MODA!",
     "Photo shoot": "Servizio foto",
     "special!": "speciale!",
     "10 party looks": "10 look da festa",
-    "Sparkle tips": "Trucchi scintillanti",
+    "Sparkle tips": "Consigli per brillare",
     "NEW!": "NOVITÀ!",
     "HOT!": "TOP!",
     "WOW!": "UAU!",
     "VIP": "VIP",
-    "STAR": "STAR",
+    "STAR": "STELLA",
     "Welcome to the photo shoot! Pick a backdrop and take three photos!":
         "Benvenuta al servizio fotografico! Scegli uno sfondo e scatta tre foto!",
     "Then make a magazine cover!": "Poi crea la copertina di una rivista!",
-    "Photo shoot time!": "È l'ora delle foto!",
-    "Strike a pose!": "In posa!",
-    "Lovely! One more!": "Che bella! Un'altra!",
+    "Photo shoot time!": "È l’ora delle foto!",
+    "Strike a pose!": "Eccomi in posa!",
+    "Lovely! One more!": "Che bella! Ancora una!",
     # Eating
     "Z": "Z",
     "Day 1": "Giorno 1",
@@ -91,7 +93,7 @@ LINES = {
     "Diet Plan": "Pasti sani",
     "Chicken": "Pollo",
     "Sandwich": "Tramezzino",
-    "Orange juice": "Succo d'arancia",
+    "Orange juice": "Succo d’arancia",
     "Apple": "Mela",
     "Banana": "Banana",
     "Grapes": "Uva",
@@ -99,41 +101,41 @@ LINES = {
     "Carrot": "Carota",
     "Cupcake": "Tortina",
     "Let's eat healthy!": "Mangiamo sano!",
-    "Day one diet plan!": "I pasti del primo giorno!",
-    "Day two diet plan!": "I pasti del secondo giorno!",
-    "Day three diet plan!": "I pasti del terzo giorno!",
+    "Day one diet plan!": "I pasti sani del primo giorno!",
+    "Day two diet plan!": "I pasti sani del secondo giorno!",
+    "Day three diet plan!": "I pasti sani del terzo giorno!",
     "Yummy!": "Gnam!",
     "Delicious!": "Che buono!",
     "So tasty!": "Buonissimo!",
     "I feel great!": "Sto benissimo!",
     # Stage
     "Backdrop": "Sfondo",
-    "Garland": "Bandierine",
+    "Garland": "Festoni",
     "Props": "Addobbi",
     "Done!": "Fatto!",
     "Cheer": "Urrà",
     "Twirl": "Giravolta",
-    "Kick": "Calcio",
+    "Kick": "Slancio",
     "Disco": "Disco",
     "My Routine": "Il mio balletto",
-    "Dance-off!": "Sfida di ballo!",
+    "Dance-off!": "Gara di ballo!",
     "Both are stars!": "Siete due stelle!",
     "Let's decorate the stage!": "Decoriamo il palco!",
-    "Then pick dance moves!": "Poi scegli i passi!",
+    "Then pick dance moves!": "Poi scegli i passi di danza!",
     # Privacy, the exit dialog and the photo frame
     "Privacy": "Privacy",
     "OK": "OK",
     "Privacy Policy": "Privacy",
     "Twirl Gala asks for no personal details, shows no ads and sends nothing anywhere. It keeps only its settings, your progress and your last photo, in its own folder on this computer (~/.local/share/twirlgala; in a browser, the page's own storage). A photo goes to your Pictures folder only when you tap save.":
-        "Twirl Gala non chiede dati personali, non mostra pubblicità e non invia nulla a nessuno. Conserva solo le impostazioni del gioco, i progressi e l'ultima foto, in una cartella tutta sua su questo computer (~/.local/share/twirlgala; nel browser, lo spazio della pagina). Una foto finisce nella Sua cartella Immagini solo quando Lei tocca salva.",
+        "Twirl Gala non chiede dati personali, non mostra pubblicità e non invia nulla all’esterno. Conserva solo le impostazioni, i progressi di gioco e l’ultima foto, nella propria cartella su questo computer (~/.local/share/twirlgala; nel browser, nello spazio di archiviazione della pagina). Una foto va nella Sua cartella Immagini solo quando Lei tocca il pulsante per salvarla.",
     "Banner stand-in: no advertisement is shown or fetched (--ads simulate)":
-        "Banner di prova: nessuna pubblicità viene mostrata o scaricata (--ads simulate)",
+        "Banner simulato: nessuna pubblicità viene mostrata né scaricata (--ads simulate)",
     "Rewarded video": "Video con premio",
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
-        "Qui un telefono mostrerebbe un breve video. Non si mostra nulla e non si invia nulla a nessuno. Quando la barra è piena, tocchi Fatto per il premio.",
-    "Ask a grown-up": "Chiedi a un adulto",
+        "Questa schermata sostituisce il breve video che un telefono mostrerebbe qui. Non mostra nulla che venga dall’esterno e non invia nulla a nessuno. Quando la barra è piena, tocchi «Fatto» per ricevere il premio.",
+    "Ask a grown-up": "Chiama un adulto",
     "This link leaves the game. To go on, tap the answer:":
-        "Questo link porta fuori dal gioco. Per continuare, tocchi la risposta:",
+        "Questo link porta fuori dal gioco. Per continuare, tocchi la risposta giusta:",
     "Cancel": "Annulla",
     "Full policy: www.mopsalt.com/privacy": "Informativa completa: www.mopsalt.com/privacy",
     "More games soon!": "Presto altri giochi!",
@@ -143,7 +145,7 @@ LINES = {
     "No": "No",
     "My Twirl Gala look!": "Il mio look Twirl Gala!",
     "Photo saved": "Foto salvata",
-    "{file} is in {folder}": "{file} è in {folder}",
+    "{file} is in {folder}": "{file} si trova in {folder}",
     # The grown-ups' corner, its question and the break card: words for a grown-up, addressed
     # formally; the break card's words are for the child
     "For grown-ups: type the answer, then tap the tick.":

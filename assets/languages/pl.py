@@ -4,10 +4,15 @@ Keys are the English texts as the groups write them (one line each); the words a
 translated word for word. A spoken line must fit the time the game gives it (its `speech`
 statement in the name tables; tests/assets/speech_fits.py measures it).
 
-The child is addressed with ty, the praise in the feminine (śliczna, idealna); the texts for
-grown-ups (the privacy text, the video stand-in, the grown-ups' question) ask politely with
-"proszę" and otherwise speak impersonally, as Polish does for a reader whose name it does not
+The child is addressed with ty. Praise of the girl on screen is feminine (cudowna, idealna);
+a cheer that is also heard for a hairstyle, a backdrop or a garland is an adverb or a noun
+(ślicznie, pięknie, ale cudo), which fits every one of them. The texts for grown-ups (the
+privacy text, the video stand-in, the grown-ups' question) ask politely with "proszę" and an
+infinitive and otherwise speak impersonally, as Polish does for a reader whose name it does not
 know (no Pan/Pani slash forms).
+
+A one-letter word (a, i, o, w, z) is tied to the next by a no-break space (\u00a0) in the
+bubbles and the grown-ups' texts, so that it never ends a line; the voice reads it as a space.
 """
 NAME = "Polski"
 VOICE = "pl"
@@ -17,17 +22,17 @@ LINES = {
     "Welcome to Twirl Gala!": "Witaj w Twirl Gala!",
     "Play!": "Graj!",
     "More Fun": "Więcej gier",
-    "Loading...": "Ładowanie...",
+    "Loading...": "Ładowanie…",
     "Pick a house!": "Wybierz domek!",
-    "Hi! Welcome to Twirl Gala!": "Cześć! Witaj w Twirl Gala!",
-    "Tap a house to play!": "Dotknij domku, żeby zagrać!",
+    "Hi! Welcome to Twirl Gala!": "Cześć! Witaj w\u00a0Twirl\u00a0Gala!",
+    "Tap a house to play!": "Dotknij domku i\u00a0graj!",
     "Dress up, spa, make-up, photos, food and a dance show!":
-        "Stroje, spa, makijaż, zdjęcia, jedzenie i pokaz tańca!",
-    "Watch a video to open the stage!": "Obejrzyj filmik, a otworzysz scenę!",
+        "Stroje, spa, makijaż, zdjęcia, jedzenie i\u00a0pokaz tańca!",
+    "Watch a video to open the stage!": "Obejrzyj filmik, a\u00a0otworzysz scenę!",
     # Praise
     "Wow!": "Łał!",
-    "So pretty!": "Jaka śliczna!",
-    "Beautiful!": "Przepiękna!",
+    "So pretty!": "Ślicznie!",
+    "Beautiful!": "Pięknie!",
     "Gorgeous!": "Cudowna!",
     "Lovely!": "Urocza!",
     "Amazing!": "Niesamowita!",
@@ -36,23 +41,23 @@ LINES = {
     "Cool!": "Super!",
     "Yay!": "Hura!",
     "Awesome!": "Ekstra!",
-    "I love it!": "Uwielbiam to!",
+    "I love it!": "Ale cudo!",
     "Congratulations!": "Brawo!",
-    "Level Complete!": "Poziom zaliczony!",
+    "Level Complete!": "Poziom ukończony!",
     "You're a Star!": "Jesteś gwiazdą!",
     # Dress-up
     "Fitting Room": "Przymierzalnia",
     "Done": "Gotowe",
-    "Pick a dress and drag it onto me!": "Wybierz sukienkę i przeciągnij ją na mnie!",
-    "Now add sparkles!": "Teraz trochę blasku!",
-    "Let's dress up!": "Przebieramy się!",
+    "Pick a dress and drag it onto me!": "Wybierz sukienkę i\u00a0przeciągnij na\u00a0mnie!",
+    "Now add sparkles!": "Teraz biżuteria i\u00a0buty!",
+    "Let's dress up!": "Przymierzamy!",
     "Here you go!": "Proszę!",
     "Ta-da!": "Ta-dam!",
     "How do I look?": "Jak wyglądam?",
     # Spa
     "Hair style": "Fryzura",
-    "Welcome to the spa! Let's pamper her.": "Witaj w spa! Rozpieśćmy ją.",
-    "Now put on the mask!": "Teraz maseczka!",
+    "Welcome to the spa! Let's pamper her.": "Witaj w spa! Zadbajmy o nią.",
+    "Now put on the mask!": "Teraz nałóż jej maseczkę!",
     "Ooh, that feels so fresh!": "Och, jak przyjemnie chłodzi!",
     "Dry her face with the towel.": "Wytrzyj jej buzię ręcznikiem.",
     "Now dry her hair!": "Teraz wysusz jej włosy!",
@@ -60,7 +65,7 @@ LINES = {
     "L": "L",
     "R": "P",
     "Let's do my make-up! Tap a box, then pick a look!":
-        "Czas na mój makijaż! Dotknij pudełka i wybierz styl!",
+        "Zrób mi makijaż!\nDotknij kółka i\u00a0wybierz, co\u00a0chcesz!",
     "Then take a photo!": "Potem zrób zdjęcie!",
     "Make-up time!": "Czas na makijaż!",
     # Photo shoot
@@ -73,18 +78,18 @@ LINES = {
     "Photo shoot": "Wielka sesja",
     "special!": "zdjęciowa!",
     "10 party looks": "10 strojów na bal",
-    "Sparkle tips": "Triki z brokatem",
-    "NEW!": "NOWOŚĆ!",
+    "Sparkle tips": "Rady, jak błyszczeć",
+    "NEW!": "NOWE!",
     "HOT!": "HIT!",
     "WOW!": "ŁAŁ!",
     "VIP": "VIP",
     "STAR": "GWIAZDA",
     "Welcome to the photo shoot! Pick a backdrop and take three photos!":
-        "Witaj na sesji zdjęciowej! Wybierz tło i zrób trzy zdjęcia!",
-    "Then make a magazine cover!": "Potem zrób okładkę gazety!",
+        "Witaj na sesji zdjęciowej! Wybierz tło i\u00a0zrób trzy\u00a0zdjęcia!",
+    "Then make a magazine cover!": "Potem zrób okładkę czasopisma!",
     "Photo shoot time!": "Czas na zdjęcia!",
-    "Strike a pose!": "Pozuj!",
-    "Lovely! One more!": "Urocza! Jeszcze jedno!",
+    "Strike a pose!": "Już pozuję!",
+    "Lovely! One more!": "Pięknie! Jeszcze jedno!",
     # Eating
     "Z": "Z",
     "Day 1": "Dzień 1",
@@ -108,7 +113,7 @@ LINES = {
     "Yummy!": "Mniam!",
     "Delicious!": "Pyszne!",
     "So tasty!": "Ale smaczne!",
-    "I feel great!": "Czuję się super!",
+    "I feel great!": "Ale mi dobrze!",
     # Stage
     "Backdrop": "Tło",
     "Garland": "Girlanda",
@@ -116,27 +121,27 @@ LINES = {
     "Done!": "Gotowe!",
     "Cheer": "Hura",
     "Twirl": "Obrót",
-    "Kick": "Kopnięcie",
+    "Kick": "Wymach",
     "Disco": "Disco",
     "My Routine": "Mój taniec",
-    "Dance-off!": "Taneczny pojedynek!",
+    "Dance-off!": "Konkurs tańca!",
     "Both are stars!": "Obie jesteście gwiazdami!",
     "Let's decorate the stage!": "Udekorujmy scenę!",
-    "Then pick dance moves!": "Potem wybierz kroki!",
+    "Then pick dance moves!": "Potem ułóż swój\u00a0taniec!",
     # Privacy, the exit dialog and the photo frame
     "Privacy": "Prywatność",
     "OK": "OK",
-    "Privacy Policy": "Prywatność",
+    "Privacy Policy": "Polityka prywatności",
     "Twirl Gala asks for no personal details, shows no ads and sends nothing anywhere. It keeps only its settings, your progress and your last photo, in its own folder on this computer (~/.local/share/twirlgala; in a browser, the page's own storage). A photo goes to your Pictures folder only when you tap save.":
-        "Twirl Gala nie prosi o żadne dane osobowe, nie pokazuje reklam i nigdzie niczego nie wysyła. Przechowuje tylko ustawienia gry, postępy i ostatnie zdjęcie, we własnym folderze na tym komputerze (~/.local/share/twirlgala; w przeglądarce w pamięci strony). Zdjęcie trafia do folderu Obrazy tylko po dotknięciu przycisku zapisu.",
+        "Twirl Gala nie prosi o\u00a0żadne dane osobowe, nie wyświetla reklam i\u00a0niczego nigdzie nie wysyła. Przechowuje tylko ustawienia, postępy w\u00a0grze i\u00a0ostatnie zdjęcie we własnym folderze na tym komputerze (~/.local/share/twirlgala; w\u00a0przeglądarce – w\u00a0pamięci strony). Zdjęcie trafia do folderu „Obrazy” tylko po dotknięciu przycisku zapisu.",
     "Banner stand-in: no advertisement is shown or fetched (--ads simulate)":
-        "Baner zastępczy: żadna reklama nie jest pokazywana ani pobierana (--ads simulate)",
+        "Baner zastępczy: żadna reklama nie jest tu wyświetlana ani pobierana (--ads simulate)",
     "Rewarded video": "Filmik z nagrodą",
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
-        "Tu telefon pokazałby krótki filmik. Nic nie jest nikomu pokazywane ani wysyłane. Gdy pasek się zapełni, proszę dotknąć Gotowe, aby odebrać nagrodę.",
-    "Ask a grown-up": "Zapytaj dorosłego",
+        "Ten ekran zastępuje krótki filmik, który pokazałby tu telefon. Nie wyświetla niczego z\u00a0zewnątrz i\u00a0niczego nie wysyła. Gdy pasek się zapełni, proszę dotknąć „Gotowe”, aby odebrać nagrodę.",
+    "Ask a grown-up": "Zawołaj dorosłego",
     "This link leaves the game. To go on, tap the answer:":
-        "Ten link prowadzi poza grę. Aby przejść dalej, proszę dotknąć odpowiedzi:",
+        "Ten link prowadzi poza grę. Aby przejść dalej, proszę wpisać wynik:",
     "Cancel": "Anuluj",
     "Full policy: www.mopsalt.com/privacy": "Pełny tekst: www.mopsalt.com/privacy",
     "More games soon!": "Wkrótce więcej gier!",

@@ -14,15 +14,15 @@ VOICE = "tr"
 
 LINES = {
     # The main menu and the map
-    "Welcome to Twirl Gala!": "Hoş geldin!",  # said over the title, which shows the name
+    "Welcome to Twirl Gala!": "Galaya hoş geldin!",
     "Play!": "Oyna!",
-    "More Fun": "Oyunlar",
-    "Loading...": "Yükleniyor...",
+    "More Fun": "Yeni oyunlar",
+    "Loading...": "Yükleniyor…",
     "Pick a house!": "Bir ev seç!",
-    "Hi! Welcome to Twirl Gala!": "Merhaba! Twirl Gala'ya hoş geldin!",
+    "Hi! Welcome to Twirl Gala!": "Merhaba!\nTwirl Gala’ya\nhoş geldin!",
     "Tap a house to play!": "Oynamak için bir eve dokun!",
     "Dress up, spa, make-up, photos, food and a dance show!":
-        "Giysiler, spa, makyaj, fotoğraf, yemek ve dans gösterisi!",
+        "Elbiseler, spa, makyaj, fotoğraf, yemek ve dans gösterisi!",
     "Watch a video to open the stage!": "Sahneyi açmak için bir video izle!",
     # Praise
     "Wow!": "Vay canına!",
@@ -38,30 +38,30 @@ LINES = {
     "Awesome!": "Müthiş!",
     "I love it!": "Bayıldım!",
     "Congratulations!": "Tebrikler!",
-    "Level Complete!": "Bölüm tamam!",
+    "Level Complete!": "Bölüm tamamlandı!",
     "You're a Star!": "Sen bir yıldızsın!",
     # Dress-up
-    "Fitting Room": "Giyinme odası",
+    "Fitting Room": "Deneme kabini",
     "Done": "Bitti",
     "Pick a dress and drag it onto me!": "Bir elbise seç ve üstüme sürükle!",
-    "Now add sparkles!": "Şimdi biraz parıltı ekle!",
-    "Let's dress up!": "Hadi giyinelim!",
-    "Here you go!": "Al bakalım!",
+    "Now add sparkles!": "Şimdi de aksesuarları seç!",
+    "Let's dress up!": "Hadi süslenelim!",
+    "Here you go!": "Al, senin için!",
     "Ta-da!": "Tadaa!",
     "How do I look?": "Nasıl olmuşum?",
     # Spa
     "Hair style": "Saç modeli",
-    "Welcome to the spa! Let's pamper her.": "Spaya hoş geldin! Onu şımartalım.",
+    "Welcome to the spa! Let's pamper her.": "Spaya hoş geldin! Ona iyi bakalım.",
     "Now put on the mask!": "Şimdi maskeyi sür!",
-    "Ooh, that feels so fresh!": "Oh, ne kadar ferah!",
+    "Ooh, that feels so fresh!": "Oh, ferahladım!",
     "Dry her face with the towel.": "Yüzünü havluyla kurula.",
     "Now dry her hair!": "Şimdi saçını kurut!",
     # Make-up: a lens case's two wells, left and right
     "L": "Sol",
     "R": "Sağ",
     "Let's do my make-up! Tap a box, then pick a look!":
-        "Hadi makyajımı yapalım! Bir kutuya dokun, sonra bir stil seç!",
-    "Then take a photo!": "Sonra bir fotoğraf çek!",
+        "Hadi makyajımı yapalım!\nBir düğmeye dokun, sonra beğendiğini seç!",
+    "Then take a photo!": "Sonra da bir fotoğraf çek!",
     "Make-up time!": "Makyaj zamanı!",
     # Photo shoot
     "SNAP": "Klik",
@@ -73,18 +73,18 @@ LINES = {
     "Photo shoot": "Fotoğraf çekimi",
     "special!": "özel sayısı!",
     "10 party looks": "10 parti stili",
-    "Sparkle tips": "Parıltı ipuçları",
+    "Sparkle tips": "Işıltı sırları",
     "NEW!": "Yeni!",
-    "HOT!": "Hit!",
+    "HOT!": "Moda!",
     "WOW!": "Vay!",
     "VIP": "VIP",
     "STAR": "Yıldız",
     "Welcome to the photo shoot! Pick a backdrop and take three photos!":
-        "Fotoğraf çekimine hoş geldin! Bir arka plan seç ve üç fotoğraf çek!",
-    "Then make a magazine cover!": "Sonra bir dergi kapağı yap!",
+        "Stüdyoya hoş geldin!\nBir arka plan seç ve\nüç fotoğraf çek!",
+    "Then make a magazine cover!": "Sonra da bir\ndergi kapağı yap!",
     "Photo shoot time!": "Fotoğraf zamanı!",
-    "Strike a pose!": "Poz ver!",
-    "Lovely! One more!": "Çok tatlı! Bir tane daha!",
+    "Strike a pose!": "İşte pozum!",
+    "Lovely! One more!": "Çok tatlı! Bir daha!",
     # Eating
     "Z": "Z",
     "Day 1": "1. Gün",
@@ -107,12 +107,12 @@ LINES = {
     "Day three diet plan!": "Üçüncü günün yemek planı!",
     "Yummy!": "Nefis!",
     "Delicious!": "Çok lezzetli!",
-    "So tasty!": "Enfes!",
+    "So tasty!": "Ne güzelmiş!",
     "I feel great!": "Turp gibiyim!",
     # Stage
     "Backdrop": "Arka plan",
-    "Garland": "Bayraklar",
-    "Props": "Süsler",
+    "Garland": "Süsler",
+    "Props": "Eşyalar",
     "Done!": "Bitti!",
     "Cheer": "Yaşasın",
     "Twirl": "Dönüş",
@@ -120,23 +120,23 @@ LINES = {
     "Disco": "Disko",
     "My Routine": "Benim dansım",
     "Dance-off!": "Dans yarışması!",
-    "Both are stars!": "İkiniz de yıldızsınız!",
+    "Both are stars!": "İkisi de yıldız!",
     "Let's decorate the stage!": "Hadi sahneyi süsleyelim!",
-    "Then pick dance moves!": "Sonra dans adımlarını seç!",
+    "Then pick dance moves!": "Sonra da dans adımlarını seç!",
     # Privacy, the exit dialog and the photo frame
     "Privacy": "Gizlilik",
-    "OK": "Tamam",
+    "OK": "Kapat",
     "Privacy Policy": "Gizlilik",
     "Twirl Gala asks for no personal details, shows no ads and sends nothing anywhere. It keeps only its settings, your progress and your last photo, in its own folder on this computer (~/.local/share/twirlgala; in a browser, the page's own storage). A photo goes to your Pictures folder only when you tap save.":
-        "Twirl Gala kişisel bilgi istemez, reklam göstermez ve hiçbir yere bir şey göndermez. Yalnızca oyunun ayarlarını, ilerlemenizi ve son fotoğrafınızı bu bilgisayarda kendi klasöründe saklar (~/.local/share/twirlgala; tarayıcıda sayfanın kendi deposunda). Bir fotoğraf, yalnızca kaydet düğmesine dokunduğunuzda Resimler klasörünüze gider.",
+        "Twirl Gala kişisel bilgi istemez, reklam göstermez ve hiçbir yere hiçbir şey göndermez. Yalnızca kendi ayarlarını, oyundaki ilerlemeyi ve son fotoğrafı, bu bilgisayardaki kendi klasöründe saklar (~/.local/share/twirlgala; tarayıcıda ise sayfanın kendi depolama alanında). Bir fotoğraf, yalnızca kaydetme düğmesine dokunduğunuzda Resimler klasörünüze gider.",
     "Banner stand-in: no advertisement is shown or fetched (--ads simulate)":
-        "Deneme afişi: hiçbir reklam gösterilmez ve indirilmez (--ads simulate)",
+        "Yer tutucu: hiçbir reklam gösterilmez ya da indirilmez (--ads simulate)",
     "Rewarded video": "Ödüllü video",
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
-        "Burada bir telefon kısa bir video oynatırdı. Kimseden bir şey gösterilmez, kimseye bir şey gönderilmez. Çubuk dolunca ödül için Bitti'ye dokunun.",
-    "Ask a grown-up": "Bir büyüğüne sor",
+        "Bu ekran, bir telefonun burada oynatacağı kısa videonun yerini tutar. Dışarıdan hiçbir şey gösterilmez, kimseye hiçbir şey gönderilmez. Çubuk dolunca ödülü almak için “Bitti” düğmesine dokunun.",
+    "Ask a grown-up": "Bir büyüğünü çağır",
     "This link leaves the game. To go on, tap the answer:":
-        "Bu bağlantı oyundan çıkar. Devam etmek için cevaba dokunun:",
+        "Bu bağlantı oyunun dışına götürür. Devam etmek için doğru cevaba dokunun:",
     "Cancel": "Vazgeç",
     "Full policy: www.mopsalt.com/privacy": "Tamamını okuyun: www.mopsalt.com/privacy",
     "More games soon!": "Yakında yeni oyunlar!",
@@ -146,7 +146,7 @@ LINES = {
     "No": "Hayır",
     "My Twirl Gala look!": "Twirl Gala stilim!",
     "Photo saved": "Fotoğraf kaydedildi",
-    "{file} is in {folder}": "{file}, {folder} içinde",
+    "{file} is in {folder}": "{file}, {folder} klasöründe",
     # The grown-ups' corner, its question and the break card: words for a grown-up, addressed
     # formally; the break card's words are for the child
     "For grown-ups: type the answer, then tap the tick.":

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/sdl/SurfaceBlend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/harness/Harness.h"
@@ -660,6 +661,34 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
             }
         // A few where the two part by more than a pixel (at the output's edge, or stacked).
         EXPECT_LE(unmatched, 8) << c.what;
+    }
+}
+
+// A turned row's texel coordinates are 32-bit fixed point: a mapping that reaches 16,000 texels
+// or more from the first texel is not drawn (and the renderer hands it to SDL) rather than drawn
+// from overflowed coordinates.
+TEST(SurfaceBlend, TurnedPicturesBeyondTheFixedPointRangeAreLeftToTheCaller) {
+    std::vector<std::uint32_t> pixels(64 * 64, 0xFF102030u);
+    const surfaceblend::Target target{pixels.data(), 64 * 4, 64, 64};
+    const std::vector<std::uint32_t> before = pixels;
+    struct Case {
+        const char* what;
+        int width;
+        float uEnd;
+        bool drawn;
+    } cases[] = {
+        {"an ordinary picture", 256, 1, true},
+        {"40,000 texels across", 40000, 1, false},
+        {"coordinates far beyond the picture", 256, 100, false},
+    };
+    for (const Case& c : cases) {
+        pixels = before;
+        const std::vector<std::uint8_t> rgba(static_cast<std::size_t>(c.width) * 2 * 4, 200);
+        const surfaceblend::Picture picture{rgba.data(), c.width, 2};
+        const bool drawn = surfaceblend::parallelogram(target, picture, {4, 10, 0, 0}, {50, 20, c.uEnd, 0},
+                                                       {-4, 50, 0, 1}, {255, 255, 255, 255}, false);
+        EXPECT_EQ(drawn, c.drawn) << c.what;
+        EXPECT_EQ(pixels != before, c.drawn) << c.what;
     }
 }
 

@@ -126,8 +126,9 @@ bool drawPose(SdlRenderer& renderer, const std::string& file, const Pose& pose, 
     root->runAction(timeline);
     timeline->gotoFrameAndPause(pose.frame);
     director.runWithScene(scene);
+    // Stepped, not drawn: only the pose's own frame is looked at.
     for (int i = 0; i < kWarmUpFrames; ++i)
-        director.mainLoop();
+        director.mainLoop(false);
     renderer.keepNextFrame();
     director.mainLoop();
     shown = wordsShown(root, words, FileUtils::instance().getDefaultRoot());

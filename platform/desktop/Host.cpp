@@ -374,6 +374,7 @@ bool Host::attachDrawing() {
             SdlRenderer::createHeadless(static_cast<int>(frame.width), static_cast<int>(frame.height));
     }
     if (!drawing_->renderer) return false;
+    drawing_->renderer->setPaintsEveryFrame(!options_.noPaint);
     drawing_->overlaid = std::make_unique<OverlayRenderer>(drawing_->renderer.get(), overlays_.get());
     if (!options_.pictureSizes.empty()) {
         drawing_->measuring = std::make_unique<PictureSizeRenderer>(drawing_->overlaid.get());

@@ -692,6 +692,40 @@ TEST(SurfaceBlend, TurnedPicturesBeyondTheFixedPointRangeAreLeftToTheCaller) {
     }
 }
 
+// Without painting every frame, a frame's quads are taken (their pictures uploaded) and its pixels
+// left unpainted, but a frame kept for a capture is painted whole, from its own quads alone.
+TEST(RenderUnpainted, OnlyAKeptFrameIsPaintedAndItIsPaintedWhole) {
+    Harness h;
+    auto r = SdlRenderer::createHeadless(32, 32);
+    ASSERT_NE(r, nullptr);
+    r->setDesignSize({32, 32});
+    r->setPaintsEveryFrame(false);
+    const RefPtr<Texture> red = pictureOf(4, 4, [](int, int) { return kRed; });
+    const RefPtr<Texture> green = pictureOf(4, 4, [](int, int) { return kGreen; });
+    const auto frame = [&](const Texture* picture, bool keep) {
+        if (keep) r->keepNextFrame();
+        r->beginFrame();
+        r->drawQuad(picture, rectQuad(0, 0, 16, 32, kWhite)); // the left half
+        r->endFrame();
+    };
+    const std::vector<Color4B> blank = framePixels(*r);
+    frame(red.get(), false);
+    EXPECT_EQ(r->uploadCount(), 1);
+    EXPECT_TRUE(framePixels(*r) == blank);
+    Image kept;
+    EXPECT_FALSE(r->takeKeptFrame(kept));
+    frame(green.get(), true);
+    ASSERT_TRUE(r->takeKeptFrame(kept));
+    const auto keptAt = [&](int x, int y) {
+        const std::uint8_t* p = &kept.rgba[(static_cast<std::size_t>(y) * 32 + x) * 4];
+        return Color4B{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_PRED2(near, keptAt(4, 16), kGreen);
+    EXPECT_PRED2(near, keptAt(28, 16), kBlack); // cleared, not the unpainted frame before
+    frame(red.get(), false);
+    EXPECT_PRED2(near, framePixels(*r)[16 * 32 + 4], kGreen); // the last painted frame stays
+}
+
 // The presenting form in a window of SDL's dummy video driver, whose window surface stays in
 // memory: each frame lands there, in the background as on X11, and a resized window is drawn at
 // its new size.

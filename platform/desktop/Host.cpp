@@ -26,7 +26,6 @@
 #include "platform/desktop/SdlView.h"
 
 #include <SDL.h>
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cerrno>
@@ -536,13 +535,7 @@ void Host::iterate() {
         ++framesRun_;
     }
     if (slowFrameMs_ > 0 && steps > 0) SDL_Delay(static_cast<Uint32>(slowFrameMs_));
-    // A scene left behind has just let go of its pictures: the C library hands its free pages back
-    // then, so a level's pictures leave the process with the level. Between scene changes the
-    // freed blocks stay for reuse, and a steady frame's passing buffers take no page faults.
-    if (const void* running = director().getRunningScene(); running != lastScene_) {
-        lastScene_ = running;
-        ::malloc_trim(0);
-    }
+    heap_.afterFrame(director().getRunningScene(), director().getOutgoingScene());
     const auto end = std::chrono::steady_clock::now();
     if (steps > 0) {
         if (firstFrameAfter_ < 0)

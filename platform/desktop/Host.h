@@ -11,6 +11,7 @@
 //            as they can)
 //   quit     Director::reset, then the view, the renderer, the audio and SDL go
 
+#include "engine/base/HeapPolicy.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/ScenarioHost.h"
@@ -136,7 +137,7 @@ private:
     std::chrono::steady_clock::time_point lastFrameEnd_;
     double lastFrameEndCpu_ = 0; // seconds of main-thread CPU time
     long lastFrameEndFaults_ = 0;
-    const void* lastScene_ = nullptr; // the running scene at the last frame: a change trims the heap
+    HeapPolicy heap_; // the heaps: what they keep, and where the scenes change they give back
 };
 
 } // namespace tg::desktop

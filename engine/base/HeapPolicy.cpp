@@ -8,7 +8,8 @@ namespace tg {
 
 HeapPolicy::HeapPolicy() {
 #if defined(__GLIBC__)
-    // Setting either also stops glibc moving both with the sizes freed.
+    ::mallopt(M_ARENA_MAX, kArenas);
+    // Setting either threshold also stops glibc moving both with the sizes freed.
     ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMmapThreshold));
     ::mallopt(M_TRIM_THRESHOLD, static_cast<int>(kTrimThreshold));
 #endif

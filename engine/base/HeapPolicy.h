@@ -2,12 +2,13 @@
 // How the C library's heaps hold memory the game lets go of. Pictures are decoded on worker
 // threads, in malloc arenas of their own, and freed on the main thread with their level; a steady
 // frame allocates and frees the same passing buffers (a frame-sized copy among them) every frame.
-// Left to itself glibc keeps up to tens of megabytes at the top of each arena (its trim threshold
-// follows its mmap threshold up to 64 MB), and malloc_trim cannot hand back the top of a worker's
-// arena. So the policy fixes both thresholds: no block is mapped alone (a mapping freed every
-// frame would fault its pages in again each frame), and an arena gives back its top beyond
-// kTrimThreshold when a block is freed there; and it trims every heap in the frames where the
-// director's scenes change (a scene entered, the one left behind let go when its fade ends).
+// Left to itself glibc gives each thread an arena of its own and lets each keep up to tens of
+// megabytes at its top (its trim threshold follows its mmap threshold up to 64 MB), and
+// malloc_trim cannot hand back the top of a thread's arena. So the policy keeps kArenas arenas,
+// fixes both thresholds (no block is mapped alone: a mapping freed every frame would fault its
+// pages in again each frame; an arena gives back its top beyond kTrimThreshold when a block is
+// freed there), and trims every heap in the frames where the director's scenes change (a scene
+// entered, the one left behind let go when its fade ends).
 //
 //   HeapPolicy heap;   // applies the thresholds
 //   ... at the end of each frame:
@@ -28,6 +29,10 @@ public:
     // Blocks are mapped alone only from this size, glibc's largest (a frame, and every picture
     // the game has, is smaller).
     static constexpr std::size_t kMmapThreshold = 32u << 20;
+
+    // Arenas for all threads: the workers' decoding allocates a few large blocks a picture, so
+    // they hardly wait for each other, and every arena more kept 2-4 MB more at the peak.
+    static constexpr int kArenas = 2;
 
     HeapPolicy();
 

@@ -371,8 +371,8 @@ BENCHMARK(BM_SurfaceTurned)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 void BM_SurfaceCopy(benchmark::State& state) {
     BlendBench b;
     for (auto _ : state) {
-        surfaceblend::copy(b.target, b.source, 0, 0, 400, {200, 100, 400, 400}, BlendBench::tint(state),
-                           false);
+        surfaceblend::copy(b.target, b.source, 0, 0, 400, {200, 100, 400, 400}, 100, 400,
+                           BlendBench::tint(state), false);
         benchmark::ClobberMemory();
     }
     BlendBench::count(state, 400.0 * 400.0);

@@ -193,10 +193,10 @@ void fill(const Target& target, SDL_Rect rect, SDL_Color colour, bool additive) 
         finishRow(row(target, y) + rect.x, b, rect.w, {colour.a, 0}, colour, additive);
 }
 
-void copy(const Target& target, const Picture& pic, int srcX, int srcY, int srcRows, SDL_Rect dst,
-          SDL_Color tint, bool additive) {
-    if (srcX < 0 || srcY < 0 || srcRows < dst.h || srcX + dst.w > pic.width || srcY + srcRows > pic.height ||
-        tint.a == 0 || dst.h <= 0)
+void copy(const Target& target, const Picture& pic, int srcX, int srcY, int srcRows, SDL_Rect dst, float top,
+          float height, SDL_Color tint, bool additive) {
+    if (srcX < 0 || srcY < 0 || srcRows <= 0 || srcX + dst.w > pic.width || srcY + srcRows > pic.height ||
+        tint.a == 0 || dst.h <= 0 || !(height > 0))
         return;
     SDL_Rect visible = dst;
     if (!clip(target, visible)) return;
@@ -204,9 +204,10 @@ void copy(const Target& target, const Picture& pic, int srcX, int srcY, int srcR
     RowBuffers& b = buffers();
     b.fit(visible.w);
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
-        // The texel row under the pixel row's centre.
-        const int texelRow =
-            srcY + static_cast<int>((2 * static_cast<std::int64_t>(y - dst.y) + 1) * srcRows / (2 * dst.h));
+        // The texel row under the pixel row's centre (kept inside for a centre on the edge).
+        const auto under = static_cast<int>(
+            std::floor((y + 0.5 - static_cast<double>(top)) * srcRows / static_cast<double>(height)));
+        const int texelRow = srcY + std::clamp(under, 0, srcRows - 1);
         const std::uint8_t* src =
             pic.rgba + (static_cast<std::size_t>(texelRow) * static_cast<std::size_t>(pic.width) +
                         static_cast<std::size_t>(visible.x + dx)) *

@@ -39,16 +39,16 @@ Node* FocusRing::focusedNode() const {
 
 void FocusRing::onEnter() {
     Node::onEnter();
-    auto* listener = EventListenerKeyboard::create();
-    listener->onKeyPressed = [this](KeyCode code, Event* event) {
+    listener_ = EventListenerKeyboard::create();
+    listener_->onKeyPressed = [this](KeyCode code, Event* event) {
         if (key(code)) event->stopPropagation();
     };
-    listener_ = listener;
-    Director::instance().getEventDispatcher().addEventListenerWithFixedPriority(listener, kKeyPriority);
+    Director::instance().getEventDispatcher().addEventListenerWithFixedPriority(listener_.get(),
+                                                                                kKeyPriority);
 }
 
 void FocusRing::onExit() {
-    if (listener_) Director::instance().getEventDispatcher().removeEventListener(listener_);
+    if (listener_) Director::instance().getEventDispatcher().removeEventListener(listener_.get());
     listener_ = nullptr;
     Node::onExit();
 }

@@ -5,6 +5,7 @@
 // ring shows from the first key that moves it, so touch players never see it. Keys reach it only
 // while its screen runs (and no grown-ups' question or video is over it).
 
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/events/Events.h"
 #include "engine/scene/Node.h"
@@ -47,5 +48,6 @@ private:
     std::vector<Control> controls_;
     int focused_ = -1;
     tg::Sprite* ring_ = nullptr;
-    tg::EventListenerKeyboard* listener_ = nullptr; // owned by the dispatcher
+    // Kept here too: the director's reset lets go of every listener before the screen exits.
+    tg::RefPtr<tg::EventListenerKeyboard> listener_;
 };

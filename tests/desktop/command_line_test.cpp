@@ -1,5 +1,7 @@
 #include "platform/desktop/CommandLine.h"
 
+#include "common/Languages.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -43,14 +45,16 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_TRUE(parseCommandLine({"--verbose"}).options.verbose);
     EXPECT_EQ(parseCommandLine({"--language", "fr"}).options.language, "fr");
     EXPECT_EQ(parseCommandLine({"--language=pt_BR"}).options.language, "pt-BR");
+    EXPECT_EQ(parseCommandLine({"--language", "es_MX"}).options.language, "es-419");
     EXPECT_EQ(parseCommandLine({}).options.language, "");
 }
 
 TEST(CommandLine, HelpListsEveryLanguage) {
     const std::string help = usageText();
-    for (const char* code : {"en (English)", "es (Español)", "fr (Français)", "de (Deutsch)",
-                             "pt-BR (Português (Brasil))", "ru (Русский)"})
-        EXPECT_NE(help.find(code), std::string::npos) << code;
+    for (const design::Language& l : design::kLanguages) {
+        const std::string item = std::string(l.code) + " (" + l.name + ")";
+        EXPECT_NE(help.find(item), std::string::npos) << item;
+    }
 }
 
 TEST(CommandLine, BadArgumentsSayWhy) {

@@ -30,6 +30,8 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_TRUE(parseCommandLine({"--autoplay"}).options.autoplay);
     EXPECT_EQ(parseCommandLine({"--picture-sizes", "p.txt"}).options.pictureSizes, "p.txt");
     EXPECT_EQ(parseCommandLine({"--headless", "--sound-log", "s.log"}).options.soundLog, "s.log");
+    EXPECT_TRUE(parseCommandLine({"--headless", "--no-paint"}).options.noPaint);
+    EXPECT_FALSE(parseCommandLine({"--headless"}).options.noPaint);
     EXPECT_EQ(parseCommandLine({}).error, "");
     EXPECT_EQ(parseCommandLine({}).options.renderer, RendererChoice::Auto);
     EXPECT_EQ(parseCommandLine({"--renderer", "software"}).options.renderer, RendererChoice::Software);
@@ -70,7 +72,9 @@ TEST(CommandLine, BadArgumentsSayWhy) {
         {"--renderer", "gpu"},
         {"--frames", "3", "--seconds", "1"},
         {"--script", "a", "--autoplay"},
-        {"--sound-log", "s.log"}, // a window plays its sound: nothing is recorded
+        {"--sound-log", "s.log"},                        // a window plays its sound: nothing is recorded
+        {"--no-paint"},                                  // a window shows every frame
+        {"--headless", "--no-paint", "--record", "out"}, // recorded frames are read
         {"--ads"},
         {"--ads", "banner"},
         {"--verbose=1"},

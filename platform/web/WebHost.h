@@ -68,7 +68,8 @@ private:
     std::uint64_t framesRun_ = 0;
     bool covered_ = false;
     bool inBackground_ = false;
-    double lastYield_ = 0; // ms, the page's clock
+    bool toldBackground_ = false; // the app heard of the background (not when covered before its launch)
+    double lastYield_ = 0;        // ms, the page's clock
 };
 
 } // namespace tg::web

@@ -1,7 +1,7 @@
 // What the browser tests share: a static server for the built site on a free loopback port, and
 // Debian's Chromium headless driven by puppeteer-core, in a fresh profile each time.
 import {createServer} from "node:http";
-import {mkdtempSync, readFileSync, rmSync, statSync} from "node:fs";
+import {existsSync, mkdtempSync, readFileSync, rmSync, statSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {extname, join, normalize, sep} from "node:path";
 import puppeteer from "puppeteer-core";
@@ -12,18 +12,39 @@ const types = {
   ".webmanifest": "application/manifest+json", ".png": "image/png", ".mp3": "audio/mpeg",
 };
 
-// Serves siteDir on 127.0.0.1 (port 0: the system picks). Answers {url, close()}.
+// Serves siteDir on 127.0.0.1 (port 0: the system picks) as scripts/web.sh does: a file's brotli
+// or gzip copy when the browser takes it, and 304 for a file not changed since the browser's
+// copy. Answers {url, close(), sent()} (sent: the bytes of the bodies sent so far, by path).
 export async function serve(dir = siteDir) {
   const root = normalize(dir) + sep;
+  const sent = new Map();
   const server = createServer((request, response) => {
     const path = normalize(join(root, decodeURIComponent(new URL(request.url, "http://x").pathname)));
     let file = path.endsWith(sep) ? join(path, "index.html") : path;
     try {
       if (!file.startsWith(root)) throw new Error("outside");
       if (statSync(file).isDirectory()) file = join(file, "index.html");
-      const body = readFileSync(file);
-      response.writeHead(200, {"Content-Type": types[extname(file)] || "application/octet-stream",
-                               "Cache-Control": "no-cache"});
+      const modified = statSync(file).mtime;
+      modified.setMilliseconds(0);
+      const headers = {"Content-Type": types[extname(file)] || "application/octet-stream", "Cache-Control": "no-cache",
+                       "Last-Modified": modified.toUTCString(), "Vary": "Accept-Encoding"};
+      const since = Date.parse(request.headers["if-modified-since"] || "");
+      if (since >= modified.getTime()) {
+        response.writeHead(304, headers);
+        return response.end();
+      }
+      const accepted = request.headers["accept-encoding"] || "";
+      let body = null;
+      for (const [suffix, encoding] of [[".br", "br"], [".gz", "gzip"]]) {
+        if (!accepted.includes(encoding) || !existsSync(file + suffix)) continue;
+        body = readFileSync(file + suffix);
+        headers["Content-Encoding"] = encoding;
+        break;
+      }
+      body ||= readFileSync(file);
+      const name = request.url.split("?")[0];
+      sent.set(name, (sent.get(name) || 0) + body.length);
+      response.writeHead(200, headers);
       response.end(body);
     } catch (e) {
       response.writeHead(404);
@@ -31,7 +52,8 @@ export async function serve(dir = siteDir) {
     }
   });
   await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
-  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise(r => server.close(r))};
+  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise(r => server.close(r)),
+          sent: () => new Map(sent)};
 }
 
 // Headless Chromium with software WebGL. Answers {browser, close()}.

@@ -3,8 +3,8 @@ and where each asset lies in its pack), sw.js with the site's version in it, and
 gzip copy beside every file that compresses, for servers that send them as they are.
 
 The asset tree is cut so that the first screens come first: one pack for what the splash, the
-main menu and the map need (assets.pack), one for each level's own files (assets-dressup.pack,
-...), and the same for each language's words (assets-de.pack, assets-de-dressup.pack, ...),
+main menu and the map need (assets.pack), one for what every level's end shows
+(assets-levelend.pack), one for each level's own files (assets-dressup.pack, ...), and the same for each language's words (assets-de.pack, assets-de-dressup.pack, ...),
 English's own among them (assets-en.pack: the shared files some language has its own copy of).
 The page fetches the first packs before the game starts and a level's when the game first asks
 for one of its files, or in the background after the first frame. A file the rules below place
@@ -31,8 +31,12 @@ LEFT_OUT = re.compile(r"^(\.stamps|desktop|host|languages/[^/]+/host)/")
 LANGUAGE = re.compile(r"^languages/([^/]+)/")
 ICON_512 = "desktop/hicolor/512x512/apps/twirlgala.png"
 ICONS = {"desktop/icon-192.png": "icon-192.png", ICON_512: "icon-512.png"}
-# Each level's own files, in the order the map opens them (the order they are fetched in).
+# The manifest's screenshots: the main menu's and the map's pictures (960 x 640, as the game draws them).
+SCREENSHOTS = {"scenes/mainMenu/bg.png": "screenshot-menu.png", "scenes/selection/map.png": "screenshot-map.png"}
+# Each level's own files, in the order the map opens them (the order they are fetched in), after
+# what the end of every level shows (its rewards, the photo viewer).
 LEVELS = [
+    ("levelend", r"scenes/(reward|levelUp|sceneEndlevelUp|snapShot)|sounds/(completion|congratulation|coins|save\.)"),
     ("dressup", r"scenes/(DressUp|Dressup|VeseBg)|Armatures/DressUpGirl|sounds/(Dress|wearingDress)"),
     ("spa", r"scenes/(Spa|spaRoom)|Armatures/(SpaGirl|spa/)|"
             r"sounds/(mask|spastart|shower|steamer|towel|rubbing|dryer|hair-style)"),
@@ -165,7 +169,7 @@ def main():
         if name != "sw.js":
             write_if_different(os.path.join(opts.site, name), data)
             page_files.append(name)
-    for source, name in ICONS.items():
+    for source, name in {**ICONS, **SCREENSHOTS}.items():
         with open(os.path.join(opts.assets, source), "rb") as f:
             write_if_different(os.path.join(opts.site, name), f.read())
         page_files.append(name)

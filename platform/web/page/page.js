@@ -124,7 +124,15 @@
   // --- sound: browsers start Web Audio suspended until the player touches the page; it runs only
   // while the page is seen and the game plays.
   let soundUnlocked = false;
-  function audioContext() { return window.Module && Module.SDL2 && Module.SDL2.audioContext; }
+  function audioContext() {
+    const context = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    // Emscripten resumes the context at the first touch by itself, paused or not: put it back.
+    if (context && !context.twirlWatched) {
+      context.twirlWatched = true;
+      context.addEventListener("statechange", soundFollows);
+    }
+    return context;
+  }
   function soundFollows() {
     const context = audioContext();
     if (!context) return;
@@ -351,12 +359,12 @@
     keptNames = new Set(FS.readdir("/data"));
   }
 
-  // Told once: a kept record was damaged, or the game found its settings damaged and kept them
-  // aside (a settings.json.damaged-N that was not there when the folder was read).
+  // Told once: the settings' record was damaged, or the game found the settings damaged and kept
+  // them aside (a settings.json.damaged-N that was not there when the folder was read).
   function tellIfReset() {
     if (!storage) return;
-    const setAside = FS.readdir("/data").filter(name => /\.damaged-\d+$/.test(name) && !keptNames.has(name));
-    if (storage.damagedNames().length || setAside.length) {
+    const setAside = FS.readdir("/data").filter(name => /^settings\.json\.damaged-\d+$/.test(name) && !keptNames.has(name));
+    if (storage.damagedNames().includes("/data/settings.json") || setAside.length) {
       window.twirlProgressReset = true;
       notice("reset", texts.progressReset);
       setTimeout(() => notice("reset", null), 12000);
@@ -569,6 +577,8 @@
       show("loading", false);
       layout();
       tellIfReset();
+      // What the launch changed without a settings write (a damaged file kept aside) is kept too.
+      if (storage) storage.written();
       fetchTheRest(chosenLanguage);
       registerWorker();
     },

@@ -125,3 +125,36 @@ export async function readGameFile(page, path) {
 export async function query(page, script) {
   return page.evaluate(text => window.twirlQuery(text), script);
 }
+
+// A first visit on a shaped link (DevTools network emulation: kbit/s down and up, round trip in
+// ms), cold cache, phone landscape. Answers when the main menu runs: {firstFrame, menu} (ms after
+// navigation), the bytes the server had sent by the first frame, and the page.
+export async function shapedVisit(browser, server, {kbits, rtt, languages}) {
+  const page = await browser.newPage();
+  page.lines = [];
+  page.on("console", message => page.lines.push(message.text()));
+  await page.setViewport({width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+  if (languages) await page.evaluateOnNewDocument(list => {
+    Object.defineProperty(navigator, "languages", {get: () => list});
+  }, languages);
+  // The progress bar's every value, to see that it never goes back.
+  await page.evaluateOnNewDocument(() => {
+    window.twirlProgress = [];
+    new MutationObserver(() => {
+      const bar = document.getElementById("bar");
+      if (bar) window.twirlProgress.push(Number(bar.getAttribute("aria-valuenow")));
+    }).observe(document, {attributes: true, subtree: true, attributeFilter: ["aria-valuenow"]});
+  });
+  const cdp = await page.createCDPSession();
+  await cdp.send("Network.enable");
+  const throughput = kbits * 1000 / 8;
+  await cdp.send("Network.emulateNetworkConditions",
+                 {offline: false, latency: rtt, downloadThroughput: throughput, uploadThroughput: throughput});
+  await page.goto(server.url, {waitUntil: "domcontentloaded"});
+  await waitInPage(page, () => window.twirlFirstFrame !== undefined, {timeout: 900000});
+  const sentByFirstFrame = [...server.sent().values()].reduce((a, b) => a + b, 0);
+  const firstFrame = await page.evaluate(() => window.twirlFirstFrame);
+  await waitInPage(page, () => window.twirlQuery("dump scene")[0].class === "MainMenu", {timeout: 120000});
+  const menu = await page.evaluate(() => performance.now());
+  return {page, cdp, firstFrame, menu, sentByFirstFrame};
+}

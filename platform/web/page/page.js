@@ -466,6 +466,9 @@
       packLoads.set(key, fetchKept(pack.pack, started ? null : progress).then(bytes => {
         const files = pack.files.map(([name, offset, size]) => [name, bytes.subarray(offset, offset + size)]);
         if (placeNow) placeNow(files); else arrivedEarly.push(files);
+      }, error => {
+        packLoads.delete(key); // the next ask tries again
+        throw error;
       }));
     }
     return packLoads.get(key);

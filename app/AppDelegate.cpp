@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/GameScreens.h"
 
 #include "common/Design.h"
 #include "common/SettingsKeys.h"
@@ -26,6 +27,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     for (const char* folder : design::kSearchFolders)
         FileUtils::instance().addSearchPath(folder);
 
+    screens::install(gameScreens());
     SettingsStore& store = SettingsStore::instance();
     store.setBool(keys::justOnce, true);
     Scene* first = Policy::createScene(); // writes the launch defaults

@@ -6,8 +6,8 @@
 
 class AppDelegate : public tg::Application {
 public:
-    // Sets up the view and the folders, writes the launch keys, asks for a banner and runs the
-    // privacy-policy scene. Always answers true.
+    // Sets up the view and the folders, installs the table of screens, writes the launch keys,
+    // asks for a banner and runs the privacy-policy scene. Always answers true.
     bool applicationDidFinishLaunching() override;
     // Stops the frame loop (drawing, actions and schedules); sound is left alone.
     void applicationDidEnterBackground() override;

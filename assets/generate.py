@@ -10,7 +10,8 @@ languages/<code>/ under the same name (the game searches there first). Besides t
 leaves these next to STAMP: the stamp itself, a depfile listing every source module the group
 imported (so the build reruns the group when any of them changes), a manifest of the files written
 (so files the group no longer makes are removed) and, for a group that makes sounds, the loudness
-kind of each, in every language (GROUP.sounds: "kind path" lines, read by the mix test).
+kind of each, in every language (GROUP.sounds: "kind path" lines, read by the mix test). Its
+line in the build log ends with the smallest share of its size a text was drawn at, per language.
 """
 import argparse
 import filecmp
@@ -24,7 +25,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from kit import lang  # noqa: E402
+from kit import lang, paint  # noqa: E402
 from kit.tree import Tree, language_folder  # noqa: E402
 
 
@@ -115,7 +116,10 @@ def main():
         f.write("\n")
     with open(stamp, "w", encoding="utf-8") as f:
         f.write("%d files\n" % len(tree.written))
-    print("assets %s: %d files in %.1f s" % (args.group, len(tree.written), time.monotonic() - started))
+    scales = "".join(", %s %.0f %%" % (code, paint.smallest_scale[code] * 100)
+                     for code in lang.CODES if code in paint.smallest_scale)
+    print("assets %s: %d files in %.1f s%s" % (args.group, len(tree.written), time.monotonic() - started,
+                                               scales and "; smallest text" + scales[1:]))
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 // "batches", "fills", "hidden", "staged" and "own" are the renderer's counts of the last frame.
 #include "bench/LevelBench.h"
 
+#include "app/GameScreens.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
 #include "levels/dressup/GamePlayScenceDressUp.h"
@@ -87,6 +88,7 @@ double textureMegabytes(tg::Node* root) {
 void runFrames(benchmark::State& state, tg::Scene* (*make)(), double busySeconds, bool draw) {
     tg::Harness h;
     levelbench::useGameAssets();
+    screens::install(gameScreens()); // the policy screen leaves for the splash within its busy second
     std::unique_ptr<tg::SdlRenderer> renderer = tg::SdlRenderer::createHeadless(960, 640);
     tg::Director& director = tg::Director::instance();
     h.run(make());

@@ -15,9 +15,8 @@
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
-#include "scenes/GamePlaySceneSelection.h"
 #include "scenes/HitTest.h"
-#include "scenes/Levels.h"
+#include "scenes/Screens.h"
 #include "services/exitMenu.h"
 
 using namespace tg;
@@ -57,9 +56,9 @@ bool GameLevel::init(PhysicsWorld* world) {
     touches->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
     dispatcher().addEventListenerWithSceneGraphPriority(touches, this);
 
-    if (controls_.controlsOnEntry) addBlackBand(this);
+    if (values_.controlsOnEntry) addBlackBand(this);
     if (!buildLevel()) return false;
-    if (!controls_.controlsOnEntry) LoadButton();
+    if (!values_.controlsOnEntry) LoadButton();
     return true;
 }
 
@@ -73,10 +72,10 @@ void GameLevel::setPhyWorld(PhysicsWorld* world) {
 }
 
 void GameLevel::onEnter() {
-    if (!controls_.controlsOnEntry) addBlackBand(this);
+    if (!values_.controlsOnEntry) addBlackBand(this);
     exitPopup_ = exitMenu::createExitMenu(nullptr, this);
-    if (exitPopup_) addChild(exitPopup_, controls_.exitPopupZ);
-    if (controls_.controlsOnEntry) LoadButton();
+    if (exitPopup_) addChild(exitPopup_, values_.exitPopupZ);
+    if (values_.controlsOnEntry) LoadButton();
     loadAd::onEnter();
 }
 
@@ -89,17 +88,17 @@ void GameLevel::LoadButton() {
         addChild(b, 1);
         return b;
     };
-    if (controls_.camera) {
-        cameraBtn_ = button("camera", *controls_.camera);
-        cameraBtn_->setScale(controls_.cameraScale);
+    if (values_.camera) {
+        cameraBtn_ = button("camera", *values_.camera);
+        cameraBtn_->setScale(values_.cameraScale);
     }
-    if (controls_.next) nextBtn_ = button("next", *controls_.next);
-    homeBtn_ = button("home", controls_.home);
-    addSoundButton(controls_.sound, this);
-    if (controls_.snapshotFrame == LevelControls::Frame::BeforeEffects) addSnapshotFrame();
+    if (values_.next) nextBtn_ = button("next", *values_.next);
+    homeBtn_ = button("home", values_.home);
+    addSoundButton(values_.sound, this);
+    if (values_.snapshotFrame == SkeletonValues::Frame::BeforeEffects) addSnapshotFrame();
     addEffects();
-    if (controls_.snapshotFrame == LevelControls::Frame::AfterEffects) addSnapshotFrame();
-    if (controls_.interstitial) loadInterAd(this, nullptr);
+    if (values_.snapshotFrame == SkeletonValues::Frame::AfterEffects) addSnapshotFrame();
+    if (values_.interstitial) loadInterAd(this, nullptr);
 }
 
 void GameLevel::addSnapshotFrame() {
@@ -123,8 +122,8 @@ ParticleSystem* GameLevel::addEffect(const char* file, Vec2 where, int z) {
 
 void GameLevel::addEffects() {
     celebration_ = addEffect("particles/DressUpEnd.plist", {480, 320}, 5);
-    secondEffect_ = addEffect(controls_.secondEffect, {480, 320}, 6);
-    flightTrail_ = addEffect("particles/moveParticle.plist", controls_.trailPosition, 6);
+    secondEffect_ = addEffect(values_.secondEffect, {480, 320}, 6);
+    flightTrail_ = addEffect("particles/moveParticle.plist", values_.trailPosition, 6);
 }
 
 Node* GameLevel::addLevelRoot(const std::string& file) {
@@ -135,6 +134,33 @@ Node* GameLevel::addLevelRoot(const std::string& file) {
     return root;
 }
 
+// --- the set
+
+GameLevel::SetPiece GameLevel::setUpVase(Node* parent, const std::string& parentFile,
+                                         const std::string& file) {
+    SetPiece vase{SceneLoader::find(parent, "VeseBg", parentFile), nullptr};
+    vase.timeline = runTimeline(vase.node, file);
+    vase.timeline->play("Ves2Ani", true);
+    return vase;
+}
+
+GameLevel::SetPiece GameLevel::setUpCurtain(Node* parent, const std::string& parentFile,
+                                            const std::string& file) {
+    SetPiece curtain{SceneLoader::find(parent, "BackBg", parentFile), nullptr};
+    curtain.timeline = runTimeline(curtain.node, file);
+    curtain.timeline->play("CurtinAni", true);
+    return curtain;
+}
+
+GameLevel::Girl GameLevel::setUpGirl(Node* parent, const std::string& parentFile, const std::string& file,
+                                     const std::string& name) {
+    Girl girl{SceneLoader::find(parent, name, parentFile), nullptr, nullptr};
+    girl.body = runTimeline(girl.node, file);
+    girl.action = runTimeline(girl.node, file);
+    girl.body->play("Breathing", true);
+    return girl;
+}
+
 // --- touches
 
 GameLevel::TouchPoints GameLevel::touchPoints(Touch* touch) const {
@@ -142,48 +168,27 @@ GameLevel::TouchPoints GameLevel::touchPoints(Touch* touch) const {
     return {convertToNodeSpace(world), world};
 }
 
-namespace {
-// A node scaled to nothing (a hidden button) has an empty box, which answers no point, not even
-// the one it has shrunk to.
-bool boxContains(const Node* node, Vec2 point) {
-    const Rect box = node->getBoundingBox();
-    return box.size.width > 0 && box.size.height > 0 && box.containsPoint(point);
-}
-} // namespace
-
-bool GameLevel::hits(const Node* child, Vec2 layerPoint) {
-    return child && boxContains(child, layerPoint);
-}
-
-bool GameLevel::hitsShown(const Node* button, Vec2 layerPoint) {
-    return button && button->isVisible() && hits(button, layerPoint);
-}
-
-bool GameLevel::hitsInParent(const Node* node, Vec2 worldPoint) {
-    return touchHits(node, worldPoint);
-}
-
 void GameLevel::leaveTo(const std::function<Scene*()>& make) {
     dispatcher().removeAllEventListeners();
     runWithInterScene(make());
 }
 
-bool GameLevel::testHome(Vec2 layerPoint) {
-    if (!hitsShown(homeBtn_, layerPoint)) return false;
+bool GameLevel::testHome(Vec2 worldPoint) {
+    if (!touchHitsShown(homeBtn_, worldPoint)) return false;
     disableSceneTouch();
     stopAllActions();
     stopAllEffect();
     playEffect("sounds/selection.mp3");
-    if (controls_.homeMusic) playbackGroundMusic(controls_.homeMusic);
-    if (controls_.homeWritesHandPointer)
-        SettingsStore::instance().setInt(keys::HandPointerPosition, controls_.homeHandPointer);
-    leaveTo([] { return GamePlaySceneSelection::createScene(); });
+    if (values_.homeMusic) playbackGroundMusic(values_.homeMusic);
+    if (values_.homeWritesHandPointer)
+        SettingsStore::instance().setInt(keys::HandPointerPosition, values_.homeHandPointer);
+    leaveTo([] { return screens::map(); });
     return true;
 }
 
-bool GameLevel::testNext(Vec2 layerPoint) {
-    if (!hitsShown(nextBtn_, layerPoint)) return false;
-    if (controls_.nextPlaysSelection) playEffect("sounds/selection.mp3");
+bool GameLevel::testNext(Vec2 worldPoint) {
+    if (!touchHitsShown(nextBtn_, worldPoint)) return false;
+    if (values_.nextPlaysSelection) playEffect("sounds/selection.mp3");
     stopAllEffect();
     disableSceneTouch();
     leaveTo([this] { return createNextScene(); });
@@ -191,12 +196,12 @@ bool GameLevel::testNext(Vec2 layerPoint) {
 }
 
 Scene* GameLevel::createNextScene() {
-    if (Scene* next = levels::createScene(controls_.number + 1)) return next;
-    return GamePlaySceneSelection::createScene();
+    if (Scene* next = screens::level(values_.number + 1)) return next;
+    return screens::map();
 }
 
-bool GameLevel::testCamera(Vec2 layerPoint) {
-    if (!cameraArmed_ || !hitsShown(cameraBtn_, layerPoint)) return false;
+bool GameLevel::testCamera(Vec2 worldPoint) {
+    if (!cameraArmed_ || !touchHitsShown(cameraBtn_, worldPoint)) return false;
     disableSceneTouch();
     playEffect("sounds/camera.mp3");
     playEffect("sounds/completion.mp3");
@@ -235,16 +240,16 @@ void GameLevel::onScreenShot(bool ok, const std::string&) {
 }
 
 bool GameLevel::testSave(Vec2 worldPoint) {
-    if (!saveBtn_ || !hitsInParent(saveBtn_, worldPoint)) return false;
+    if (!touchHits(saveBtn_, worldPoint)) return false;
     showButtons(true);
     frameTimeline_->play("snapOut", false);
-    if (controls_.savePlaysSound) playEffect("sounds/save.mp3");
+    if (values_.savePlaysSound) playEffect("sounds/save.mp3");
     SendMessageWithParams("savePhoto", nullptr);
     return true;
 }
 
 bool GameLevel::testCross(Vec2 worldPoint) {
-    if (!crossBtn_ || !hitsInParent(crossBtn_, worldPoint)) return false;
+    if (!touchHits(crossBtn_, worldPoint)) return false;
     crossBtn_->runAction(Spawn::create({
         Sequence::create({ScaleTo::create(0.2, 1.0f), ScaleTo::create(0.2, 1.2f)}),
         Sequence::create({TintTo::create(0.2, 190, 190, 190), TintTo::create(0.2, 255, 255, 255)}),

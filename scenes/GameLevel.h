@@ -5,8 +5,9 @@
 // every touch, and the screenshot with its frame, save and cross. The levels with an item grid
 // build on ItemGridLevel (scenes/ItemGridLevel.h) instead.
 //
-// A level derives from GameLevel, gives its values in a LevelControls, builds its own content in
-// buildLevel(), and writes its touch handler in its own order from the pieces below.
+// A level derives from GameLevel, gives its values for these shared parts in a SkeletonValues,
+// builds its own content in buildLevel() (its vase, curtain and girl with the set-up below), and
+// writes its touch handler in its own order from the pieces below.
 
 #include "services/loadAd.h"
 
@@ -36,9 +37,11 @@ inline std::string numbered(std::string_view prefix, int n, std::string_view suf
     return name;
 }
 
-// The per-level values of the fixed controls (design units).
-struct LevelControls {
-    int number = 0;                 // the level's place in the game's order (scenes/Levels.h); 0 for none
+// What a level sets of the skeleton's shared parts: its number, which fixed buttons it has and
+// where (design units), its effects and snapshot frame, what home, next and save do besides their
+// own steps, and its item grid's height and flight.
+struct SkeletonValues {
+    int number = 0;                 // the level's place in the game's order (scenes/Screens.h); 0 for none
     std::optional<tg::Vec2> camera; // none: the level has no camera button
     float cameraScale = 1;          // the camera's starting scale
     std::optional<tg::Vec2> next;   // none: the level has no next button
@@ -84,6 +87,13 @@ public:
     // Black band and exit popup, then the engine's entry.
     void onEnter() override;
 
+    // The set's timelines, for tests and the autoplay (of a level that has the piece; the girl's of
+    // a level with one girl).
+    const tg::Timeline& vaseTimeline() const { return *vase_.timeline; }
+    const tg::Timeline& curtainTimeline() const { return *curtain_.timeline; }
+    const tg::Timeline& girlBodyTimeline() const { return *girl_.body; }
+    const tg::Timeline& girlActionTimeline() const { return *girl_.action; }
+
     // The capture has finished; path is not used. A level whose captures do more overrides it.
     // A failed capture brings the buttons back 0.2 s later, with the touch gate.
     virtual void onScreenShot(bool ok, const std::string& path);
@@ -99,7 +109,7 @@ public:
     void onContactPostSolve(tg::PhysicsContact&) {}
 
 protected:
-    explicit GameLevel(const LevelControls& controls) : controls_(controls) {}
+    explicit GameLevel(const SkeletonValues& values) : values_(values) {}
 
     // The level's own construction, between the listeners and LoadButton(). false fails the build.
     virtual bool buildLevel() = 0;
@@ -112,18 +122,13 @@ protected:
         tg::Vec2 world; // in world coordinates
     };
     TouchPoints touchPoints(tg::Touch* touch) const;
-    // A direct child of the layer whose box contains the layer point.
-    static bool hits(const tg::Node* child, tg::Vec2 layerPoint);
-    // A shown button, a direct child of the layer, hit by the layer point: a hidden button (home,
-    // next and the camera while a capture is shown) never answers.
-    static bool hitsShown(const tg::Node* button, tg::Vec2 layerPoint);
-    // A node inside another whose box contains the world point taken into its parent's space.
-    static bool hitsInParent(const tg::Node* node, tg::Vec2 worldPoint);
-    // The common tests, each doing its button's steps when hit. Home and next do not end the
-    // touch; save and cross do (the level answers false).
-    bool testHome(tg::Vec2 layerPoint);
-    bool testNext(tg::Vec2 layerPoint);
-    bool testCamera(tg::Vec2 layerPoint);
+    // The common tests of the touch's world point (hit as scenes/HitTest.h says), each doing its
+    // button's steps when hit; a hidden button (home, next and the camera while a capture is
+    // shown) never answers. Home and next do not end the touch; save and cross do (the level
+    // answers false).
+    bool testHome(tg::Vec2 worldPoint);
+    bool testNext(tg::Vec2 worldPoint);
+    bool testCamera(tg::Vec2 worldPoint);
     // Purges the texture cache and captures the next frame to the capture file; onScreenShot
     // follows two frames later.
     void startCapture();
@@ -145,7 +150,27 @@ protected:
     // The level's scene file as its root: centred at (480, 320), anchor at its centre, added at z 0.
     tg::Node* addLevelRoot(const std::string& file);
 
-    const LevelControls controls_;
+    // --- the set most levels show: the vase, the curtain and the girl, each a node found below
+    // parent (a node of parentFile) that runs a timeline of its own file
+    struct SetPiece {
+        tg::Node* node = nullptr;
+        tg::RefPtr<tg::Timeline> timeline;
+    };
+    struct Girl {
+        tg::Node* node = nullptr;
+        tg::RefPtr<tg::Timeline> body;   // breathing from the start
+        tg::RefPtr<tg::Timeline> action; // her gestures
+    };
+    // "VeseBg", swaying ("Ves2Ani") for ever.
+    static SetPiece setUpVase(tg::Node* parent, const std::string& parentFile,
+                              const std::string& file = "VeseBg.csb");
+    // "BackBg", the curtain waving ("CurtinAni") for ever.
+    static SetPiece setUpCurtain(tg::Node* parent, const std::string& parentFile, const std::string& file);
+    // The girl called name, breathing ("Breathing") for ever.
+    static Girl setUpGirl(tg::Node* parent, const std::string& parentFile, const std::string& file,
+                          const std::string& name = "Girl");
+
+    const SkeletonValues values_;
     tg::PhysicsWorld* world_ = nullptr;
     tg::Node* exitPopup_ = nullptr;
     tg::Sprite* homeBtn_ = nullptr;
@@ -159,6 +184,8 @@ protected:
     tg::ParticleSystem* celebration_ = nullptr;
     tg::ParticleSystem* secondEffect_ = nullptr;
     tg::ParticleSystem* flightTrail_ = nullptr;
+    SetPiece vase_, curtain_;
+    Girl girl_;
 
     bool cameraArmed_ = false; // the camera answers
 

@@ -13,9 +13,8 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
 #include "scenes/HitTest.h"
-#include "scenes/Levels.h"
-#include "scenes/MainMenu.h"
 #include "scenes/RewardedVideos.h"
+#include "scenes/Screens.h"
 #include "scenes/Script.h"
 #include "services/exitMenu.h"
 
@@ -186,7 +185,7 @@ bool GamePlaySceneSelection::onTouchBegan(Touch* touch, Event*) {
         stopAllActions();
         stopAllEffect();
         playEffect("sounds/selection.mp3");
-        runScene(MainMenu::createScene());
+        runScene(screens::mainMenu());
         return true;
     }
 
@@ -209,7 +208,7 @@ void GamePlaySceneSelection::openHouse(int house) {
     stopAllActions();
     stopAllEffect();
     playEffect("sounds/selection.mp3");
-    runScene(levels::createScene(house + 1));
+    runScene(screens::level(house + 1));
 }
 
 void GamePlaySceneSelection::onTouchMoved(Touch*, Event*) {}

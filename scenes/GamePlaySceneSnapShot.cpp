@@ -10,7 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
-#include "scenes/MainMenu.h"
+#include "scenes/Screens.h"
 #include "services/exitMenu.h"
 
 using namespace tg;
@@ -67,7 +67,7 @@ void GamePlaySceneSnapShot::eventHandler(MenuItem* sender) {
     if (sender == homeItem_) {
         homeItem_->setEnabled(false);
         Director::instance().getEventDispatcher().removeAllEventListeners();
-        runScene(MainMenu::createScene());
+        runScene(screens::mainMenu());
     } else if (sender == saveItem_) {
         saveItem_->setEnabled(false);
         menu_->setVisible(false);

@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "scenes/HitTest.h"
 
 #include <vector>
 
@@ -42,7 +43,7 @@ void ItemGridLevel::openCategory(int c) {
 }
 
 void ItemGridLevel::slideGridIn() {
-    gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridInX, controls_.gridY})));
+    gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridInX, values_.gridY})));
 }
 
 void ItemGridLevel::gridFun() {
@@ -63,16 +64,16 @@ void ItemGridLevel::hideItems() {
 
 void ItemGridLevel::gridFunOut() {
     hideItems();
-    gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridOutX, controls_.gridY})));
+    gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridOutX, values_.gridY})));
 }
 
 bool ItemGridLevel::testPageArrows(Vec2 worldPoint) {
-    if (nextArrow_ && nextArrow_->isVisible() && hitsInParent(nextArrow_, worldPoint)) {
+    if (touchHitsShown(nextArrow_, worldPoint)) {
         currentPage_ = (currentPage_ + 1) % pageCount_;
         gridFun();
         return true;
     }
-    if (prevArrow_ && prevArrow_->isVisible() && hitsInParent(prevArrow_, worldPoint)) {
+    if (touchHitsShown(prevArrow_, worldPoint)) {
         currentPage_ = currentPage_ == 0 ? pageCount_ - 1 : currentPage_ - 1;
         gridFun();
         return true;
@@ -84,8 +85,7 @@ int ItemGridLevel::touchedItem(Vec2 worldPoint) {
     for (int p = 0; p < pageCount_; ++p)
         for (int s = 0; s < slotCount_; ++s) {
             const Sprite* picture = item(currentCategory_, p, s);
-            if (picture && picture->isVisible() && hitsInParent(picture, worldPoint))
-                return p * slotCount_ + s;
+            if (touchHitsShown(picture, worldPoint)) return p * slotCount_ + s;
         }
     return -1;
 }
@@ -102,13 +102,13 @@ void ItemGridLevel::updateTexture(int category, const std::string& file, Node*, 
         parent ? convertToNodeSpace(parent->convertToWorldSpace(target->getPosition())) : point;
     gridFunOut();
 
-    const double flight = controls_.flightSeconds;
+    const double flight = values_.flightSeconds;
     Sprite* flying = Sprite::create(file);
     flying->setPosition(point);
-    flying->setScale(controls_.flyingScale);
+    flying->setScale(values_.flyingScale);
     addChild(flying, 5);
 
-    if (controls_.flightTrail) {
+    if (values_.flightTrail) {
         flightTrail_->resetSystem();
         flightTrail_->setPosition(point);
         flightTrail_->runAction(Sequence::create({
@@ -119,7 +119,7 @@ void ItemGridLevel::updateTexture(int category, const std::string& file, Node*, 
 
     flying->runAction(Sequence::create({
         EaseCubicInOut(Spawn::create(
-            {MoveTo::create(flight, targetPoint), ScaleTo::create(flight, controls_.flyingScale)})),
+            {MoveTo::create(flight, targetPoint), ScaleTo::create(flight, values_.flyingScale)})),
         CallFunc::create(this,
                          [this, category, file, flying, target] {
                              target->setTexture(file);

@@ -9,9 +9,8 @@
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
-#include "scenes/GamePlaySceneSelection.h"
 #include "scenes/HitTest.h"
-#include "scenes/Levels.h"
+#include "scenes/Screens.h"
 #include "scenes/Script.h"
 
 #include <string>
@@ -138,11 +137,11 @@ bool LevelUp::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = touch->getLocation();
     if (touchHits(homeButton_, point)) {
         removeAllListeners();
-        runScene(GamePlaySceneSelection::createScene());
+        runScene(screens::map());
     } else if (touchHits(replayButton_, point)) {
         removeAllListeners();
         runSceneNumber(levelNumber_);
-    } else if (nextButton_->isVisible() && touchHits(nextButton_, point)) {
+    } else if (touchHitsShown(nextButton_, point)) {
         removeAllListeners();
         runSceneNumber(levelNumber_ + 1);
     }
@@ -157,5 +156,5 @@ void LevelUp::runSceneNumber(int n) {
         return;
     }
     store.setInt(keys::cLevel, n);
-    if (Scene* level = levels::createScene(n)) runScene(level);
+    if (Scene* level = screens::level(n)) runScene(level);
 }

@@ -13,9 +13,9 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/system/UrlOpener.h"
-#include "scenes/GamePlaySceneSelection.h"
 #include "scenes/HitTest.h"
 #include "scenes/RoamingSparkle.h"
+#include "scenes/Screens.h"
 #include "scenes/mainAd.h"
 
 using namespace tg;
@@ -200,5 +200,5 @@ void MainMenu::leaveForSelection() {
     SendMessageWithParams("showAd", nullptr);
     SendMessageWithParams("requestAdMobInterstitial", nullptr);
     playEffect(kSelectionSound);
-    runScene(GamePlaySceneSelection::createScene());
+    runScene(screens::map());
 }

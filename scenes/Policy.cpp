@@ -4,7 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/SettingsStore.h"
-#include "scenes/Splash.h"
+#include "scenes/Screens.h"
 
 using namespace tg;
 
@@ -41,6 +41,6 @@ void Policy::onEnterTransitionDidFinish() {
     loadAd::onEnterTransitionDidFinish();
     runAction(Sequence::create({
         DelayTime::create(0.4),
-        CallFunc::create(this, [this] { runScene(Splash::createScene()); }),
+        CallFunc::create(this, [this] { runScene(screens::splash()); }),
     }));
 }

@@ -9,7 +9,7 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/ProgressBar.h"
-#include "scenes/MainMenu.h"
+#include "scenes/Screens.h"
 
 using namespace tg;
 
@@ -66,7 +66,7 @@ void Splash::makeLoad() {
     if (progressBar_->getPercentage() == 100.0f) {
         enableSceneTouch();
         Director::instance().getEventDispatcher().removeAllEventListeners();
-        runScene(MainMenu::createScene());
+        runScene(screens::mainMenu());
         return;
     }
     runAction(

@@ -171,7 +171,7 @@ bool mainAd::onTouchBegan(Touch* touch, Event*) {
 
     // The ad picture and the thumbnail stay hidden (no promotion content), so they take no touch.
     if (isSceneTouchEnable() && !exitOpen_) {
-        if (privacyBtn_->isVisible() && touchHits(privacyBtn_, point)) {
+        if (touchHitsShown(privacyBtn_, point)) {
             disableSceneTouch();
             privacyBtn_->setVisible(false);
             privacyLink_->setVisible(true);

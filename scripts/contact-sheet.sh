@@ -3,9 +3,10 @@
 # and in the middle of each named animation, into one labelled PNG per file:
 #
 #   scripts/contact-sheet.sh [FILE.csb ...]     sheets in build/contact-sheets/<file>.png
-#   scripts/contact-sheet.sh --languages        the screens with words, in every language:
-#                                               build/contact-sheets/<code>/words.png (and a
-#                                               sheet per screen beside it)
+#   scripts/contact-sheet.sh --languages        every picture with words, in every language, on
+#                                               its screens (or on pages of its own where no
+#                                               screen shows it): build/contact-sheets/<code>/
+#                                               words.png (and a sheet per screen beside it)
 #
 # With file names (as the game asks for them, e.g. mainMenu.csb) only those are drawn.
 set -euo pipefail

@@ -3,15 +3,23 @@
 # builds one preset (default: release). The play preset needs only the [play] packages and builds
 # only the game; every other preset needs [test] too, and the web preset also [web] and its C
 # libraries, built first (scripts/web-libs.sh). JOBS caps the parallel build (default: one per
-# core). Used by run.sh, web.sh and test.sh; safe to run again.
+# core). Used by run.sh, web.sh, test.sh and package.sh; safe to run again.
+#   scripts/setup.sh [PRESET]             the packages, then configure and build PRESET
+#   scripts/setup.sh --packages PART...   only install the missing packages of these parts
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(dirname "$here")
 preset=${1:-release}
 
-parts=" play "
-[[ "$preset" != play ]] && parts+="test "
-[[ "$preset" == web ]] && parts+="web "
+if [[ "$preset" == --packages ]]; then
+  shift
+  parts=" $* "
+else
+  parts=" play "
+  # The test presets package their build too (the package test).
+  [[ "$preset" != play ]] && parts+="test package "
+  [[ "$preset" == web ]] && parts+="web "
+fi
 missing=()
 part=
 while read -r pkg; do
@@ -36,6 +44,7 @@ if ((${#missing[@]})); then
   "${sudo[@]}" apt-get update -qq || true
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+[[ "$preset" == --packages ]] && exit 0
 
 cd "$top"
 [[ "$preset" == web ]] && "$here/web-libs.sh"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test: the format check (clang-format 14), the release build,
-# the debug build with the address and undefined-behaviour sanitizers, a release build with clang
-# (whose warnings differ), and the web build played in headless Chromium (tests/web, against the
-# release build's frames).
+# Sets everything up and runs every test: the format check (clang-format 14), the check that the
+# includes go one way (scripts/check-includes.py), the release build, the debug build with the
+# address and undefined-behaviour sanitizers, a release build with clang (whose warnings differ),
+# and the web build played in headless Chromium (tests/web, against the release build's frames).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(dirname "$here")
@@ -10,7 +10,10 @@ cd "$top"
 for preset in release debug clang; do
   "$here/setup.sh" "$preset"
   # After the first set-up, which installs clang-format.
-  [[ $preset == release ]] && "$here/check-format.sh"
+  if [[ $preset == release ]]; then
+    "$here/check-format.sh"
+    "$here/check-includes.py"
+  fi
   echo "== tests ($preset)"
   ctest --preset "$preset"
 done

@@ -527,7 +527,8 @@ def draw_chair(ctx):
 
 def draw_zzz(ctx, w, h):
     for k, (x, y, size) in enumerate(((10, 62, 26), (30, 40, 34), (56, 12, 44))):
-        P.text(ctx, "Z", x + size / 2, y + size, size, "#ffffff", outline="#5a6fd8", outline_w=size * 0.12)
+        P.text(ctx, "Z", x + size / 2, y + size, size, "#ffffff", outline="#5a6fd8", outline_w=size * 0.12,
+               box=(0, 0, w, h))
 
 
 def build_girl(tree):
@@ -702,8 +703,10 @@ def draw_menu(day, icons):
             P.stroke(ctx, lambda c, y=y: (c.move_to(28, y + 22), c.line_to(w - 28, y + 22)), "#ffd0e0", 1.6)
         P.shape(ctx, P.rounded_rect(w / 2 - 34, 4, 68, 26, 9), "#b8c4d8", line="#6f7f99", lw=2.2, shade=0.14,
                 highlight=0.4)
-        P.text(ctx, "Day %d" % (day + 1), w / 2, 66, 32, "#ff5f9e", outline="#ffffff", outline_w=2, fit=w - 44)
-        P.text(ctx, "Diet Plan", w / 2, 92, 19, "#5b2a6e", fit=w - 44)
+        # The page under the clip: the title, the plan's name, then a row a food.
+        P.text(ctx, "Day %d" % (day + 1), w / 2, 66, 32, "#ff5f9e", outline="#ffffff", outline_w=2,
+               box=(22, 31, w - 44, 46))
+        P.text(ctx, "Diet Plan", w / 2, 92, 19, "#5b2a6e", box=(22, 77, w - 44, 30))
         for k, (kind, label) in enumerate(icons):
             y = TICK_AT[k][1]
             ctx.save()
@@ -711,8 +714,9 @@ def draw_menu(day, icons):
             ctx.scale(0.4, 0.4)
             DRAW[kind](ctx)
             ctx.restore()
+            # From the food's picture up to a gap before its tick box.
             P.text(ctx, label, 68, y + 6, 17 if len(label) < 10 else 14, "#5b2a6e", align="left",
-                   fit=TICK_AT[k][0] - 16 - 68)  # up to its tick box
+                   box=(66, y - 18, TICK_AT[k][0] - 12 - 8 - 66, 36))
             P.shape(ctx, P.rounded_rect(TICK_AT[k][0] - 12, y - 12, 24, 24, 6), "#ffffff", line="#ff8fb8", lw=2.2,
                     shade=0.05)
     return d
@@ -811,8 +815,8 @@ def draw_calendar(day):
         P.shape(ctx, P.rounded_rect(6, 14, w - 12, h - 20, 12), "#ffffff", lw=2.4, shade=0.06)
         P.shape(ctx, P.rounded_rect(6, 14, w - 12, 34, 12), "#ff5f7e", lw=2.4, shade=0.1, highlight=0.25)
         P.flat(ctx, P.rounded_rect(8, 38, w - 16, 10, 0), "#ff5f7e")
-        P.text(ctx, "DAY", w / 2, 42, 20, "#ffffff", fit=w - 24)
-        P.text(ctx, str(day + 1), w / 2, h - 22, 62, "#5b2a6e")
+        P.text(ctx, "DAY", w / 2, 42, 20, "#ffffff", box=(10, 15, w - 20, 33), upper=True)  # the red band
+        P.text(ctx, str(day + 1), w / 2, h - 22, 62, "#5b2a6e", box=(6, 48, w - 12, h - 54))
         for x in (w * 0.3, w * 0.7):
             P.shape(ctx, P.rounded_rect(x - 4, 4, 8, 20, 4), "#b8c4d8", line="#6f7f99", lw=1.8, shade=0.1,
                     highlight=0.4)

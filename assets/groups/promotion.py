@@ -51,16 +51,16 @@ def main_ad(tree):
     ctx = c.ctx
     U.panel(ctx, 15, 12, pw, ph, "#ffffff", "#7fcfff", radius=36, rim_w=12)
     P.text(ctx, "Privacy Policy", 15 + pw / 2, 90, 42, "#ffffff", outline=U.PLUM, outline_w=4,
-           shadow=P.INK, fit=pw - 60)
-    P.text_block(ctx, PRIVACY_TEXT, 15 + pw / 2, 250, pw - 110, 25, U.PLUM, line_gap=1.3,
-                 height=240, bold=False)  # between the title and the link
+           shadow=P.INK, box=(45, 40, pw - 60, 68))
+    P.text_block(ctx, PRIVACY_TEXT, (70, 130, pw - 110, 240), 25, U.PLUM, line_gap=1.3,
+                 bold=False)  # between the title and the link
     c.save(tree, "promotion/mainAd/modal.png")
     # The link as underlined text.
     probe = P.Canvas(4, 4)
     P.font(probe.ctx, 24)
     lw_ = int(probe.ctx.text_extents(LINK_TEXT).x_advance) + 20
     link = P.Canvas(lw_, 40)
-    P.text(link.ctx, LINK_TEXT, lw_ / 2, 26, 24, "#1e7fd0")
+    P.text(link.ctx, LINK_TEXT, lw_ / 2, 26, 24, "#1e7fd0", box=(0, 0, lw_, 31))  # above the line
     link.ctx.rectangle(10, 31, lw_ - 20, 2.5)
     link.ctx.set_source_rgb(*P.rgb("#1e7fd0"))
     link.ctx.fill()
@@ -68,7 +68,7 @@ def main_ad(tree):
     # The cross-promotion slots (kept hidden by the game).
     a = P.Canvas(420, 300)
     U.panel(a.ctx, 10, 10, 400, 280, "#fff7fb", "#ffb21f", radius=30)
-    P.text(a.ctx, "More games soon!", 210, 160, 34, U.PLUM, fit=360)
+    P.text(a.ctx, "More games soon!", 210, 160, 34, U.PLUM, box=(30, 30, 360, 240))
     a.save(tree, "promotion/mainAd/ad.png")
     t = P.Canvas(120, 120)
     U.panel(t.ctx, 6, 6, 108, 108, "#fff7fb", "#9b6bff", radius=24, rim_w=8)
@@ -108,7 +108,8 @@ def exit_menu(tree):
     c = P.Canvas(w + 30, h + 30)
     ctx = c.ctx
     U.panel(ctx, 15, 12, w, h, "#fff7fb", "#ff8fc8", radius=40, rim_w=12)
-    P.text(ctx, "We will miss you!", 15 + w / 2, 188, 26, "#b0509a", bold=False, fit=w - 60)
+    P.text(ctx, "We will miss you!", 15 + w / 2, 188, 26, "#b0509a", bold=False, face=P.READING,
+           box=(45, 150, w - 60, 54))  # above the hearts
     for i, col in enumerate(("#ff6fae", "#ffc940", "#9b6bff")):
         P.shape(ctx, P.heart(15 + w / 2 - 40 + i * 40, 218, 12), col, lw=1.8, shade=0.1, highlight=0.3)
     c.save(tree, "promotion/exitMenu/panel.png")

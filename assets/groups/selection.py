@@ -86,7 +86,8 @@ def _badge(ctx, x, y, n, color):
     P.drop_shadow(ctx, P.circle(x, y, 19), dy=2, blur=3, alpha=0.3)
     P.shape(ctx, P.circle(x, y, 19), "#ffffff", line=P.outline_of(P.rgb(color)), lw=2.5, shade=0.05)
     P.shape(ctx, P.circle(x, y, 15), color, outline=False, shade=0.12, light=0.3)
-    P.text(ctx, str(n), x, y + 9, 26, "#ffffff", outline=P.darker(color, 0.35), outline_w=2.2)
+    P.text(ctx, str(n), x, y + 9, 26, "#ffffff", outline=P.darker(color, 0.35), outline_w=2.2,
+           box=P.circle(x, y, 19))
 
 
 def _house(tree, i, wall, roof, trim, sign, roof_kind="gable", awning=None):

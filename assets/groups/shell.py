@@ -34,7 +34,9 @@ def _photo_frame(tree):
         ctx.rotate(rot)
         P.shape(ctx, P.rounded_rect(-42, -13, 84, 26, 3), col, lw=1.5, shade=0.05, alpha=0.85)
         ctx.restore()
-    P.text(ctx, "My Twirl Gala look!", x + 34, y + h - 26, 30, U.PLUM, align="left", fit=w - 300)  # up to the hearts
+    # The caption: under the window, up to a gap before the hearts.
+    P.text(ctx, "My Twirl Gala look!", x + 34, y + h - 26, 30, U.PLUM, align="left",
+           box=(x + 24, py + ph + 8, w - 300, y + h - 6 - (py + ph + 8)))
     for i, col in enumerate(("#ff6fae", "#ffc940", "#9b6bff")):
         P.shape(ctx, P.heart(x + w - 250 + i * 34, y + h - 38, 11), col, lw=1.8, shade=0.1,
                 highlight=0.3)

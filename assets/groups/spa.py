@@ -700,7 +700,7 @@ def draw_grid_panel(ctx, w, h):
     P.shape(ctx, P.rounded_rect(20, 20, w - 40, h - 40, 28), "#ffe3f1", lw=2.0, shade=0.08)
     P.shape(ctx, P.rounded_rect(w * 0.2, 2, w * 0.6, 40, 20), "#ff7eb6", lw=2.2, shade=0.12, highlight=0.3)
     P.text(ctx, "Hair style", w / 2, 30, 24, "#ffffff", outline=P.darker("#ff7eb6", 0.3), outline_w=2,
-           fit=w * 0.6 - 12)
+           box=(w * 0.2 + 6, 2, w * 0.6 - 12, 40))  # its tab
 
 
 def draw_style_button(ctx, w, h):
@@ -776,7 +776,7 @@ def draw_bottle(color, label):
         P.shape(ctx, P.rounded_rect(16, h * 0.5, w - 32, h * 0.44, 12), color, lw=1.8, shade=0.14, highlight=0.3)
         P.shape(ctx, P.rounded_rect(w * 0.3, 2, w * 0.4, h * 0.12, 5), P.darker(color, 0.15), lw=2.0, shade=0.1)
         P.shape(ctx, P.circle(w / 2, h * 0.7, w * 0.2), "#ffffff", lw=1.6, shade=0.05)
-        P.text(ctx, label, w / 2, h * 0.7 + 8, 22, color, fit=w - 36)
+        P.text(ctx, label, w / 2, h * 0.7 + 8, 22, color, box=P.circle(w / 2, h * 0.7, w * 0.2 - 1))
     return d
 
 

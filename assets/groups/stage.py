@@ -816,8 +816,9 @@ def draw_move_button(move):
         ctx.translate(w / 2, 11 + (h - 40) / 2 + 2)
         draw_dancer(ctx, move, col, 0.7)
         ctx.restore()
+        # Under the dancer's window, inside the card.
         P.text(ctx, MOVES[move], w / 2, h - 13, 19, "#ffffff", outline=P.darker(col, 0.35), outline_w=2.2,
-               fit=w - 16)
+               box=(8, h - 29, w - 16, 25))
         P.gloss(ctx, w / 2, 14, w * 0.36, 7, alpha=0.35)
     return d
 
@@ -842,7 +843,7 @@ def draw_slot(number):
         ctx.set_dash([9, 7])
         P.stroke(ctx, P.rounded_rect(9, 9, w - 18, h - 18, 16), "#b79cf0", 2.6)
         ctx.restore()
-        P.text(ctx, str(number), w / 2, h / 2 + 18, 50, "#d2c0f7")
+        P.text(ctx, str(number), w / 2, h / 2 + 18, 50, "#d2c0f7", box=(9, 9, w - 18, h - 18))
     return d
 
 

@@ -237,13 +237,14 @@ def pill_button(tree, rel, label, color, w, h, icon=None, font_size=None):
             outline=False, shade=0.12, light=0.3)
     size = font_size or h * 0.46
     tx = pad + w / 2
-    room = w - h * 0.6  # the label's box: the pill less its round ends (and the icon)
+    # The label's box: the pill's face less its round ends (and the icon, with a gap after it).
+    box = (pad + h * 0.3, pad + b, w - h * 0.6, h - 2 * b)
     if icon is not None:
-        room = w - h * 1.3  # a gap after the icon
+        tx += h * 0.22
+        box = (tx - (w - h * 1.3) / 2, pad + b, w - h * 1.3, h - 2 * b)
         s = h * 0.24
         draw_icon(ctx, icon, pad + h * 0.55, pad + h / 2, s, shadow=P.darker(base, 0.35))
-        tx += h * 0.22
     P.text(ctx, label, tx, pad + h / 2 + size * 0.36, size, (1, 1, 1), outline=P.darker(base, 0.3),
-           outline_w=size * 0.08, shadow=P.darker(base, 0.5), fit=room)
+           outline_w=size * 0.08, shadow=P.darker(base, 0.5), box=box)
     P.gloss(ctx, pad + w / 2, pad + h * 0.3, w * 0.44, h * 0.22, alpha=0.45)
     canvas.save(tree, rel)

@@ -64,7 +64,61 @@ def voice(english_voice):
     return name + ("+" + variant if variant else "")
 
 
-def own_font():
-    """The font the language's script needs where the house font lacks it; None for the house font."""
-    return getattr(_table or table(ENGLISH), "FONT", None)
+def letters():
+    """Every character the current language's table writes (English: None, the groups' own)."""
+    if _code == ENGLISH:
+        return None
+    return set("".join(_table.LINES.values()))
 
+
+def words_file(tree, rel, texts):
+    """Writes the current language's words for each English text, one a line, to rel (words
+    the game itself puts on screen or hands on, e.g. the desktop's notification)."""
+    lines = [typeset(tr(t)) for t in texts]
+    if any("\n" in line for line in lines):
+        raise ValueError("%s: a text of a words file must stay on one line" % rel)
+    tree.write_text(rel, "".join(line + "\n" for line in lines))
+
+
+# --- each language's own writing rules ---------------------------------------------------------
+
+# Upper case is str.upper() but for the letters a language cases its own way: Turkish and
+# Azerbaijani keep the dot on i (i -> İ; dotless ı -> I is str.upper()'s already).
+_UPPER = {"tr": str.maketrans({"i": "İ"}), "az": str.maketrans({"i": "İ"})}
+
+NARROW_NO_BREAK_SPACE = "\u202f"
+NO_BREAK_SPACES = "\u00a0\u202f"
+# French sets a narrow no-break space before ! ? : ; and inside guillemets: a space the table
+# writes there becomes one (none is added where the table has none, as in a web address).
+_FRENCH_SPACES = [(re.compile("[ \u00a0]+([!?:;»])"), NARROW_NO_BREAK_SPACE + r"\1"),
+                  (re.compile("(«)[ \u00a0]+"), r"\1" + NARROW_NO_BREAK_SPACE)]
+_SPACING = {"fr": _FRENCH_SPACES}
+# Marks that close what comes before them: a line never starts with one.
+CLOSING_MARKS = "!?.,:;…)]}»%—–"
+
+
+def upper(text, code=None):
+    """text in capitals by the rules of the language (default: the current one)."""
+    table = _UPPER.get(code or _code)
+    return (text.translate(table) if table else text).upper()
+
+
+def typeset(words, code=None):
+    """The words with the spaces their language sets round punctuation."""
+    for pattern, replacement in _SPACING.get(code or _code, []):
+        words = pattern.sub(replacement, words)
+    return words
+
+
+def breakable_words(line):
+    """The pieces a line may be broken between: split at plain spaces only (never at a no-break
+    space), each mark that closes a phrase kept with the word before it."""
+    pieces = []
+    for piece in line.split(" "):
+        if not piece:
+            continue
+        if pieces and piece[0] in CLOSING_MARKS:
+            pieces[-1] += " " + piece
+        else:
+            pieces.append(piece)
+    return pieces

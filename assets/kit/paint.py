@@ -11,13 +11,15 @@ shared with the scene files).
 import math
 
 import cairo
+import numpy
 
 from . import lang
 
-# In-picture text: Comic Neue (Debian fonts-comic-neue), DejaVu Sans as fallback (fonts-dejavu-core);
-# a language whose script Comic Neue lacks names its own font (languages/ru.py: Comfortaa).
-FONT = "Comic Neue"
-FONT_FALLBACK = "DejaVu Sans"
+# In-picture text has two faces: the display face for titles, badges and buttons (Comic Neue,
+# Debian fonts-comic-neue) and the reading face for running text (Andika, fonts-sil-andika: print
+# letter forms made for children learning to read, Latin and Cyrillic).
+DISPLAY = "Comic Neue"
+READING = "Andika"
 
 INK = (0.30, 0.13, 0.32)  # the darkest outline tone, a plum rather than black
 
@@ -371,23 +373,44 @@ def combine(*paths):
 
 # --- text ----------------------------------------------------------------------------------------
 
-def font(ctx, size, bold=True, family=FONT):
+def font(ctx, size, bold=True, family=DISPLAY):
     ctx.select_font_face(family, cairo.FONT_SLANT_NORMAL,
                          cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
     ctx.set_font_size(size)
 
 
+# The narrow no-break space is drawn as this share of the size (the display face has no glyph).
+THIN_SPACE = 0.16
+
+
+def _pieces(s):
+    return s.split(lang.NARROW_NO_BREAK_SPACE)
+
+
 def text_width(ctx, s):
-    return ctx.text_extents(s).x_advance
+    size = ctx.get_font_matrix().xx
+    return sum(ctx.text_extents(p).x_advance for p in _pieces(s)) + size * THIN_SPACE * (len(_pieces(s)) - 1)
+
+
+def _text_path(ctx, s, x, y):
+    """Adds the line s to the path, its baseline starting at (x, y)."""
+    size = ctx.get_font_matrix().xx
+    for i, piece in enumerate(_pieces(s)):
+        if i:
+            x += size * THIN_SPACE
+        ctx.move_to(x, y)
+        ctx.text_path(piece)
+        x += ctx.text_extents(piece).x_advance
 
 
 def wrap(ctx, text, width):
-    """Splits text into lines no wider than width with the current font."""
+    """Splits text into lines no wider than width with the current font (lang.breakable_words:
+    never at a no-break space, never before a closing mark)."""
     lines = []
     for para in text.split("\n"):
-        words, line = para.split(), ""
-        for w in words:
-            trial = (line + " " + w).strip()
+        line = ""
+        for w in lang.breakable_words(para):
+            trial = (line + " " + w) if line else w
             if line and text_width(ctx, trial) > width:
                 lines.append(line)
                 line = w
@@ -397,125 +420,233 @@ def wrap(ctx, text, width):
     return lines
 
 
-# A translated line may shrink to this share of its size to fit its box; a longer one is an error
-# (its table must say it shorter).
+# A translated text may shrink to this share of its size to fit its box; a longer one stops the
+# build (its table must say it shorter).
 SMALLEST_FIT = 0.6
+# Each try at fitting a text shrinks it this much.
+_FIT_STEP = 0.97
 
 
-def _room(ctx, x, align, margin):
-    """The width a line anchored at x (user space) has inside the picture, margin off each side."""
+_DISPLAY_READS = {}  # language code -> whether the display face has all its letters
+
+
+def _display_reads(code):
+    """Whether the display face has every letter the language's table writes."""
+    if code not in _DISPLAY_READS:
+        letters = lang.letters() or set()
+        probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+        font(probe, 10, True, DISPLAY)
+        scaled = probe.get_scaled_font()
+        _DISPLAY_READS[code] = all(scaled.text_to_glyphs(0, 0, ch, False)[0].index != 0
+                                   for ch in letters if not ch.isspace())
+    return _DISPLAY_READS[code]
+
+
+def _face(face, english, words):
+    """The face words are drawn in. Words the same as the English keep the English face (their
+    picture stays shared); a language whose letters the display face lacks reads the reading
+    face everywhere (Cyrillic, Turkish)."""
+    if face == DISPLAY and words != english and not _display_reads(lang.current()):
+        return READING
+    return face
+
+
+class _Look:
+    """How a text is drawn: its colour or fill pattern, the rim under it, the soft shadow."""
+
+    def __init__(self, size, color, outline, outline_w, shadow, fill, bold, face):
+        self.size, self.color, self.fill, self.bold, self.face = size, color, fill, bold, face
+        self.outline = outline if outline is not None and outline_w > 0 else None
+        self.outline_w, self.shadow = outline_w, shadow
+
+    def at(self, share):
+        """The look at share of its size (the rim shrinks with it)."""
+        return _Look(self.size * share, self.color, self.outline, self.outline_w * share, self.shadow,
+                     self.fill, self.bold, self.face)
+
+    def draw(self, ctx, lines, ink=False):
+        """Draws lines [(s, x, y)] (baseline starts); ink: everything opaque, for measuring."""
+        font(ctx, self.size, self.bold, self.face)
+        ctx.save()
+        if self.shadow is not None:
+            ctx.new_path()
+            for s, x, y in lines:
+                _text_path(ctx, s, x + self.size * 0.04, y + self.size * 0.08)
+            ctx.set_source_rgba(*rgb(self.shadow), 1 if ink else 0.35)
+            ctx.set_line_width(self.outline_w + self.size * 0.06)
+            ctx.stroke_preserve()
+            ctx.fill()
+        ctx.new_path()
+        for s, x, y in lines:
+            _text_path(ctx, s, x, y)
+        if self.outline is not None:
+            ctx.set_source_rgb(*rgb(self.outline))
+            ctx.set_line_width(self.outline_w * 2)
+            ctx.stroke_preserve()
+        if self.fill is not None and not ink:
+            ctx.set_source(self.fill)
+        else:
+            ctx.set_source_rgb(*rgb(self.color))
+        ctx.fill()
+        ctx.restore()
+
+
+def _box_path(box):
+    """A fit box as a path: a rectangle (x, y, w, h) or a path function (a badge's shape)."""
+    if callable(box):
+        return box
+    x, y, w, h = box
+    return lambda c: c.rectangle(x, y, w, h)
+
+
+def _ink_outside(ctx, look, lines, box):
+    """How many pixels of the text's ink lie outside its box (or outside the picture): a pixel
+    counts when the ink covers more than half of it and the box less than a quarter."""
     target = ctx.get_target()
-    width = target.get_width() if hasattr(target, "get_width") else None
-    if not width:
-        return float("inf")
-    dx, _ = ctx.device_to_user_distance(1, 0)
-    left = x - ctx.device_to_user(0, 0)[0]
-    right = ctx.device_to_user(width, 0)[0] - x
-    if dx < 0:
-        left, right = -right, -left
-    left, right = left - margin, right - margin
-    return {"left": right, "center": 2 * min(left, right), "right": left}[align]
+    matrix = ctx.get_matrix()
+    # The masks cover the ink's extent in device pixels, rims and shadow included.
+    probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    probe.set_matrix(matrix)
+    font(probe, look.size, look.bold, look.face)
+    for s, x, y in lines:
+        _text_path(probe, s, x, y)
+        _text_path(probe, s, x + look.size * 0.04, y + look.size * 0.08)
+    probe.set_line_width(max(look.outline_w * 2, look.outline_w + look.size * 0.06))
+    ux0, uy0, ux1, uy1 = probe.stroke_extents()
+    corners = [matrix.transform_point(cx, cy) for cx in (ux0, ux1) for cy in (uy0, uy1)]
+    x0 = int(math.floor(min(p[0] for p in corners))) - 2
+    y0 = int(math.floor(min(p[1] for p in corners))) - 2
+    x1 = int(math.ceil(max(p[0] for p in corners))) + 2
+    y1 = int(math.ceil(max(p[1] for p in corners))) + 2
+    w, h = x1 - x0, y1 - y0
+
+    def mask(draw):
+        surface = cairo.ImageSurface(cairo.FORMAT_A8, w, h)
+        c = cairo.Context(surface)
+        c.translate(-x0, -y0)
+        c.transform(matrix)
+        c.set_antialias(cairo.ANTIALIAS_BEST)
+        draw(c)
+        surface.flush()
+        stride = surface.get_stride()
+        return numpy.frombuffer(surface.get_data(), numpy.uint8).reshape(h, stride)[:, :w]
+
+    def room(c):
+        # The box, inside the picture.
+        c.save()
+        c.identity_matrix()
+        c.translate(-x0, -y0)
+        c.rectangle(0, 0, target.get_width(), target.get_height())
+        c.restore()
+        c.clip()
+        c.new_path()
+        _box_path(box)(c)
+        c.fill()
+
+    ink = mask(lambda c: look.draw(c, lines, ink=True))
+    inside = mask(room)
+    return int(numpy.count_nonzero((ink > 128) & (inside < 64)))
 
 
-def _fitted(ctx, s, size, room, bold, family):
-    """The size at which s, in the current language, is no wider than room."""
-    font(ctx, size, bold, family)
-    w = text_width(ctx, s)
-    if w <= room:
-        return size
-    fitted = size * room / w
-    if fitted < size * SMALLEST_FIT:
-        raise ValueError("%r needs %.0f px at %.0f px, its box is %.0f px: shorten it in languages/%s.py"
-                         % (s, w, size, room, lang.current().replace("-", "_")))
-    return fitted
+def _too_small(s, size, box):
+    code = lang.current()
+    fix = "give it a larger box" if code == lang.ENGLISH else "shorten it in languages/%s.py" % code.replace("-", "_")
+    return ValueError("%r does not fit its box %s at %.0f%% of %.0f px: %s"
+                      % (s, _describe(box), SMALLEST_FIT * 100, size, fix))
 
 
-def text(ctx, s, x, y, size, color, *, outline=None, outline_w=0, align="center", bold=True,
-         shadow=None, family=FONT, fill=None, fit=None):
+def _describe(box):
+    return "(%s)" % ", ".join("%.0f" % v for v in box) if not callable(box) else "(a shape)"
+
+
+# Per language, the smallest share of its size a text was drawn at (the generator prints it).
+smallest_scale = {}
+
+
+def _note_scale(share):
+    code = lang.current()
+    smallest_scale[code] = min(smallest_scale.get(code, 1.0), share)
+
+
+def text(ctx, s, x, y, size, color, *, box, outline=None, outline_w=0, align="center", bold=True,
+         shadow=None, face=DISPLAY, fill=None, upper=False):
     """Draws one line (in the current language) with its baseline's anchor at (x, y) (pixels, y down).
 
+    box: what the words must stay inside, rims and shadow included: a rectangle (x, y, w, h) or a
+    path function (a badge's shape); a longer line is drawn smaller, its middle kept on the same
+    height, and one whose ink still leaves the box at SMALLEST_FIT of its size stops the build.
     align: 'left', 'center' or 'right'; outline: colour of a rim outline_w pixels wide drawn
-    under the fill; shadow: colour of a soft drop shadow; fill: a cairo pattern instead of color.
-    fit: the width of the line's box, rims included (default: what the picture leaves it); a
-    longer line is drawn smaller, its middle kept on the same height.
+    under the fill; shadow: colour of a soft drop shadow; fill: a cairo pattern instead of color;
+    upper: in capitals, by the language's own case rules (a badge).
     """
     words = lang.tr(s)
-    return _line(ctx, words, x, y, size, color, outline=outline, outline_w=outline_w, align=align,
-                 bold=bold, shadow=shadow, family=_family(family, s, words), fill=fill, fit=fit)
+    words = lang.typeset(lang.upper(words) if upper else words)
+    look = _Look(size, color, outline, outline_w, shadow, fill, bold, _face(face, s, words))
+
+    def placed(share):
+        small = look.at(share)
+        font(ctx, small.size, small.bold, small.face)
+        w = text_width(ctx, words)
+        ox = {"left": 0, "center": -w / 2, "right": -w}[align]
+        return small, [(words, x + ox, y - (size - small.size) * 0.35)]
+
+    # A first guess from the widths; the ink decides.
+    font(ctx, size, look.bold, look.face)
+    rim = max(outline_w if outline is not None else 0, (outline_w + size * 0.06) / 2 + size * 0.04
+              if shadow is not None else 0)
+    x0, _, x1, _ = _box_extents(ctx, box)
+    room = {"left": x1 - x, "center": 2 * min(x - x0, x1 - x), "right": x - x0}[align] - 2 * rim
+    start = min(1.0, max(SMALLEST_FIT, room / max(1e-6, text_width(ctx, words))))
+    share = _fit(ctx, placed, box, words, size, start)
+    small, lines = placed(share)
+    small.draw(ctx, lines)
+    return text_width(ctx, words)
 
 
-def _family(family, english, words):
-    """The font words are drawn in: the language's own instead of the house font where they
-    differ from the English (a picture whose words stay the same stays shared)."""
-    return (lang.own_font() or family) if family == FONT and words != english else family
+def _box_extents(ctx, box):
+    """The box's extent in user space."""
+    probe = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    probe.set_matrix(ctx.get_matrix())
+    _box_path(box)(probe)
+    return probe.fill_extents()
 
 
-def _line(ctx, s, x, y, size, color, *, outline, outline_w, align, bold, shadow, family, fill, fit):
-    rim = outline_w if outline is not None else 0
-    if shadow is not None:
-        rim = max(rim, (outline_w + size * 0.06) / 2 + size * 0.04)
-    room = (fit - 2 * rim) if fit is not None else _room(ctx, x, align, rim)
-    fitted = _fitted(ctx, s, size, room, bold, family)
-    if fitted != size:
-        y -= (size - fitted) * 0.35
-        outline_w *= fitted / size
-        size = fitted
-    font(ctx, size, bold, family)
-    w = text_width(ctx, s)
-    ox = {"left": 0, "center": -w / 2, "right": -w}[align]
-    ctx.save()
-    if shadow is not None:
-        ctx.new_path()
-        ctx.move_to(x + ox + size * 0.04, y + size * 0.08)
-        ctx.text_path(s)
-        ctx.set_source_rgba(*rgb(shadow), 0.35)
-        ctx.set_line_width(outline_w + size * 0.06)
-        ctx.stroke_preserve()
-        ctx.fill()
-    ctx.new_path()
-    ctx.move_to(x + ox, y)
-    ctx.text_path(s)
-    if outline is not None and outline_w > 0:
-        ctx.set_source_rgb(*rgb(outline))
-        ctx.set_line_width(outline_w * 2)
-        ctx.stroke_preserve()
-    if fill is not None:
-        ctx.set_source(fill)
-    else:
-        ctx.set_source_rgb(*rgb(color))
-    ctx.fill()
-    ctx.restore()
-    return w
-
-
-LINE_DEFAULTS = dict(outline=None, outline_w=0, align="center", bold=True, shadow=None, family=FONT,
-                     fill=None, fit=None)
-
-
-def text_block(ctx, s, cx, cy, width, size, color, line_gap=1.18, height=None, **kw):
-    """Wrapped, centred lines (in the current language) whose block is centred on (cx, cy).
-
-    height: the block's box; a translation that needs more lines than fit in it, or a word wider
-    than width, is drawn smaller."""
-    english, s = s, lang.tr(s)
-    bold = kw.get("bold", True)
-    family = kw["family"] = _family(kw.get("family", FONT), english, s)
-    start = size
+def _fit(ctx, placed, box, words, size, share=1.0):
+    """The largest share of its size (from share down to SMALLEST_FIT) at which placed(share)'s
+    ink stays in box."""
     while True:
-        font(ctx, size, bold, family)
-        lines = wrap(ctx, s, width)
-        widest = max(text_width(ctx, line) for line in lines)
-        tall = size * line_gap * (len(lines) - 1) + size
-        if widest <= width and (height is None or tall <= height):
-            break
-        size *= 0.96
-        if size < start * SMALLEST_FIT:
-            raise ValueError("%r does not fit its %.0f x %s px box: shorten it in languages/%s.py"
-                             % (s, width, height, lang.current().replace("-", "_")))
-    asc = ctx.font_extents()[0]
-    total = size * line_gap * (len(lines) - 1)
-    y = cy - total / 2 + asc * 0.36
-    for line in lines:
-        _line(ctx, line, cx, y, size, color, **dict(LINE_DEFAULTS, **kw))
-        y += size * line_gap
+        look, lines = placed(share)
+        if _ink_outside(ctx, look, lines, box) == 0:
+            _note_scale(share)
+            return share
+        if share <= SMALLEST_FIT:
+            raise _too_small(words, size, box)
+        share = max(SMALLEST_FIT, share * _FIT_STEP)
+
+
+def text_block(ctx, s, box, size, color, line_gap=1.18, face=READING, **kw):
+    """Wrapped, centred lines (in the current language) whose block is centred in box (x, y, w, h).
+
+    Lines are as wide as the box; a translation whose lines overflow its width or height is drawn
+    smaller (down to SMALLEST_FIT, or the build stops). kw: as text()."""
+    english, words = s, lang.typeset(lang.tr(s))
+    bx, by, bw, bh = box
+    look = _Look(size, color, kw.get("outline"), kw.get("outline_w", 0), kw.get("shadow"), kw.get("fill"),
+                 kw.get("bold", True), _face(face, english, words))
+
+    def placed(share):
+        small = look.at(share)
+        font(ctx, small.size, small.bold, small.face)
+        lines = wrap(ctx, words, bw)
+        asc = ctx.font_extents()[0]
+        y = by + bh / 2 - small.size * line_gap * (len(lines) - 1) / 2 + asc * 0.36
+        out = []
+        for line in lines:
+            out.append((line, bx + bw / 2 - text_width(ctx, line) / 2, y))
+            y += small.size * line_gap
+        return small, out
+
+    share = _fit(ctx, placed, box, words, size)
+    small, lines = placed(share)
+    small.draw(ctx, lines)
     return len(lines)

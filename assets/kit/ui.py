@@ -35,8 +35,9 @@ def ribbon(ctx, cx, cy, w, h, color, label=None, text_size=None, text_color="#ff
     P.shape(ctx, body, base, lw=3, shade=0.12, light=0.25, highlight=0.15)
     if label:
         size = text_size or h * 0.52
+        # The label's box: the band between the folds, its curved edges left clear.
         P.text(ctx, label, cx, cy + size * 0.34, size, text_color, outline=P.darker(base, 0.35),
-               outline_w=size * 0.09, shadow=P.darker(base, 0.6), fit=w)
+               outline_w=size * 0.09, shadow=P.darker(base, 0.6), box=(cx - w / 2 + 4, cy - h / 2 - 2, w - 8, h + 4))
 
 
 def bubble(ctx, x, y, w, h, tail_to, text=None, size=30, color="#ffffff", rim="#ff7eb6",
@@ -58,7 +59,7 @@ def bubble(ctx, x, y, w, h, tail_to, text=None, size=30, color="#ffffff", rim="#
                         (cx + 17, base_y - 7 * (1 if ty > y else -1))]), color)
     P.gloss(ctx, x + w / 2, y + h * 0.16, w * 0.4, h * 0.1, alpha=0.5)
     if text:
-        P.text_block(ctx, text, x + w / 2, y + h / 2, w - 56, size, text_color, height=h - 36)
+        P.text_block(ctx, text, (x + 28, y + 16, w - 56, h - 32), size, text_color)
 
 
 def label(tree, rel, text, size, color="#ffffff", outline=PLUM, outline_w=None, width=None,
@@ -73,7 +74,7 @@ def label(tree, rel, text, size, color="#ffffff", outline=PLUM, outline_w=None, 
     h = int(size * 1.35 + 2 * ow + 2 * pad)
     c = P.Canvas(w, h)
     P.text(c.ctx, text, w / 2, h / 2 + size * 0.34, size, color, outline=outline, outline_w=ow,
-           shadow=P.INK if shadow else None, fit=w)
+           shadow=P.INK if shadow else None, box=(0, 0, w, h))
     c.save(tree, rel)
     return w, h
 

@@ -139,4 +139,39 @@ LINES = {
     "Yes": "Ja",
     "No": "Nein",
     "My Twirl Gala look!": "Mein Twirl-Gala-Look!",
+    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Photo saved": "Foto gespeichert",
+    "{file} is in {folder}": "{file} liegt in {folder}",
+    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    "Twirl Gala is already open": "Twirl Gala ist schon geöffnet",
+    "The game is already playing in another window.": "Das Spiel läuft schon in einem anderen Fenster.",
+}
+
+# The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),
+# addressed formally.
+LISTING = {
+    "Twirl Gala": "Twirl Gala",
+    "Dress-up game": "Anziehspiel",
+    "Care for two girls, dress them up and take their photos":
+        "Zwei Mädchen pflegen, einkleiden und fotografieren",
+    "dress-up": "Anziehen",
+    "makeup": "Schminken",
+    "spa": "Wellness",
+    "fashion": "Mode",
+    "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
+        "Ein Touch-Spiel für kleine Kinder in sechs Levels: Zwei Mädchen suchen ihre Kleider aus, entspannen im Spa, probieren Make-up, posieren beim Fotoshooting, halten drei Tage lang einen Speiseplan ein und tanzen auf der Bühne.",
+    "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
+        "Für kleine Hände gemacht: große runde Knöpfe, und die beiden Mädchen sprechen jede Anleitung laut aus. Bevor ein Link das Spiel verlässt, beantwortet ein Erwachsener eine Frage zum Einmaleins.",
+    "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
+        "Das Spiel speichert seine Einstellungen und die Fotos, die es sichert, nur auf diesem Computer. Es zeigt keine Werbung und sendet nichts irgendwohin.",
+    "The two girls welcome you on the main menu": "Die beiden Mädchen begrüßen Sie im Hauptmenü",
+    "Pick a house on the map: six levels to play":
+        "Ein Haus auf der Karte wählen: sechs Levels zum Spielen",
+    "Dress-up: drag a dress onto a girl": "Anziehen: ein Kleid auf ein Mädchen ziehen",
+    "Make-up: lipstick, lenses, lashes and earrings":
+        "Schminken: Lippenstift, Kontaktlinsen, Wimpern und Ohrringe",
+    "The dance contest on a stage you decorate":
+        "Der Tanzwettbewerb auf einer Bühne, die Sie schmücken",
+    "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
+        "Die erste Version: sechs Levels zum Spielen, Texte und gesprochene Sätze in jeder Sprache des Spiels und Fotos, die im Bilder-Ordner gespeichert werden.",
 }

@@ -2,3 +2,4 @@
 NAME = "English"
 VOICE = "en-us"
 LINES = None
+LISTING = None

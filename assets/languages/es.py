@@ -139,4 +139,40 @@ LINES = {
     "Yes": "Sí",
     "No": "No",
     "My Twirl Gala look!": "¡Mi look de Twirl Gala!",
+    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Photo saved": "Foto guardada",
+    "{file} is in {folder}": "{file} está en {folder}",
+    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    "Twirl Gala is already open": "Twirl Gala ya está abierto",
+    "The game is already playing in another window.": "El juego ya está abierto en otra ventana.",
+}
+
+# The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),
+# addressed formally.
+LISTING = {
+    "Twirl Gala": "Twirl Gala",
+    "Dress-up game": "Juego de vestir",
+    "Care for two girls, dress them up and take their photos":
+        "Cuide de dos niñas, vístalas y hágales fotos",
+    "dress-up": "vestir",
+    "makeup": "maquillaje",
+    "spa": "spa",
+    "fashion": "moda",
+    "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
+        "Un juego táctil en seis niveles para niños pequeños: dos niñas eligen su ropa, se relajan en un spa, prueban maquillaje, posan en una sesión de fotos, siguen una dieta de tres días y bailan en un escenario.",
+    "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
+        "Hecho para manos pequeñas: botones grandes y redondos, y las dos niñas dicen cada instrucción en voz alta. Antes de que un enlace salga del juego, una persona adulta responde a una pregunta de las tablas de multiplicar.",
+    "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
+        "El juego guarda sus ajustes y las fotos que hace solo en este ordenador. No muestra publicidad ni envía nada a ningún sitio.",
+    "The two girls welcome you on the main menu":
+        "Las dos niñas le dan la bienvenida en el menú principal",
+    "Pick a house on the map: six levels to play":
+        "Elija una casa en el mapa: seis niveles para jugar",
+    "Dress-up: drag a dress onto a girl": "Vestir: arrastre un vestido hasta una niña",
+    "Make-up: lipstick, lenses, lashes and earrings":
+        "Maquillaje: pintalabios, lentillas, pestañas y pendientes",
+    "The dance contest on a stage you decorate":
+        "El concurso de baile en un escenario que usted decora",
+    "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
+        "La primera versión: seis niveles para jugar, textos y frases habladas en todos los idiomas del juego, y fotos guardadas en la carpeta Imágenes.",
 }

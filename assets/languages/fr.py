@@ -139,4 +139,40 @@ LINES = {
     "Yes": "Oui",
     "No": "Non",
     "My Twirl Gala look!": "Mon look Twirl Gala !",
+    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Photo saved": "Photo enregistrée",
+    "{file} is in {folder}": "{file} est dans {folder}",
+    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    "Twirl Gala is already open": "Twirl Gala est déjà ouvert",
+    "The game is already playing in another window.": "Le jeu est déjà lancé dans une autre fenêtre.",
+}
+
+# The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),
+# addressed formally.
+LISTING = {
+    "Twirl Gala": "Twirl Gala",
+    "Dress-up game": "Jeu d'habillage",
+    "Care for two girls, dress them up and take their photos":
+        "Prenez soin de deux filles, habillez-les et prenez-les en photo",
+    "dress-up": "habillage",
+    "makeup": "maquillage",
+    "spa": "spa",
+    "fashion": "mode",
+    "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
+        "Un jeu tactile en six niveaux pour les jeunes enfants : deux filles choisissent leurs tenues, se détendent au spa, essaient du maquillage, posent pour une séance photo, suivent un menu de trois jours et dansent sur scène.",
+    "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
+        "Conçu pour les petites mains : de grands boutons ronds, et les deux filles disent chaque consigne à voix haute. Avant qu'un lien ne quitte le jeu, un adulte répond à une question de table de multiplication.",
+    "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
+        "Le jeu ne garde ses réglages et les photos qu'il enregistre que sur cet ordinateur. Il n'affiche aucune publicité et n'envoie rien nulle part.",
+    "The two girls welcome you on the main menu":
+        "Les deux filles vous accueillent dans le menu principal",
+    "Pick a house on the map: six levels to play":
+        "Choisissez une maison sur la carte : six niveaux à jouer",
+    "Dress-up: drag a dress onto a girl": "Habillage : glissez une robe sur une fille",
+    "Make-up: lipstick, lenses, lashes and earrings":
+        "Maquillage : rouge à lèvres, lentilles, cils et boucles d'oreilles",
+    "The dance contest on a stage you decorate":
+        "Le concours de danse sur une scène que vous décorez",
+    "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
+        "La première version : six niveaux à jouer, des textes et des phrases parlées dans chaque langue du jeu, et des photos enregistrées dans le dossier Images.",
 }

@@ -139,4 +139,39 @@ LINES = {
     "Yes": "Sim",
     "No": "Não",
     "My Twirl Gala look!": "Meu look Twirl Gala!",
+    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Photo saved": "Foto salva",
+    "{file} is in {folder}": "{file} está em {folder}",
+    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    "Twirl Gala is already open": "Twirl Gala já está aberto",
+    "The game is already playing in another window.": "O jogo já está aberto em outra janela.",
+}
+
+# The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),
+# addressed formally.
+LISTING = {
+    "Twirl Gala": "Twirl Gala",
+    "Dress-up game": "Jogo de vestir",
+    "Care for two girls, dress them up and take their photos":
+        "Cuide de duas meninas, vista-as e tire fotos delas",
+    "dress-up": "vestir",
+    "makeup": "maquiagem",
+    "spa": "spa",
+    "fashion": "moda",
+    "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
+        "Um jogo de toque em seis fases para crianças pequenas: duas meninas escolhem suas roupas, relaxam num spa, experimentam maquiagem, posam para uma sessão de fotos, seguem uma dieta de três dias e dançam no palco.",
+    "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
+        "Feito para mãos pequenas: botões grandes e redondos, e as duas meninas falam cada instrução em voz alta. Antes que um link saia do jogo, um adulto responde a uma pergunta de tabuada.",
+    "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
+        "O jogo guarda as configurações e as fotos que salva somente neste computador. Não mostra publicidade e não envia nada para lugar nenhum.",
+    "The two girls welcome you on the main menu":
+        "As duas meninas dão as boas-vindas no menu principal",
+    "Pick a house on the map: six levels to play":
+        "Escolha uma casa no mapa: seis fases para jogar",
+    "Dress-up: drag a dress onto a girl": "Vestir: arraste um vestido até uma menina",
+    "Make-up: lipstick, lenses, lashes and earrings": "Maquiagem: batom, lentes, cílios e brincos",
+    "The dance contest on a stage you decorate":
+        "O concurso de dança num palco decorado a seu gosto",
+    "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
+        "A primeira versão: seis fases para jogar, textos e falas em todos os idiomas do jogo, e fotos salvas na pasta Imagens.",
 }

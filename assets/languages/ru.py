@@ -1,5 +1,4 @@
-"""Russian: the words of every picture and every spoken line, for a young child; drawn in
-Comfortaa (fonts-comfortaa), whose letters cover Cyrillic, where Comic Neue has none.
+"""Russian: the words of every picture and every spoken line, for a young child.
 
 Keys are the English texts as the groups write them (one line each); the words are said, not
 translated word for word. A spoken line must fit the time the game gives it (its `speech`
@@ -7,7 +6,6 @@ statement in the name tables; tests/assets/speech_fits.py measures it).
 """
 NAME = "Русский"
 VOICE = "ru"
-FONT = "Comfortaa"
 
 LINES = {
     # The main menu and the map
@@ -141,4 +139,37 @@ LINES = {
     "Yes": "Да",
     "No": "Нет",
     "My Twirl Gala look!": "Мой образ Twirl Gala!",
+    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Photo saved": "Фото сохранено",
+    "{file} is in {folder}": "{file} — в папке {folder}",
+    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    "Twirl Gala is already open": "Twirl Gala уже открыта",
+    "The game is already playing in another window.": "Игра уже идёт в другом окне.",
+}
+
+# The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),
+# addressed formally.
+LISTING = {
+    "Twirl Gala": "Twirl Gala",
+    "Dress-up game": "Игра в переодевание",
+    "Care for two girls, dress them up and take their photos":
+        "Позаботьтесь о двух девочках, нарядите их и сфотографируйте",
+    "dress-up": "переодевание",
+    "makeup": "макияж",
+    "spa": "спа",
+    "fashion": "мода",
+    "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
+        "Сенсорная игра для маленьких детей из шести уровней: две девочки выбирают наряды, отдыхают в спа, пробуют макияж, позируют на фотосессии, три дня соблюдают меню и танцуют на сцене.",
+    "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
+        "Сделана для маленьких рук: большие круглые кнопки, а каждую подсказку девочки произносят вслух. Прежде чем ссылка выведет из игры, взрослый отвечает на вопрос из таблицы умножения.",
+    "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
+        "Игра хранит свои настройки и сохранённые фото только на этом компьютере. Она не показывает рекламу и ничего никуда не отправляет.",
+    "The two girls welcome you on the main menu": "Две девочки встречают вас в главном меню",
+    "Pick a house on the map: six levels to play": "Выберите домик на карте: шесть уровней",
+    "Dress-up: drag a dress onto a girl": "Переодевание: перетащите платье на девочку",
+    "Make-up: lipstick, lenses, lashes and earrings": "Макияж: помада, линзы, ресницы и серьги",
+    "The dance contest on a stage you decorate":
+        "Танцевальный конкурс на сцене, которую украшаете вы",
+    "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
+        "Первый выпуск: шесть уровней, надписи и озвучка на всех языках игры и сохранение фото в папку «Изображения».",
 }

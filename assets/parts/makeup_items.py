@@ -373,7 +373,7 @@ def small_lens_case(color, pattern, case):
         for sx, label in ((-1, "L"), (1, "R")):
             x = cx + sx * 25
             P.shape(ctx, P.circle(x, cy - 26, 17), P.lighter(case, 0.35), lw=2, shade=0.1, highlight=0.3)
-            P.text(ctx, label, x, cy - 20, 16, P.darker(case, 0.35), fit=30)
+            P.text(ctx, label, x, cy - 20, 16, P.darker(case, 0.35), box=P.circle(x, cy - 26, 16))
         P.drop_shadow(ctx, P.rounded_rect(cx - 50, cy - 8, 100, 44, 22), dy=3, blur=4, alpha=0.25)
         P.shape(ctx, P.rounded_rect(cx - 50, cy - 8, 100, 44, 22), case, lw=2.2, shade=0.12, highlight=0.25)
         for sx in (-1, 1):

@@ -303,7 +303,8 @@ def camera(tree):
     P.shape(ctx, P.ellipse(12, 84, 12, 28), "#2a2240", line="#c9b8ff", lw=3, shade=0)
     P.shape(ctx, P.ellipse(10, 80, 5, 12), "#9fdcff", outline=False, shade=0, highlight=0.5)
     P.shape(ctx, P.circle(150, 52, 9), "#fff6a8", line="#ffffff", lw=2, shade=0.05, highlight=0.6)
-    P.text(ctx, "SNAP", 112, 124, 18, "#ffffff", outline=PLUM, outline_w=2, fit=96)
+    P.text(ctx, "SNAP", 112, 124, 18, "#ffffff", outline=PLUM, outline_w=2, box=(56, 101, 120, 30),
+           upper=True)  # on the body under its dark band
     save(tree, c, "camera")
 
     t = P.Canvas(190, 230)
@@ -408,7 +409,8 @@ def board(tree):
         ctx.set_dash([8, 6])
         P.stroke(ctx, P.rounded_rect(32, cy - 46, w - 48, 96, 8), "#fff6ea", 3, 0.9)
         ctx.restore()
-        P.text(ctx, str(k + 1), 8 + w / 2, cy + 16, 44, "#fff6ea", outline="#a8703a", outline_w=3)
+        P.text(ctx, str(k + 1), 8 + w / 2, cy + 16, 44, "#fff6ea", outline="#a8703a", outline_w=3,
+               box=(32, cy - 46, w - 48, 96))
         P.shape(ctx, P.circle(8 + w / 2, cy - 52, 8), ("#ff4f9a", "#35b4ff", "#ffc940")[k], lw=2,
                 shade=0.1, highlight=0.5)
     return save(tree, c, "board")
@@ -457,15 +459,19 @@ def cover(tree):
     front = P.Canvas(COVER_W + 30, COVER_H + 34)
     ctx = front.ctx
     px0, py0 = x + (COVER_W - pw) / 2, y + MASTHEAD_H + 8
-    U.logo(ctx, x + COVER_W / 2, y + MASTHEAD_H - 12, 50, "Twirl Gala")
-    P.text(ctx, "ISSUE 4", x + COVER_W - 24, y + 26, 15, "#ffffff", align="right", fit=COVER_W * 0.26)
-    P.text(ctx, "STYLE STAR!", x + 22, y + 26, 15, "#fff3a0", align="left", fit=COVER_W * 0.26)
+    logo_w = U.logo(ctx, x + COVER_W / 2, y + MASTHEAD_H - 12, 50, "Twirl Gala") + 50 * 0.3
+    # The masthead's corners beside the logo.
+    corner = (COVER_W - logo_w) / 2 - 22
+    P.text(ctx, "ISSUE 4", x + COVER_W - 24, y + 26, 15, "#ffffff", align="right",
+           box=(x + COVER_W - 14 - corner, y + 9, corner, 30), upper=True)
+    P.text(ctx, "STYLE STAR!", x + 22, y + 26, 15, "#fff3a0", align="left", box=(x + 14, y + 9, corner, 30),
+           upper=True)
     lines = [("Photo shoot", 30, "#ffffff"), ("special!", 30, "#ffe27a"), ("10 party looks", 20, "#ffffff"),
              ("Sparkle tips", 20, "#ffffff")]
     ty = py0 + 40
     for text, size, col in lines:
         P.text(ctx, text, px0 + 16, ty, size, col, outline=PLUM, outline_w=size * 0.12, align="left",
-               shadow=P.INK, fit=pw - 32)
+               shadow=P.INK, box=(px0 + 8, py0 + 4, pw - 16, ph - 84))  # on the photo, above the barcode
         ty += size * 1.25
     # The barcode and the price in the lower right.
     bx, by = px0 + pw - 96, py0 + ph - 70
@@ -476,7 +482,7 @@ def cover(tree):
         wbar = rnd.choice((1.5, 2.5, 3.5))
         P.flat(ctx, P.rounded_rect(xx, by + 8, wbar, 32, 0.1), "#2a1b3a")
         xx += wbar + rnd.choice((1.5, 2.5))
-    P.text(ctx, "$4.99", bx + 42, by + 52, 11, "#2a1b3a", bold=True)
+    P.text(ctx, "$4.99", bx + 42, by + 52, 11, "#2a1b3a", bold=True, box=(bx, by + 40, 84, 16))
     save(tree, front, "coverFront")
     # Where the photo's centre lies on the card, from the card's centre (design units, y up).
     cx, cy = back.w / 2, back.h / 2

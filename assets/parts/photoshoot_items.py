@@ -20,9 +20,10 @@ FRAME = (580, 386)                 # a frame's full size: the cover photo and it
 TILE = 104                         # grid tiles
 
 
-def _label(ctx, text, cx, cy, size, color="#ffffff", outline=PLUM):
+def _label(ctx, text, cx, cy, size, box, color="#ffffff", outline=PLUM):
+    """A badge's word in capitals, inside box (the badge's face)."""
     P.text(ctx, text, cx, cy + size * 0.36, size, color, outline=outline, outline_w=size * 0.1,
-           shadow=P.INK)
+           shadow=P.INK, box=box, upper=True)
 
 
 # --- badges -------------------------------------------------------------------------------------
@@ -38,7 +39,7 @@ def badge_new(ctx, cx, cy, s):
     ctx.save()
     ctx.translate(cx, cy)
     ctx.rotate(-0.2)
-    _label(ctx, "NEW!", 0, 0, s * 0.5, "#ff3d6e", "#ffffff")
+    _label(ctx, "NEW!", 0, 0, s * 0.5, P.circle(0, 0, s * 0.76), "#ff3d6e", "#ffffff")
     ctx.restore()
 
 
@@ -52,7 +53,7 @@ def badge_hot(ctx, cx, cy, s):
     P.shape(ctx, P.circle(cx, cy, s * 0.95), "#ff3d3d", line="#ffffff", lw=5, shade=0.14, highlight=0.3)
     P.shape(ctx, _flame(cx, cy - s * 0.18, s * 0.5), "#ffb21f", lw=2, shade=0.1, highlight=0.3)
     P.shape(ctx, _flame(cx, cy - s * 0.05, s * 0.28), "#fff06a", outline=False, shade=0)
-    _label(ctx, "HOT!", cx, cy + s * 0.5, s * 0.36)
+    _label(ctx, "HOT!", cx, cy + s * 0.5, s * 0.36, P.circle(cx, cy, s * 0.9))
 
 
 def badge_wow(ctx, cx, cy, s):
@@ -67,7 +68,7 @@ def badge_wow(ctx, cx, cy, s):
     ctx.save()
     ctx.translate(cx, cy - s * 0.05)
     ctx.rotate(0.12)
-    _label(ctx, "WOW!", 0, 0, s * 0.48, "#fff06a", "#1f5fa8")
+    _label(ctx, "WOW!", 0, 0, s * 0.48, P.ellipse(0, 0, s * 0.7, s * 0.56, -0.12), "#fff06a", "#1f5fa8")
     ctx.restore()
 
 
@@ -84,13 +85,13 @@ def badge_first(ctx, cx, cy, s):
         pts.append((cx + r * math.cos(a), cy - s * 0.2 + r * math.sin(a)))
     P.shape(ctx, P.smooth(pts, tension=0.3), "#35b4ff", lw=2.6, shade=0.12, highlight=0.3)
     P.shape(ctx, P.circle(cx, cy - s * 0.2, s * 0.45), "#ffffff", line="#2f5fd8", lw=2, shade=0.05)
-    _label(ctx, "#1", cx, cy - s * 0.2, s * 0.46, "#2f5fd8", "#ffffff")
+    _label(ctx, "#1", cx, cy - s * 0.2, s * 0.46, P.circle(cx, cy - s * 0.2, s * 0.45), "#2f5fd8", "#ffffff")
 
 
 def badge_vip(ctx, cx, cy, s):
     P.shape(ctx, P.heart(cx, cy, s * 0.9), "#ff5fa8", line="#ffffff", lw=5, shade=0.14, highlight=0.35)
     P.shape(ctx, P.heart(cx, cy, s * 0.7), "#ff7ebc", outline=False, shade=0.05)
-    _label(ctx, "VIP", cx, cy - s * 0.08, s * 0.5, "#ffd447", PLUM)
+    _label(ctx, "VIP", cx, cy - s * 0.08, s * 0.5, P.heart(cx, cy, s * 0.9), "#ffd447", PLUM)
 
 
 def _crown_path(cx, cy, w, h):
@@ -106,7 +107,8 @@ def badge_star(ctx, cx, cy, s):
     for dx in (-0.5, 0, 0.5):
         P.shape(ctx, P.circle(cx + dx * s, cy - s * 0.5 - (0.22 if dx == 0 else 0) * s, s * 0.07),
                 "#ff4f9a", lw=1.4, shade=0, highlight=0.5)
-    _label(ctx, "STAR", cx, cy + s * 0.18, s * 0.42, "#ffffff", "#5b2aa8")
+    _label(ctx, "STAR", cx, cy + s * 0.18, s * 0.42,
+           P.rounded_rect(cx - s * 0.82, cy - s * 0.25, s * 1.64, s * 0.87, s * 0.2), "#ffffff", "#5b2aa8")
 
 
 # --- stickers -----------------------------------------------------------------------------------

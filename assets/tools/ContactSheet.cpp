@@ -9,7 +9,10 @@
 //
 // --language draws in that language (its folder searched first). --words keeps only the files
 // that show a picture with words (one the languages have their own of) and lists in
-// OUT/words.txt, for each, the pose that shows the most of them: the screens with words.
+// OUT/words.txt, for each, the fewest poses that between them show every such picture the file
+// shows (an intro's every popup, a menu's every day): the screens with words. The pictures with
+// words no scene file shows (the host's overlays, the pictures the game swaps in) follow, laid
+// out on pages of their own (OUT/pictures/), so the list shows every picture with words.
 //
 // A file whose root is smaller than the design area (a girl, a button) is centred in it.
 #include "common/Design.h"
@@ -30,6 +33,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,52 +97,102 @@ std::string treeName(const std::string& path, const std::string& root) {
     return rel;
 }
 
-// How many drawn sprites under node show a picture with words on the screen (and not folded
-// away to a speck).
-int wordsShown(Node* node, const std::set<std::string>& words, const std::string& root) {
+using Names = std::set<std::string>;
+
+// The pictures with words that drawn sprites under node show on the screen (not folded away to
+// a speck).
+void wordsShown(Node* node, const Names& words, const std::string& root, Names& shown) {
     if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0 ||
         node->getDisplayedOpacity() == 0)
-        return 0;
-    int count = 0;
+        return;
     const Size size = node->getContentSize();
     const Rect box = node->getNodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
     if (auto* sprite = dynamic_cast<Sprite*>(node);
         sprite && sprite->getTexture() && box.size.width > 8 && box.size.height > 8 &&
-        box.intersectsRect({0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)}))
-        count += words.count(treeName(sprite->getTexture()->getPath(), root)) ? 1 : 0;
+        box.intersectsRect({0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)})) {
+        const std::string name = treeName(sprite->getTexture()->getPath(), root);
+        if (words.count(name)) shown.insert(name);
+    }
     for (Node* child : node->getChildren())
-        count += wordsShown(child, words, root);
-    return count;
+        wordsShown(child, words, root, shown);
 }
 
-// Draws one pose into out; shown counts the pictures with words it shows.
-bool drawPose(SdlRenderer& renderer, const std::string& file, const Pose& pose, const fs::path& out,
-              const std::set<std::string>& words, int& shown) {
+// Draws the node build makes into out; shown gets the pictures with words it shows.
+bool drawScene(SdlRenderer& renderer, const std::function<Node*()>& build, const fs::path& out,
+               const Names& words, Names& shown) {
     Director& director = Director::instance();
     director.reset();
     director.setAnimationInterval(1.0 / 30);
     director.setRenderer(&renderer);
     Scene* scene = Scene::create();
-    Node* root = SceneLoader::load(file);
-    centre(root);
+    Node* root = build();
     scene->addChild(root);
-    Timeline* timeline = Timeline::create(file);
-    root->runAction(timeline);
-    timeline->gotoFrameAndPause(pose.frame);
     director.runWithScene(scene);
     for (int i = 0; i < kWarmUpFrames; ++i)
         director.mainLoop();
     renderer.keepNextFrame();
     director.mainLoop();
-    shown = wordsShown(root, words, FileUtils::instance().getDefaultRoot());
+    wordsShown(root, words, FileUtils::instance().getDefaultRoot(), shown);
     Image image;
     std::string error;
     const bool ok = renderer.takeKeptFrame(image) &&
                     writePng(out.string(), image.rgba.data(), image.width, image.height, 1, error);
-    if (!ok)
-        std::fprintf(stderr, "contact-sheet: %s %s: %s\n", file.c_str(), pose.name.c_str(), error.c_str());
+    if (!ok) std::fprintf(stderr, "contact-sheet: %s: %s\n", out.string().c_str(), error.c_str());
     director.reset();
     return ok;
+}
+
+// Draws one pose of a scene file into out.
+bool drawPose(SdlRenderer& renderer, const std::string& file, const Pose& pose, const fs::path& out,
+              const Names& words, Names& shown) {
+    return drawScene(
+        renderer,
+        [&] {
+            Node* root = SceneLoader::load(file);
+            centre(root);
+            Timeline* timeline = Timeline::create(file);
+            root->runAction(timeline);
+            timeline->gotoFrameAndPause(pose.frame);
+            return root;
+        },
+        out, words, shown);
+}
+
+// The pictures laid out on pages of the design area, in rows, each at its own size or smaller to
+// fit a page: the pictures of each page.
+struct Placed {
+    std::string name;
+    Vec2 at;
+    float scale;
+};
+std::vector<std::vector<Placed>> pages(const std::vector<std::string>& pictures) {
+    constexpr float kGap = 12;
+    std::vector<std::vector<Placed>> out;
+    std::vector<Placed>* page = nullptr;
+    float x = kWidth, top = 0, rowHeight = 0;
+    for (const std::string& name : pictures) {
+        Texture* texture = TextureCache::instance().addImage(name);
+        if (!texture) continue;
+        const Size size = texture->getContentSize();
+        const float scale =
+            std::min({1.0f, (kWidth - 2 * kGap) / size.width, (kHeight - 2 * kGap) / size.height});
+        const float w = size.width * scale, h = size.height * scale;
+        if (x + w > kWidth - kGap) { // a new row
+            x = kGap;
+            top += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        if (!page || top + h > kHeight - kGap) { // a new page
+            page = &out.emplace_back();
+            x = kGap;
+            top = kGap;
+            rowHeight = 0;
+        }
+        page->push_back({name, {x + w / 2, kHeight - top - h / 2}, scale});
+        x += w + kGap;
+        rowHeight = std::max(rowHeight, h);
+    }
+    return out;
 }
 
 int usage() {
@@ -203,35 +257,98 @@ int main(int argc, char** argv) {
     renderer->setClearColor({206, 200, 216, 255});
 
     int failures = 0;
+    Names onScreens; // the pictures with words the listed poses show
     for (const std::string& file : files) {
         const fs::path dir = fs::path(out) / fs::path(file).stem();
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::ofstream list(dir / "poses.txt");
         const std::vector<Pose> poses = posesOf(file, onlyWords);
-        std::string best;
-        int bestShown = -1;
-        bool bestAtEnd = false; // of poses showing as many, an animation's end shows them whole
+        std::vector<Names> shown(poses.size());
+        std::vector<std::string> lines(poses.size());
         for (std::size_t i = 0; i < poses.size(); ++i) {
             char name[256];
             std::snprintf(name, sizeof name, "%02zu-%s-f%d.png", i, poses[i].name.c_str(), poses[i].frame);
-            int shown = 0;
-            if (drawPose(*renderer, file, poses[i], dir / name, words, shown))
+            if (drawPose(*renderer, file, poses[i], dir / name, words, shown[i]))
                 list << name << ' ' << poses[i].name << ' ' << poses[i].frame << '\n';
             else
                 ++failures;
-            const bool atEnd = poses[i].name.size() > 4 && poses[i].name.ends_with("-end");
-            if (shown > bestShown || (shown == bestShown && atEnd && !bestAtEnd)) {
-                bestShown = shown;
-                bestAtEnd = atEnd;
-                best = dir.filename().string() + "/" + name + " " + fs::path(file).stem().string() + ":" +
+            lines[i] = dir.filename().string() + "/" + name + " " + fs::path(file).stem().string() + ":" +
                        poses[i].name + " " + std::to_string(poses[i].frame);
+        }
+        // The poses that show the file's pictures with words between them: each time the one
+        // showing the most not yet shown (of as many, an animation's end, where a panel that
+        // comes in is all in).
+        Names left;
+        for (const Names& names : shown)
+            left.insert(names.begin(), names.end());
+        std::vector<bool> picked(poses.size(), false);
+        while (onlyWords && !left.empty()) {
+            std::size_t best = 0, bestNew = 0;
+            bool bestAtEnd = false;
+            for (std::size_t i = 0; i < poses.size(); ++i) {
+                const std::size_t fresh = static_cast<std::size_t>(std::count_if(
+                    shown[i].begin(), shown[i].end(), [&](const std::string& n) { return left.count(n); }));
+                const bool atEnd = poses[i].name.ends_with("-end");
+                if (fresh > bestNew || (fresh == bestNew && fresh > 0 && atEnd && !bestAtEnd)) {
+                    best = i;
+                    bestNew = fresh;
+                    bestAtEnd = atEnd;
+                }
+            }
+            picked[best] = true;
+            for (const std::string& n : shown[best]) {
+                left.erase(n);
+                onScreens.insert(n);
             }
         }
-        if (onlyWords && !best.empty()) wordsList << best << '\n';
+        for (std::size_t i = 0; i < poses.size(); ++i)
+            if (picked[i]) wordsList << lines[i] << '\n';
         TextureCache::instance().removeAllTextures();
         SceneFileCache::instance().clear();
         std::printf("%s: %zu poses\n", file.c_str(), poses.size());
+    }
+    if (onlyWords) {
+        // The pictures with words no screen showed, on pages of their own.
+        std::vector<std::string> loose;
+        for (const std::string& name : words)
+            if (!onScreens.count(name)) loose.push_back(name);
+        const fs::path dir = fs::path(out) / "pictures";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream list(dir / "poses.txt");
+        const auto laid = pages(loose);
+        for (std::size_t i = 0; i < laid.size(); ++i) {
+            char name[64];
+            std::snprintf(name, sizeof name, "%02zu-page-f0.png", i);
+            Names shown;
+            const auto page = [&] {
+                Node* root = Node::create();
+                root->setContentSize({static_cast<float>(kWidth), static_cast<float>(kHeight)});
+                for (const Placed& p : laid[i]) {
+                    Sprite* sprite = Sprite::create(p.name);
+                    sprite->setScale(p.scale);
+                    sprite->setPosition(p.at);
+                    root->addChild(sprite);
+                }
+                return root;
+            };
+            if (drawScene(*renderer, page, dir / name, words, shown)) {
+                list << name << " page" << i + 1 << " 0\n";
+                wordsList << "pictures/" << name << " pictures:page" << i + 1 << " 0\n";
+            } else {
+                ++failures;
+            }
+            onScreens.insert(shown.begin(), shown.end());
+        }
+        TextureCache::instance().removeAllTextures();
+        for (const std::string& name : loose)
+            if (!onScreens.count(name)) {
+                std::fprintf(stderr, "contact-sheet: %s could not be drawn\n", name.c_str());
+                ++failures;
+            }
+        std::printf("%zu pictures with words, %zu of them on pages of their own\n", words.size(),
+                    loose.size());
     }
     Director::instance().setRenderer(nullptr);
     return failures ? 1 : 0;

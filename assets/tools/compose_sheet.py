@@ -6,8 +6,9 @@
 
 For every OUT/<file>/poses.txt the first writes OUT/<file>.png: the poses at half size, three a
 row, each with its animation's name and frame. An OUT/words.txt (contact-sheet --words) becomes
-OUT/words.png: each screen with words in the pose that shows the most of them. The second picks
-RUN_CELLS frames evenly from the whole run, each labelled with its frame and the game time.
+OUT/words.png: each screen with words in the poses that show them all, then the pages of the
+pictures with words no screen shows. The second picks RUN_CELLS frames evenly from the whole
+run, each labelled with its frame and the game time.
 """
 import glob
 import os
@@ -17,6 +18,7 @@ import cairo
 
 CELL_W, CELL_H, LABEL, COLS, GAP = 480, 320, 30, 3, 10
 RUN_CELLS = 24
+LOOSE = "pictures"  # contact-sheet --words: the pages of pictures no screen shows
 FRAMES_PER_SECOND = 30
 
 
@@ -26,7 +28,10 @@ def compose(folder, out_png, listing="poses.txt", title=None):
     if not poses:
         return False
     cells = [(os.path.join(folder, png), "%s  (frame %s)" % (name, frame)) for png, name, frame in poses]
-    sheet(title or os.path.basename(folder) + ".csb", cells, out_png)
+    if title is None:
+        name = os.path.basename(folder)
+        title = "The pictures with words no screen shows" if name == LOOSE else name + ".csb"
+    sheet(title, cells, out_png)
     return True
 
 

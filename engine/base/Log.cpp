@@ -52,6 +52,22 @@ void logLine(LogLevel level, const std::string& line) {
     std::fprintf(stderr, "[%s] %s\n", levelName(level), line.c_str());
 }
 
+std::string printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 void logf(LogLevel level, const char* format, ...) {
     char buffer[1024];
     va_list args;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace tg {
 
@@ -18,6 +19,10 @@ using LogSink = std::function<void(LogLevel, const std::string&)>;
 void setLogSink(LogSink sink);
 
 void logLine(LogLevel level, const std::string& line);
+
+// Text from outside (a command line, the environment) made safe to log: control bytes, which
+// could rewrite or split a log line, as \xNN; everything else as it is.
+std::string printable(std::string_view text);
 void logf(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 } // namespace tg

@@ -5,14 +5,15 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
+#include "scenes/HitTest.h"
 #include "scenes/Script.h"
 
 using namespace tg;
 
 namespace {
 
-LevelControls controls() {
-    LevelControls c;
+SkeletonValues skeletonValues() {
+    SkeletonValues c;
     c.number = 1;
     c.camera = Vec2{180, 560};
     c.next = {250, 560};
@@ -24,7 +25,7 @@ LevelControls controls() {
 }
 
 constexpr const char* kLevelFile = "DressUp.csb";
-constexpr const char* kDecorationFile = "DressupVeseBg.csb";
+constexpr const char* kVaseFile = "DressupVeseBg.csb";
 constexpr const char* kChangeFile = "DressUpChangeDress.csb";
 constexpr const char* kButtonFile = "DressUpButtonBg.csb";
 constexpr const char* kPopUpFile = "DressUpPopUp.csb";
@@ -70,7 +71,7 @@ constexpr Vec2 kSlotPositions[kItemSlots] = {{72.35f, 340}, {72.35f, 209}, {72.3
 
 } // namespace
 
-GamePlayScenceDressUp::GamePlayScenceDressUp() : ItemGridLevel(controls()) {}
+GamePlayScenceDressUp::GamePlayScenceDressUp() : ItemGridLevel(skeletonValues()) {}
 
 GamePlayScenceDressUp* GamePlayScenceDressUp::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenceDressUp>(world);
@@ -88,9 +89,7 @@ bool GamePlayScenceDressUp::buildLevel() {
     root_ = addLevelRoot(kLevelFile);
     rootTimeline_ = runTimeline(root_, kLevelFile);
 
-    decoration_ = SceneLoader::find(root_, "VeseBg", kLevelFile);
-    decorationTimeline_ = runTimeline(decoration_, kDecorationFile);
-    decorationTimeline_->play("Ves2Ani", true);
+    vase_ = setUpVase(root_, kLevelFile, kVaseFile);
 
     changeBg_ = SceneLoader::find(root_, "DressChangeBg", kLevelFile);
     changeTimeline_ = runTimeline(changeBg_, kChangeFile);
@@ -109,22 +108,19 @@ bool GamePlayScenceDressUp::buildLevel() {
         dressButtons_[i] = SceneLoader::find(dressGrid_, numbered("Dress", i), kLevelFile);
         dressEnabled_[i] = false;
         if (i >= 2) continue;
-        girls_[i] = SceneLoader::find(changeBg_, numbered("Girl", i + 1), kChangeFile);
-        bodyTimelines_[i] = runTimeline(girls_[i], girlFile(i + 1));
-        bodyTimelines_[i]->play("Breathing", true);
-        actionTimelines_[i] = runTimeline(girls_[i], girlFile(i + 1));
+        girls_[i] = setUpGirl(changeBg_, kChangeFile, girlFile(i + 1), numbered("Girl", i + 1));
         dressArrows_[i] = SceneLoader::find(dressGrid_, numbered("gridbtn", i + 1), kLevelFile);
         arrowEnabled_[i] = false;
     }
 
-    upperDress_ = SceneLoader::find<Sprite>(girls_[0], kUpperDress, girlFile(1));
-    lowerDress_ = SceneLoader::find<Sprite>(girls_[0], kLowerDress, girlFile(1));
-    bag1_ = SceneLoader::find(girls_[0], kBag1, girlFile(1));
-    bag2_ = SceneLoader::find(girls_[1], kBag2, girlFile(2));
+    upperDress_ = SceneLoader::find<Sprite>(girls_[0].node, kUpperDress, girlFile(1));
+    lowerDress_ = SceneLoader::find<Sprite>(girls_[0].node, kLowerDress, girlFile(1));
+    bag1_ = SceneLoader::find(girls_[0].node, kBag1, girlFile(1));
+    bag2_ = SceneLoader::find(girls_[1].node, kBag2, girlFile(2));
     for (int c = 0; c < kAccessoryCategories; ++c) {
-        rightTargets_[c] = SceneLoader::find<Sprite>(girls_[0], kAccessories[c].right, girlFile(1));
+        rightTargets_[c] = SceneLoader::find<Sprite>(girls_[0].node, kAccessories[c].right, girlFile(1));
         if (kAccessories[c].left)
-            leftTargets_[c] = SceneLoader::find<Sprite>(girls_[0], kAccessories[c].left, girlFile(1));
+            leftTargets_[c] = SceneLoader::find<Sprite>(girls_[0].node, kAccessories[c].left, girlFile(1));
     }
 
     buttonBg_ = SceneLoader::find(root_, "ButtonBg", kLevelFile);
@@ -207,18 +203,18 @@ void GamePlayScenceDressUp::openDressPhase() {
 bool GamePlayScenceDressUp::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable()) return false;
     const TouchPoints p = touchPoints(touch);
-    testHome(p.layer);
-    testNext(p.layer);
+    testHome(p.world);
+    testNext(p.world);
     if (intro_.skip(p.world)) {
         runShortStart();
         return false;
     }
-    if (testCamera(p.layer) || testSave(p.world) || testCross(p.world)) return false;
-    if (testDone(p.layer)) return false;
+    if (testCamera(p.world) || testSave(p.world) || testCross(p.world)) return false;
+    if (testDone(p.world)) return false;
     testDressArrows(p.world);
     testDresses(p.world, p.layer);
     if (dressPicked_) {
-        if (carriedDress_->getBoundingBox().containsPoint(p.layer)) {
+        if (touchHits(carriedDress_, p.world)) {
             ring_->setVisible(true);
             dressDragging_ = true;
             return true;
@@ -230,9 +226,9 @@ bool GamePlayScenceDressUp::onTouchBegan(Touch* touch, Event*) {
 
 void GamePlayScenceDressUp::onTouchMoved(Touch* touch, Event*) {
     if (!dressDragging_) return;
-    const Vec2 layerPoint = touchPoints(touch).layer;
-    carriedDress_->setPosition(layerPoint);
-    if (hits(dropTarget_, layerPoint)) dropDress();
+    const TouchPoints p = touchPoints(touch);
+    carriedDress_->setPosition(p.layer);
+    if (touchHits(dropTarget_, p.world)) dropDress();
 }
 
 void GamePlayScenceDressUp::onTouchEnded(Touch*, Event*) {
@@ -245,8 +241,8 @@ void GamePlayScenceDressUp::onTouchEnded(Touch*, Event*) {
 
 // --- dress phase
 
-bool GamePlayScenceDressUp::testDone(Vec2 layerPoint) {
-    if (!doneEnabled_ || !doneBtn_->isVisible() || !hits(doneBtn_, layerPoint)) return false;
+bool GamePlayScenceDressUp::testDone(Vec2 worldPoint) {
+    if (!doneEnabled_ || !touchHitsShown(doneBtn_, worldPoint)) return false;
     doneBtn_->setVisible(false);
     carriedDress_->setVisible(false);
     rootTimeline_->play("RemoveGrid", false);
@@ -259,7 +255,7 @@ bool GamePlayScenceDressUp::testDone(Vec2 layerPoint) {
         {1.0, [this] { celebration_->resetSystem(); }},
         {2.0, [this] { buttonTimeline_->play("GridCome", false); }},
         {1.5, [this] {
-             girls_[0]->setLocalZOrder(1);
+             girls_[0].node->setLocalZOrder(1);
              buttonTimeline_->play("ButtonAni", true);
              categoryEnabled_.fill(true);
          }},
@@ -271,7 +267,7 @@ bool GamePlayScenceDressUp::testDone(Vec2 layerPoint) {
 void GamePlayScenceDressUp::testDressArrows(Vec2 worldPoint) {
     // Arrow 0 ("gridbtn1") turns to the second page, arrow 1 back to the first.
     for (int i = 0; i < 2; ++i)
-        if (arrowEnabled_[i] && hitsInParent(dressArrows_[i], worldPoint)) showDressPage(i == 0 ? 1 : 0);
+        if (arrowEnabled_[i] && touchHits(dressArrows_[i], worldPoint)) showDressPage(i == 0 ? 1 : 0);
 }
 
 void GamePlayScenceDressUp::showDressPage(int page) {
@@ -285,9 +281,7 @@ void GamePlayScenceDressUp::showDressPage(int page) {
 
 void GamePlayScenceDressUp::testDresses(Vec2 worldPoint, Vec2 layerPoint) {
     for (int i = 0; i < kDresses; ++i) {
-        if (!dressEnabled_[i] || !dressButtons_[i]->isVisible() ||
-            !hitsInParent(dressButtons_[i], worldPoint))
-            continue;
+        if (!dressEnabled_[i] || !touchHitsShown(dressButtons_[i], worldPoint)) continue;
         selectedDress_ = i;
         carriedDress_->setTexture(dressPicture("griddresses", i));
         carriedDress_->setVisible(true);
@@ -353,8 +347,7 @@ void GamePlayScenceDressUp::dropDress() {
 
 void GamePlayScenceDressUp::testAccessories(Vec2 worldPoint, Vec2 layerPoint) {
     for (int c = 0; c < kAccessoryCategories; ++c) {
-        if (categoryEnabled_[c] && categoryButtons_[c]->isVisible() &&
-            hits(categoryButtons_[c], layerPoint)) {
+        if (categoryEnabled_[c] && touchHitsShown(categoryButtons_[c], worldPoint)) {
             openCategory(c);
             return;
         }

@@ -26,7 +26,7 @@ public:
 
     // What plays, for tests and the autoplay: girl 0 or 1's action timeline, the popup's, the
     // category buttons'.
-    const tg::Timeline& girlActionTimeline(int girl) const { return *actionTimelines_[girl]; }
+    const tg::Timeline& girlActionTimeline(int girl) const { return *girls_[girl].action; }
     const tg::Timeline& popupTimeline() const { return *popupTimeline_; }
     const tg::Timeline& buttonTimeline() const { return *buttonTimeline_; }
 
@@ -44,7 +44,7 @@ private:
     void openDressPhase();
 
     // --- dress phase
-    bool testDone(tg::Vec2 layerPoint);
+    bool testDone(tg::Vec2 worldPoint);
     void testDressArrows(tg::Vec2 worldPoint);
     void testDresses(tg::Vec2 worldPoint, tg::Vec2 layerPoint);
     // Shows dresses 0..5 (page 0) or 6..11 (page 1); only the shown ones may be picked.
@@ -57,7 +57,7 @@ private:
     void applyItem(int n, tg::Sprite* picture, tg::Vec2 layerPoint);
 
     // The action timeline of girl 0 or 1 (girl 1 or 2 of the design).
-    tg::Timeline& girlAction(int girl) { return *actionTimelines_[girl]; }
+    tg::Timeline& girlAction(int girl) { return *girls_[girl].action; }
 
     // Dress phase.
     tg::Node* bag1_ = nullptr; // girl 1's, in her right hand
@@ -86,16 +86,12 @@ private:
     std::array<tg::Sprite*, kAccessoryCategories> leftTargets_{}; // none for the necklace
 
     tg::Node* root_ = nullptr;
-    std::array<tg::Node*, 2> girls_{};
+    std::array<Girl, 2> girls_{};
     tg::Node* buttonBg_ = nullptr;
     tg::Node* changeBg_ = nullptr;
     tg::RefPtr<tg::Timeline> rootTimeline_;
-    std::array<tg::RefPtr<tg::Timeline>, 2> bodyTimelines_;
-    std::array<tg::RefPtr<tg::Timeline>, 2> actionTimelines_;
     tg::RefPtr<tg::Timeline> buttonTimeline_;
     tg::RefPtr<tg::Timeline> changeTimeline_;
-    tg::Node* decoration_ = nullptr;
-    tg::RefPtr<tg::Timeline> decorationTimeline_;
     std::array<tg::Node*, 2> popupGirls_{};
     tg::Node* popup_ = nullptr;
     std::array<tg::RefPtr<tg::Timeline>, 2> popupGirlTimelines_;

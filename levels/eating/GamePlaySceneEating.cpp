@@ -7,26 +7,26 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scenefile/SceneLoader.h"
+#include "scenes/HitTest.h"
 
 using namespace tg;
 
 namespace {
 
-LevelControls controls() {
-    LevelControls c;
+SkeletonValues skeletonValues() {
+    SkeletonValues c;
     c.number = 5;
     c.next = Vec2{210, 550};
     c.home = {60, 550};
     c.sound = {900, 550};
     c.secondEffect = "particles/tinyExp.plist"; // the finger sparkle
     c.trailPosition = {510, 50};                // the drag trail
-    c.snapshotFrame = LevelControls::Frame::None;
+    c.snapshotFrame = SkeletonValues::Frame::None;
     return c;
 }
 
 constexpr const char* kLevelFile = "Eating.csb";
 constexpr const char* kBackFile = "EatingBack.csb";
-constexpr const char* kDecorationFile = "VeseBg.csb";
 constexpr const char* kGirlFile = "EatingGirl.csb";
 constexpr const char* kMenuFile = "EatingMenu.csb";
 constexpr const char* kButtonFile = "EatingButton.csb";
@@ -58,7 +58,7 @@ std::string dishPicture(int i) {
 
 } // namespace
 
-GamePlaySceneEating::GamePlaySceneEating() : GameLevel(controls()) {}
+GamePlaySceneEating::GamePlaySceneEating() : GameLevel(skeletonValues()) {}
 
 GamePlaySceneEating* GamePlaySceneEating::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlaySceneEating>(world);
@@ -70,20 +70,13 @@ bool GamePlaySceneEating::buildLevel() {
     root_ = addLevelRoot(kLevelFile);
     rootTimeline_ = runTimeline(root_, kLevelFile);
 
-    backLayer_ = SceneLoader::find(root_, "BackBg", kLevelFile);
-    backTimeline_ = runTimeline(backLayer_, kBackFile);
-    backTimeline_->play("CurtinAni", true);
-    decoration_ = SceneLoader::find(backLayer_, "VeseBg", kBackFile);
-    decorationTimeline_ = runTimeline(decoration_, kDecorationFile);
-    decorationTimeline_->play("Ves2Ani", true);
+    curtain_ = setUpCurtain(root_, kLevelFile, kBackFile);
+    vase_ = setUpVase(curtain_.node, kBackFile);
 
-    girl_ = SceneLoader::find(root_, "Girl", kLevelFile);
-    girlBody_ = runTimeline(girl_, kGirlFile);
-    girlAction_ = runTimeline(girl_, kGirlFile);
-    girlBody_->play("Breathing", true);
-    handItem_ = SceneLoader::find<Sprite>(girl_, kHandItem, kGirlFile);
+    girl_ = setUpGirl(root_, kLevelFile, kGirlFile);
+    handItem_ = SceneLoader::find<Sprite>(girl_.node, kHandItem, kGirlFile);
     tableItem_ =
-        SceneLoader::find<Sprite>(SceneLoader::find(girl_, "TableBone", kGirlFile), "item0", kGirlFile);
+        SceneLoader::find<Sprite>(SceneLoader::find(girl_.node, "TableBone", kGirlFile), "item0", kGirlFile);
 
     menuLayer_ = SceneLoader::find(root_, "MenuBg", kLevelFile);
     menuTimeline_ = runTimeline(menuLayer_, kMenuFile);
@@ -127,15 +120,15 @@ void GamePlaySceneEating::onEnterTransitionDidFinish() {
 
 bool GamePlaySceneEating::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable()) return false;
-    const Vec2 point = touchPoints(touch).layer;
-    testHome(point);
-    testForward(point);
+    const TouchPoints p = touchPoints(touch);
+    testHome(p.world);
+    testForward(p.world);
 
-    secondEffect_->setPosition(point); // a burst under the finger at every touch
+    secondEffect_->setPosition(p.layer); // a burst under the finger at every touch
     secondEffect_->resetSystem();
 
     for (int i = 0; i < kItems; ++i) {
-        if (!enabled_[i] || !foods_[i]->getBoundingBox().containsPoint(point)) continue;
+        if (!enabled_[i] || !touchHits(foods_[i], p.world)) continue;
         buttonTimeline_->gotoFrameAndPause(kFoods[i].restFrame); // the hint stops
         flightTrail_->setPosition(foods_[i]->getPosition());
         flightTrail_->resetSystem();
@@ -147,8 +140,8 @@ bool GamePlaySceneEating::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-bool GamePlaySceneEating::testForward(Vec2 layerPoint) {
-    if (!hits(nextBtn_, layerPoint)) return false;
+bool GamePlaySceneEating::testForward(Vec2 worldPoint) {
+    if (!touchHits(nextBtn_, worldPoint)) return false;
     if (!videos_.viewed(10)) {
         SendMessageWithParams("callUnityAd10", nullptr);
         playEffect("sounds/selection.mp3");
@@ -197,7 +190,7 @@ void GamePlaySceneEating::eat(int i) {
         handItem_->setTexture(dishPicture(i));
         tableItem_->setTexture(dishPicture(i));
     }
-    girlAction_->play(i == 1 ? "itemDrop1" : i == 2 ? "itemDrop2" : "itemDrop0", false);
+    girl_.action->play(i == 1 ? "itemDrop1" : i == 2 ? "itemDrop2" : "itemDrop0", false);
     playEffect("sounds/item-dragged.mp3");
     runAction(script(this, mealScript(i)));
 }
@@ -208,14 +201,14 @@ std::vector<ScriptStep> GamePlaySceneEating::mealScript(int i) {
     // clang-format off
     if (i == 2) // day one ends with her juice, the drinking held 2.5 s and then cut
         steps = {
-            {1,     [this] { girlAction_->play("itemEat2", false); }},
+            {1,     [this] { girl_.action->play("itemEat2", false); }},
             {1.333, [this] { playEffect("sounds/girldrink.mp3", true); }},
             {2.5,   [this] { stopAllEffect(); }},
             {2,     [this] { cheer(); }},
         };
     else
         steps = {
-            {1,     [this, eatAnimation] { girlAction_->play(eatAnimation, false); }},
+            {1,     [this, eatAnimation] { girl_.action->play(eatAnimation, false); }},
             {1.333, [this] { chew(); }},
             {4,     [this] { cheer(); }},
         };
@@ -241,7 +234,7 @@ std::vector<ScriptStep> GamePlaySceneEating::dayChange(int day) {
         {1,      [this] { sleep(); }},
         {4,      [this] { morning(); }},
         {1,      [this, next] { calendar_->setTexture(numbered("Eatingitem/calendar", next + 1, ".png"));
-                                girlBody_->play("Breathing", true); }},
+                                girl_.body->play("Breathing", true); }},
         {1,      [this] { fanfare(); }},
         {2,      [this, next] { menuTimeline_->play(numbered("MenuCome", next), false); playEffect(kDaySounds[next]); }},
         {2,      [this, next] { menuTimeline_->play(numbered("Tick", next), false); }},
@@ -269,17 +262,17 @@ void GamePlaySceneEating::cheer() {
 
 void GamePlaySceneEating::night() {
     rootTimeline_->play("NightViewCome", false);
-    backTimeline_->play("NightCome", false);
+    curtain_.timeline->play("NightCome", false);
 }
 
 void GamePlaySceneEating::sleep() {
-    girlBody_->gotoFrameAndPause(kSleepFrame);
-    girlBody_->play("Eyeclose", false);
+    girl_.body->gotoFrameAndPause(kSleepFrame);
+    girl_.body->play("Eyeclose", false);
 }
 
 void GamePlaySceneEating::morning() {
     rootTimeline_->play("NightViewOut", false);
-    backTimeline_->play("DayCome", false);
+    curtain_.timeline->play("DayCome", false);
 }
 
 void GamePlaySceneEating::fanfare() {

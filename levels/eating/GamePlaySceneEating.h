@@ -34,7 +34,6 @@ public:
     bool isItemEnabled(int i) const { return enabled_[i]; }
     bool isItemDragging(int i) const { return dragging_[i]; }
     tg::Timeline* getButtonTimeline() const { return buttonTimeline_.get(); }
-    tg::Timeline* getGirlBodyTimeline() const { return girlBody_.get(); }
 
 protected:
     GamePlaySceneEating();
@@ -43,7 +42,7 @@ protected:
 
 private:
     // The next button: locked, it asks the Java side for video 10; open, it leaves for the stage.
-    bool testForward(tg::Vec2 layerPoint);
+    bool testForward(tg::Vec2 worldPoint);
     // Food i has met the drop target: she takes it, and its script runs.
     void eat(int i);
     // What follows the drop of food i, as one table: the eating, a cheer, and the offer of the
@@ -62,13 +61,9 @@ private:
     void fanfare();
 
     tg::Node* root_ = nullptr;
-    tg::Node* girl_ = nullptr;
-    tg::Node* backLayer_ = nullptr;
     tg::Node* menuLayer_ = nullptr;
     tg::Node* buttonLayer_ = nullptr;
-    tg::Node* decoration_ = nullptr;
-    tg::RefPtr<tg::Timeline> rootTimeline_, backTimeline_, decorationTimeline_;
-    tg::RefPtr<tg::Timeline> girlBody_, girlAction_, menuTimeline_, buttonTimeline_;
+    tg::RefPtr<tg::Timeline> rootTimeline_, menuTimeline_, buttonTimeline_;
 
     std::array<tg::Node*, kItems> foods_{};
     tg::Node* dropTarget_ = nullptr;

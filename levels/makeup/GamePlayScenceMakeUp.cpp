@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
+#include "scenes/HitTest.h"
 #include "scenes/RoamingSparkle.h"
 #include "scenes/Script.h"
 
@@ -17,7 +18,6 @@ constexpr const char* kLevelFile = "MakeUp.csb";
 constexpr const char* kGirlFile = "MakeUpGirl.csb";
 constexpr const char* kButtonFile = "MakeUpButtonBg.csb";
 constexpr const char* kPopUpFile = "MakeUpPopUp.csb";
-constexpr const char* kDecorationFile = "VeseBg.csb";
 constexpr const char* kStartSound = "sounds/MakeUpstart.mp3";
 
 // Bone paths on the girl, below "MainBone/BodyUpperBone/faceBone".
@@ -31,8 +31,8 @@ enum SecondSkin { ClosedLips, OpenLips, RoundLips, ClosedEyes, SecondEarring };
 constexpr Vec2 kSlotPositions[] = {{72.35f, 340}, {72.35f, 209}, {72.35f, 78}};
 constexpr double kEyesClosedAfterLanding = 1.0; // seconds
 
-LevelControls controls() {
-    LevelControls c;
+SkeletonValues skeletonValues() {
+    SkeletonValues c;
     c.number = 3;
     c.camera = Vec2{180, 560};
     c.next = Vec2{250, 560};
@@ -46,7 +46,7 @@ LevelControls controls() {
 
 } // namespace
 
-GamePlayScenceMakeUp::GamePlayScenceMakeUp() : ItemGridLevel(controls()) {}
+GamePlayScenceMakeUp::GamePlayScenceMakeUp() : ItemGridLevel(skeletonValues()) {}
 
 GamePlayScenceMakeUp* GamePlayScenceMakeUp::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenceMakeUp>(world);
@@ -66,14 +66,8 @@ bool GamePlayScenceMakeUp::buildLevel() {
     root_ = addLevelRoot(kLevelFile);
     rootTimeline_ = runTimeline(root_, kLevelFile);
 
-    decoration_ = SceneLoader::find(root_, "VeseBg", kLevelFile);
-    decorationTimeline_ = runTimeline(decoration_, kDecorationFile);
-    decorationTimeline_->play("Ves2Ani", true);
-
-    girl_ = SceneLoader::find(root_, "Girl", kLevelFile);
-    bodyTimeline_ = runTimeline(girl_, kGirlFile);
-    actionTimeline_ = runTimeline(girl_, kGirlFile);
-    bodyTimeline_->play("Breathing", true);
+    vase_ = setUpVase(root_, kLevelFile);
+    girl_ = setUpGirl(root_, kLevelFile, kGirlFile);
     findSkins();
 
     buttonBg_ = SceneLoader::find(root_, "ButtonBg", kLevelFile);
@@ -101,8 +95,8 @@ bool GamePlayScenceMakeUp::buildLevel() {
 
 void GamePlayScenceMakeUp::findSkins() {
     for (int c = 0; c < kCategoryCount; ++c) {
-        targets_[c] = SceneLoader::find<Sprite>(girl_, kFace + kTargets[c], kGirlFile);
-        secondSkins_[c] = SceneLoader::find<Sprite>(girl_, kFace + kSecondSkins[c], kGirlFile);
+        targets_[c] = SceneLoader::find<Sprite>(girl_.node, kFace + kTargets[c], kGirlFile);
+        secondSkins_[c] = SceneLoader::find<Sprite>(girl_.node, kFace + kSecondSkins[c], kGirlFile);
     }
 }
 
@@ -167,13 +161,13 @@ void GamePlayScenceMakeUp::startSparkles() {
 bool GamePlayScenceMakeUp::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable() || busy_) return false;
     const TouchPoints p = touchPoints(touch);
-    testHome(p.layer);
-    testNext(p.layer);
+    testHome(p.world);
+    testNext(p.world);
     if (intro_.skip(p.world)) {
         playEffect(kStartSound);
         runAction(script(this, girlComes(1.0)));
     }
-    if (testCamera(p.layer) || testSave(p.world) || testCross(p.world)) return false;
+    if (testCamera(p.world) || testSave(p.world) || testCross(p.world)) return false;
     if (testCategories(p.world) || testPageArrows(p.world) || !gridOpen_) return false;
     if (const int n = touchedItem(p.world); n >= 0) applyItem(n, p.layer);
     return false;
@@ -182,7 +176,7 @@ bool GamePlayScenceMakeUp::onTouchBegan(Touch* touch, Event*) {
 bool GamePlayScenceMakeUp::testCategories(Vec2 worldPoint) {
     for (int c = 0; c < kCategoryCount; ++c) {
         Node* button = categoryButtons_[c];
-        if (categoryEnabled_[c] && button->isVisible() && hitsInParent(button, worldPoint)) {
+        if (categoryEnabled_[c] && touchHitsShown(button, worldPoint)) {
             openCategory(c);
             return true;
         }
@@ -201,8 +195,8 @@ void GamePlayScenceMakeUp::applyItem(int n, Vec2 layerPoint) {
                   layerPoint);
     if (currentCategory_ == Eyelashes) {
         // She closes her eyes for the lashes; nothing may be touched until they are on.
-        bodyTimeline_->pause();
-        bodyTimeline_->play("Empty", false);
+        girl_.body->pause();
+        girl_.body->play("Empty", false);
         busy_ = true;
     }
 }
@@ -226,29 +220,29 @@ void GamePlayScenceMakeUp::landed(int category, const std::string&, Sprite*) {
         secondSkins_[ClosedLips]->setTexture(folder + "3.png");
         secondSkins_[OpenLips]->setTexture(folder + "4.png");
         secondSkins_[RoundLips]->setTexture(folder + "2.png");
-        actionTimeline_->play("MakeupAni0", false);
+        girl_.action->play("MakeupAni0", false);
         break;
     }
     case Lens:
-        actionTimeline_->play("MakeupAni1", false);
+        girl_.action->play("MakeupAni1", false);
         break;
     case Face:
-        actionTimeline_->play("MakeupAni2", false);
+        girl_.action->play("MakeupAni2", false);
         break;
     case Eyelashes:
         secondSkins_[ClosedEyes]->setTexture(numbered("makeUp/Eyeclose/", number, ".png"));
         // clang-format off
         runAction(script(this, {
             {kEyesClosedAfterLanding, [this] {
-                 bodyTimeline_->play("Breathing", true);
-                 actionTimeline_->play("MakeupAni3", false);
+                 girl_.body->play("Breathing", true);
+                 girl_.action->play("MakeupAni3", false);
                  busy_ = false;
              }},
         }));
         // clang-format on
         break;
     case Earrings:
-        actionTimeline_->play("MakeupAni4", false);
+        girl_.action->play("MakeupAni4", false);
         secondSkins_[SecondEarring]->setTexture(numbered(categoryFolders_[Earrings], number, ".png"));
         break;
     default:

@@ -29,8 +29,6 @@ public:
 
     // What plays, for tests and the autoplay.
     const tg::Timeline& rootTimeline() const { return *rootTimeline_; }
-    const tg::Timeline& bodyTimeline() const { return *bodyTimeline_; }
-    const tg::Timeline& actionTimeline() const { return *actionTimeline_; }
     const tg::Timeline& buttonTimeline() const { return *buttonTimeline_; }
     const tg::Timeline& popupTimeline() const { return *popupTimeline_; }
     // While true (an eyelash application) every touch is refused.
@@ -67,18 +65,13 @@ private:
     std::deque<int> flying_;
 
     tg::Node* root_ = nullptr;
-    tg::Node* girl_ = nullptr;
     tg::Node* buttonBg_ = nullptr;
     tg::RefPtr<tg::Timeline> rootTimeline_;
-    tg::RefPtr<tg::Timeline> bodyTimeline_;
-    tg::RefPtr<tg::Timeline> actionTimeline_;
     tg::RefPtr<tg::Timeline> buttonTimeline_;
     std::array<tg::Node*, 2> popupGirls_{};
     tg::Node* popup_ = nullptr;
     std::array<tg::RefPtr<tg::Timeline>, 2> popupGirlTimelines_;
     tg::RefPtr<tg::Timeline> popupTimeline_;
     IntroPopup intro_;
-    tg::Node* decoration_ = nullptr;
-    tg::RefPtr<tg::Timeline> decorationTimeline_;
     bool busy_ = false;
 };

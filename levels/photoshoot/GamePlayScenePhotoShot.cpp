@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
+#include "scenes/HitTest.h"
 #include "scenes/LevelUp.h"
 #include "scenes/Script.h"
 
@@ -31,8 +32,8 @@ const Vec2 kSlotPositions[] = {{72.35f, 340}, {72.35f, 209}, {72.35f, 78}};
 constexpr float kChosenDesignScale = 0.8f, kChosenPhotoScale = 0.4f;
 constexpr double kCoverFade = 1.0, kCoverShrink = 2.0; // seconds
 
-LevelControls controls() {
-    LevelControls c;
+SkeletonValues skeletonValues() {
+    SkeletonValues c;
     c.number = 4;
     c.camera = Vec2{180, 550};
     c.cameraScale = 0;
@@ -41,7 +42,7 @@ LevelControls controls() {
     c.sound = {40, 470};
     c.secondEffect = "particles/DressUpEnd.plist"; // the pick sparkle
     c.trailPosition = {510, 50};
-    c.snapshotFrame = LevelControls::Frame::AfterEffects;
+    c.snapshotFrame = SkeletonValues::Frame::AfterEffects;
     c.nextPlaysSelection = true;
     c.savePlaysSound = false;
     return c;
@@ -49,7 +50,7 @@ LevelControls controls() {
 
 } // namespace
 
-GamePlayScenePhotoShot::GamePlayScenePhotoShot() : ItemGridLevel(controls()) {}
+GamePlayScenePhotoShot::GamePlayScenePhotoShot() : ItemGridLevel(skeletonValues()) {}
 
 GamePlayScenePhotoShot* GamePlayScenePhotoShot::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlayScenePhotoShot>(world);
@@ -67,10 +68,7 @@ bool GamePlayScenePhotoShot::buildLevel() {
     cameraTimeline_ = runTimeline(cameraPanel_, kCamera);
     shutter_ = SceneLoader::find(cameraPanel_, "camera", kCamera);
 
-    girl_ = SceneLoader::find(root_, "Girl", kStudio);
-    girlBodyTimeline_ = runTimeline(girl_, kGirl);
-    girlActionTimeline_ = runTimeline(girl_, kGirl);
-    girlBodyTimeline_->play("Breathing", true);
+    girl_ = setUpGirl(root_, kStudio, kGirl);
 
     designPanel_ = SceneLoader::find(root_, "DesignBg", kStudio);
     designTimeline_ = runTimeline(designPanel_, kDesignPanel);
@@ -175,10 +173,10 @@ void GamePlayScenePhotoShot::openDesigns() {
 bool GamePlayScenePhotoShot::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable()) return false;
     const TouchPoints p = touchPoints(touch);
-    testHome(p.layer);
-    testNext(p.layer);
+    testHome(p.world);
+    testNext(p.world);
     if (intro_.skip(p.world)) runShortIntro();
-    testCamera(p.layer);
+    testCamera(p.world);
     if (testSave(p.world) || testCross(p.world)) return false;
     testDesigns(p.world);
     testShutter(p.world);
@@ -193,7 +191,7 @@ bool GamePlayScenePhotoShot::onTouchBegan(Touch* touch, Event*) {
 
 bool GamePlayScenePhotoShot::testDesigns(Vec2 worldPoint) {
     for (int i = 0; i < kDesigns; ++i)
-        if (designEnabled_[i] && hitsInParent(designButtons_[i], worldPoint)) {
+        if (designEnabled_[i] && touchHits(designButtons_[i], worldPoint)) {
             chooseDesign(i);
             return true;
         }
@@ -217,7 +215,7 @@ void GamePlayScenePhotoShot::chooseDesign(int i) {
                                {1.5,
                                 [this] {
                                     playEffect("sounds/when-choosing-pic.mp3");
-                                    girlActionTimeline_->play("GirlPosing", true);
+                                    girl_.action->play("GirlPosing", true);
                                     cameraTimeline_->play("indication", true);
                                     shutterEnabled_ = true;
                                 }},
@@ -227,7 +225,7 @@ void GamePlayScenePhotoShot::chooseDesign(int i) {
 // --- the three photos
 
 bool GamePlayScenePhotoShot::testShutter(Vec2 worldPoint) {
-    if (!shutterEnabled_ || !hitsInParent(shutter_, worldPoint)) return false;
+    if (!shutterEnabled_ || !touchHits(shutter_, worldPoint)) return false;
     takePhoto();
     return true;
 }
@@ -282,8 +280,8 @@ void GamePlayScenePhotoShot::onScreenShot(bool ok, const std::string& path) {
 }
 
 void GamePlayScenePhotoShot::stopPosing() {
-    girlActionTimeline_->gotoFrameAndPause(kStopFrame);
-    girlActionTimeline_->play("Empty", false);
+    girl_.action->gotoFrameAndPause(kStopFrame);
+    girl_.action->play("Empty", false);
 }
 
 void GamePlayScenePhotoShot::pastePhoto(int k) {
@@ -316,7 +314,7 @@ void GamePlayScenePhotoShot::pastePhoto(int k) {
 
 void GamePlayScenePhotoShot::readyForPhoto(int k) {
     playEffect("sounds/while-taking-pic.mp3");
-    girlActionTimeline_->play("GirlPosing", true);
+    girl_.action->play("GirlPosing", true);
     photosTaken_ = k;
     cameraTimeline_->play("indication", true);
     shutterEnabled_ = true;
@@ -360,7 +358,7 @@ void GamePlayScenePhotoShot::beginPhotoChoice() {
 
 bool GamePlayScenePhotoShot::testPhotoChoices(Vec2 worldPoint) {
     for (int i = 0; i < kPhotos; ++i)
-        if (choiceEnabled_[i] && hitsInParent(photoChoices_[i], worldPoint)) {
+        if (choiceEnabled_[i] && touchHits(photoChoices_[i], worldPoint)) {
             choosePhoto(i);
             return true;
         }
@@ -394,7 +392,7 @@ void GamePlayScenePhotoShot::openCover() {
 // --- the magazine cover
 
 bool GamePlayScenePhotoShot::testDone(Vec2 worldPoint) {
-    if (!doneEnabled_ || !doneBtn_->isVisible() || !hitsInParent(doneBtn_, worldPoint)) return false;
+    if (!doneEnabled_ || !touchHitsShown(doneBtn_, worldPoint)) return false;
     closeCover();
     return true;
 }
@@ -402,7 +400,7 @@ bool GamePlayScenePhotoShot::testDone(Vec2 worldPoint) {
 bool GamePlayScenePhotoShot::testCategories(Vec2 worldPoint) {
     for (int c = 0; c < kCoverCategories; ++c) {
         Node* button = categoryButtons_[c];
-        if (categoryEnabled_[c] && button->isVisible() && hitsInParent(button, worldPoint)) {
+        if (categoryEnabled_[c] && touchHitsShown(button, worldPoint)) {
             openCategory(c);
             return true;
         }
@@ -464,7 +462,7 @@ void GamePlayScenePhotoShot::levelEnd() {
          {static_cast<Node*>(homeBtn_), static_cast<Node*>(nextBtn_), static_cast<Node*>(cameraBtn_)})
         button->setScale(0);
     hideSoundBtn();
-    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, controls_.number)) {
+    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, values_.number)) {
         addChild(popup, 20);
         popup->showLevelEnd();
     }

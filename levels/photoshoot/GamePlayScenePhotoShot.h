@@ -29,7 +29,6 @@ public:
     void onScreenShot(bool ok, const std::string& path) override;
 
     // What plays and where the level stands, for tests and the autoplay.
-    const tg::Timeline& girlActionTimeline() const { return *girlActionTimeline_; }
     const tg::Timeline& shootTimeline() const { return *shootTimeline_; }
     const tg::Timeline& popupTimeline() const { return *popupTimeline_; }
     const tg::Timeline& coverTimeline() const { return *coverTimeline_; }
@@ -107,15 +106,12 @@ private:
 
     // The studio and its panels.
     tg::Node* root_ = nullptr;
-    tg::Node* girl_ = nullptr;
     tg::Node* cameraPanel_ = nullptr;
     tg::Node* shootPanel_ = nullptr;
     tg::Node* designPanel_ = nullptr;
     tg::Node* photoChoicePanel_ = nullptr;
     tg::Node* coverPanel_ = nullptr;
     tg::RefPtr<tg::Timeline> rootTimeline_;
-    tg::RefPtr<tg::Timeline> girlBodyTimeline_;
-    tg::RefPtr<tg::Timeline> girlActionTimeline_;
     tg::RefPtr<tg::Timeline> cameraTimeline_;
     tg::RefPtr<tg::Timeline> shootTimeline_;
     tg::RefPtr<tg::Timeline> designTimeline_;

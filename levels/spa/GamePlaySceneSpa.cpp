@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
+#include "scenes/HitTest.h"
 #include "scenes/LevelUp.h"
 #include "scenes/Script.h"
 
@@ -15,7 +16,6 @@ using namespace tg;
 namespace {
 
 constexpr const char* kRootFile = "Spa.csb";
-constexpr const char* kVaseFile = "VeseBg.csb";
 constexpr const char* kBackFile = "SpaBack.csb";
 constexpr const char* kGirlFile = "SpaGirl.csb";
 constexpr const char* kToolBarFile = "SpaButton.csb";
@@ -45,22 +45,22 @@ constexpr int kColourStartFrame[GamePlaySceneSpa::kColourItems] = {900, 0, 0, 0}
 
 constexpr int kLevelUpZ = 20;
 
-LevelControls controls() {
-    LevelControls c;
+SkeletonValues skeletonValues() {
+    SkeletonValues c;
     c.number = 2;
     c.next = {180, 550};
     c.home = {40, 550};
     c.sound = {110, 550};
     c.secondEffect = "particles/tinyExp.plist";
     c.trailPosition = {510, 50};
-    c.snapshotFrame = LevelControls::Frame::None;
+    c.snapshotFrame = SkeletonValues::Frame::None;
     c.nextPlaysSelection = true;
     return c;
 }
 
 } // namespace
 
-GamePlaySceneSpa::GamePlaySceneSpa() : GameLevel(controls()) {}
+GamePlaySceneSpa::GamePlaySceneSpa() : GameLevel(skeletonValues()) {}
 
 GamePlaySceneSpa* GamePlaySceneSpa::create(PhysicsWorld* world) {
     return makeAutoreleased<GamePlaySceneSpa>(world);
@@ -78,20 +78,13 @@ bool GamePlaySceneSpa::buildLevel() {
     root_ = addLevelRoot(kRootFile);
     rootTimeline_ = runTimeline(root_, kRootFile);
 
-    vase_ = SceneLoader::find(root_, "VeseBg", kRootFile);
-    vaseTimeline_ = runTimeline(vase_, kVaseFile);
-    vaseTimeline_->play("Ves2Ani", true);
+    vase_ = setUpVase(root_, kRootFile);
+    curtain_ = setUpCurtain(root_, kRootFile, kBackFile);
+    girl_ = setUpGirl(root_, kRootFile, kGirlFile);
 
-    backLayer_ = SceneLoader::find(root_, "BackBg", kRootFile);
-    backTimeline_ = runTimeline(backLayer_, kBackFile);
-    backTimeline_->play("CurtinAni", true);
-
-    girl_ = SceneLoader::find(root_, "Girl", kRootFile);
-    girlBodyTimeline_ = runTimeline(girl_, kGirlFile);
-    girlActionTimeline_ = runTimeline(girl_, kGirlFile);
-    girlBodyTimeline_->play("Breathing", true);
-
-    auto skin = [this](const std::string& path) { return SceneLoader::find<Sprite>(girl_, path, kGirlFile); };
+    auto skin = [this](const std::string& path) {
+        return SceneLoader::find<Sprite>(girl_.node, path, kGirlFile);
+    };
     const std::string face = kFace, hair = kHair, tail = kTail;
     lipMask_ = skin(face + "lipBone/lipMask");
     lipHair_ = {skin(face + "lipHair1"), skin(face + "lipHair2")};
@@ -157,29 +150,29 @@ void GamePlaySceneSpa::onEnterTransitionDidFinish() {
 bool GamePlaySceneSpa::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable()) return false;
     const TouchPoints p = touchPoints(touch);
-    testHome(p.layer);
-    testNext(p.layer);
+    testHome(p.world);
+    testNext(p.world);
     secondEffect_->setPosition(p.layer); // the finger sparkle: a small burst at every touch
     secondEffect_->resetSystem();
 
     for (int i = 0; i < kTools; ++i) {
-        if (!toolEnabled_[i] || !hits(toolBtn_[i], p.layer)) continue;
+        if (!toolEnabled_[i] || !touchHits(toolBtn_[i], p.world)) continue;
         playEffect(kTap);
         if (pickTool(i)) return true;
     }
-    if (stripEnabled_ && hits(strip_, p.layer)) {
+    if (stripEnabled_ && touchHits(strip_, p.world)) {
         playEffect(kTap);
         pickStrip();
         return true;
     }
     for (int j = 0; j < kHairButtons; ++j) {
-        if (!hairButtonEnabled_[j] || !hits(hairBtn_[j], p.layer)) continue;
+        if (!hairButtonEnabled_[j] || !touchHits(hairBtn_[j], p.world)) continue;
         playEffect(kTap);
         if (tapHairButton(j)) return true;
     }
     chooseStyle(p.world);
     for (int m = 0; m < kColourItems; ++m) {
-        if (!colourItemEnabled_[m] || !hits(colourItem_[m], p.layer)) continue;
+        if (!colourItemEnabled_[m] || !touchHits(colourItem_[m], p.world)) continue;
         playEffect(kTap);
         if (tapColourItem(m)) return true;
     }
@@ -187,7 +180,8 @@ bool GamePlaySceneSpa::onTouchBegan(Touch* touch, Event*) {
 }
 
 void GamePlaySceneSpa::onTouchMoved(Touch* touch, Event*) {
-    const Vec2 p = touchPoints(touch).layer;
+    const TouchPoints at = touchPoints(touch);
+    const Vec2 p = at.layer;
     secondEffect_->setPosition(p);
 
     if (toolDragging_[LipMask]) {
@@ -195,7 +189,7 @@ void GamePlaySceneSpa::onTouchMoved(Touch* touch, Event*) {
         if (rub(toolBtn_[LipMask], lipArea_, {lipMask_}, rubCounter_[LipMask], Rubbing::Applying, kRubSound))
             lipMaskDone();
     }
-    if (stripDragging_) moveStrip(p);
+    if (stripDragging_) moveStrip(at);
     if (toolDragging_[FaceMask]) {
         follow(toolBtn_[FaceMask], p);
         if (rub(toolBtn_[FaceMask], faceArea_, {faceMask_}, rubCounter_[FaceMask], Rubbing::Applying,
@@ -334,7 +328,7 @@ bool GamePlaySceneSpa::pickTool(int i) {
                                     [this] {
                                         playEffect(kCompletion);
                                         celebration_->resetSystem();
-                                        girlActionTimeline_->play("MakeupAni2", false);
+                                        girl_.action->play("MakeupAni2", false);
                                     }},
                                    {1.5,
                                     [this] {
@@ -347,8 +341,8 @@ bool GamePlaySceneSpa::pickTool(int i) {
     case Tweezers:
         toolBarTimeline_->pause();
         toolBarTimeline_->gotoFrameAndPause(kTweezersFrame);
-        girlBodyTimeline_->pause();
-        girlBodyTimeline_->play("Empty", false);
+        girl_.body->pause();
+        girl_.body->play("Empty", false);
         toolBarTimeline_->play("TuzerWorking", false);
         toolEnabled_[Tweezers] = false;
         runAction(script(this, {
@@ -366,13 +360,13 @@ bool GamePlaySceneSpa::pickTool(int i) {
                                    {0.5,
                                     [this] {
                                         stopAllEffect();
-                                        girlBodyTimeline_->play("Breathing", true);
+                                        girl_.body->play("Breathing", true);
                                     }},
                                    {1.0,
                                     [this] {
                                         playEffect(kCompletion);
                                         celebration_->resetSystem();
-                                        girlActionTimeline_->play("MakeupAni1", false);
+                                        girl_.action->play("MakeupAni1", false);
                                     }},
                                    {2.0, [this] { toolBarTimeline_->play("RemoveButton", false); }},
                                    {1.5, [this] { rootTimeline_->play("HairButtonCome", false); }},
@@ -412,12 +406,12 @@ void GamePlaySceneSpa::pickStrip() {
 }
 
 // The strip sticks as soon as the finger itself is over the lips.
-void GamePlaySceneSpa::moveStrip(Vec2 p) {
-    follow(strip_, p);
-    if (!lipArea_->getBoundingBox().containsPoint(p)) return;
+void GamePlaySceneSpa::moveStrip(const TouchPoints& p) {
+    follow(strip_, p.layer);
+    if (!touchHits(lipArea_, p.world)) return;
     stripEnabled_ = stripDragging_ = false;
-    girlBodyTimeline_->pause();
-    girlBodyTimeline_->play("Empty", false);
+    girl_.body->pause();
+    girl_.body->play("Empty", false);
     toolBarTimeline_->play("StrioDrop", false);
     runAction(script(this, {
                                {1.0, [this] { toolBarTimeline_->play("StripRemove", false); }},
@@ -432,8 +426,8 @@ void GamePlaySceneSpa::moveStrip(Vec2 p) {
                                     playEffect("sounds/strip.mp3");
                                     lipHair_[1]->setVisible(false);
                                 }},
-                               {1.0, [this] { girlBodyTimeline_->play("Breathing", true); }},
-                               {1.0, [this] { girlActionTimeline_->play("MakeupAni3", false); }},
+                               {1.0, [this] { girl_.body->play("Breathing", true); }},
+                               {1.0, [this] { girl_.action->play("MakeupAni3", false); }},
                                {1.0,
                                 [this] {
                                     playEffect("sounds/maskstart1.mp3");
@@ -463,7 +457,7 @@ void GamePlaySceneSpa::towelDone() {
     waterDrops_->setOpacity(0);
     toolEnabled_[Towel] = toolDragging_[Towel] = false;
     putDown(toolBtn_[Towel], toolHome_[Towel]);
-    girlActionTimeline_->play("MakeupAni2", false);
+    girl_.action->play("MakeupAni2", false);
     runAction(script(this, {
                                {1.5,
                                 [this] {
@@ -495,7 +489,7 @@ void GamePlaySceneSpa::hairTowelDone() {
     wetHair_->setOpacity(0);
     hairButtonEnabled_[0] = hairTowelDragging_ = false;
     putDown(hairBtn_[0], kHairTowelHome);
-    girlActionTimeline_->play("MakeupAni2", false);
+    girl_.action->play("MakeupAni2", false);
     runAction(script(this, {
                                {1.5,
                                 [this] {
@@ -509,7 +503,7 @@ void GamePlaySceneSpa::hairTowelDone() {
 // one hit wins.
 bool GamePlaySceneSpa::chooseStyle(Vec2 worldPoint) {
     for (int k = 0; k < kStyles; ++k) {
-        if (!styleEnabled_[k] || !hitsInParent(styleItem_[k], worldPoint)) continue;
+        if (!styleEnabled_[k] || !touchHits(styleItem_[k], worldPoint)) continue;
         playEffect(kTap);
         styleEnabled_.fill(false);
         chosenStyle_ = k;
@@ -630,7 +624,7 @@ void GamePlaySceneSpa::levelEnd() {
     homeBtn_->setScale(0);
     nextBtn_->setScale(0);
     hideSoundBtn();
-    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, controls_.number)) {
+    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, values_.number)) {
         addChild(popup, kLevelUpZ);
         popup->showLevelEnd();
     }

@@ -4,7 +4,7 @@
 // of steps, then the level-end popup.
 //
 // The scene file's root, the tool bar and the colour panel share the scene's coordinates, so the
-// tools are moved and hit-tested with the layer point although they are children of those nodes.
+// tools are moved with the layer point although they are children of those nodes.
 
 #include "scenes/GameLevel.h"
 
@@ -50,7 +50,6 @@ public:
     const tg::Timeline* toolBarTimeline() const { return toolBarTimeline_.get(); }
     const tg::Timeline* rootTimeline() const { return rootTimeline_.get(); }
     const tg::Timeline* colourPanelTimeline() const { return colourPanelTimeline_.get(); }
-    const tg::Timeline* girlBodyTimeline() const { return girlBodyTimeline_.get(); }
 
 protected:
     GamePlaySceneSpa();
@@ -76,7 +75,7 @@ private:
     // threshold). Answers true when the step has just finished (overlays set to their end).
     bool rub(tg::Node* tool, tg::Node* area, std::initializer_list<tg::Node*> overlays, int& counter,
              Rubbing kind, const char* sound);
-    void moveStrip(tg::Vec2 p);
+    void moveStrip(const TouchPoints& p);
 
     // --- finishing steps
     // The common end of a rubbing step: the drag trail stops, the tool goes home (at scale, if
@@ -131,17 +130,10 @@ private:
     std::array<int, kColourItems> colourItemStartFrame_{};
 
     // --- the scene
-    tg::Node* vase_ = nullptr;
-    tg::RefPtr<tg::Timeline> vaseTimeline_;
     tg::Node* root_ = nullptr;
-    tg::Node* girl_ = nullptr;
-    tg::Node* backLayer_ = nullptr;
     tg::Node* toolBar_ = nullptr;
     tg::Node* colourPanel_ = nullptr;
     tg::RefPtr<tg::Timeline> rootTimeline_;
-    tg::RefPtr<tg::Timeline> girlBodyTimeline_;
-    tg::RefPtr<tg::Timeline> girlActionTimeline_;
-    tg::RefPtr<tg::Timeline> backTimeline_;
     tg::RefPtr<tg::Timeline> toolBarTimeline_;
     tg::RefPtr<tg::Timeline> colourPanelTimeline_;
 };

@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
+#include "scenes/HitTest.h"
 #include "scenes/LevelUp.h"
 #include "scenes/Script.h"
 
@@ -17,14 +18,14 @@ namespace {
 
 // The stage makes its controls on entry, without a next button or the interstitial hook; its
 // camera waits at scale 0 until the routine first runs, and its decorations land at once, unseen.
-LevelControls controls() {
-    LevelControls c;
+SkeletonValues skeletonValues() {
+    SkeletonValues c;
     c.number = 6;
     c.camera = Vec2{913, 439};
     c.cameraScale = 0;
     c.home = {40, 550};
     c.sound = {906, 40};
-    c.snapshotFrame = LevelControls::Frame::AfterEffects;
+    c.snapshotFrame = SkeletonValues::Frame::AfterEffects;
     c.controlsOnEntry = true;
     c.interstitial = false;
     c.homeWritesHandPointer = true;
@@ -54,7 +55,7 @@ constexpr float kGridItemScale = 0.8f;
 
 } // namespace
 
-GamePlaySceneStage::GamePlaySceneStage() : ItemGridLevel(controls()) {}
+GamePlaySceneStage::GamePlaySceneStage() : ItemGridLevel(skeletonValues()) {}
 
 Scene* GamePlaySceneStage::createScene() {
     Scene* scene = Scene::create();
@@ -202,14 +203,13 @@ void GamePlaySceneStage::stagePanelComesIn() {
 bool GamePlaySceneStage::onTouchBegan(Touch* touch, Event*) {
     if (!isSceneTouchEnable() || busy_) return false;
     const TouchPoints p = touchPoints(touch);
-    if (testHome(p.layer)) return true;
+    if (testHome(p.world)) return true;
     if (intro_.skip(p.world)) runAction(script(this, {{1.0, [this] { stagePanelComesIn(); }}}));
-    if (testCamera(p.layer) || testSave(p.world) || testCross(p.world)) return true;
+    if (testCamera(p.world) || testSave(p.world) || testCross(p.world)) return true;
     if (testDone(p.world)) return true;
     if (testPlay(p.world) || testReplay(p.world)) return true;
     for (int k = 0; k < kRoutineSlots; ++k) {
-        if (k < kCategories && categoryButtons_[k]->isVisible() &&
-            hitsInParent(categoryButtons_[k], p.world)) {
+        if (k < kCategories && touchHitsShown(categoryButtons_[k], p.world)) {
             openStageCategory(k);
             return true;
         }
@@ -292,7 +292,7 @@ void GamePlaySceneStage::landed(int, const std::string&, Sprite*) {
 }
 
 bool GamePlaySceneStage::testDone(Vec2 worldPoint) {
-    if (!hitsInParent(doneBtn_, worldPoint)) return false;
+    if (!touchHits(doneBtn_, worldPoint)) return false;
     shrinkAway(doneBtn_);
     stagePanelTimeline_->play("outGoing", false);
     for (Node* dancer : dancers_)
@@ -311,7 +311,7 @@ bool GamePlaySceneStage::testDone(Vec2 worldPoint) {
 // --- routine
 
 void GamePlaySceneStage::testMove(int k, Vec2 worldPoint) {
-    if (moveTicks_[k]->getScale() >= 0.5f || !hitsInParent(moveButtons_[k], worldPoint)) return;
+    if (moveTicks_[k]->getScale() >= 0.5f || !touchHits(moveButtons_[k], worldPoint)) return;
     moveInners_[k]->runAction(
         Sequence::create({FadeIn::create(0.3), DelayTime::create(0.2), FadeOut::create(0.3)}));
     const int i =
@@ -331,8 +331,7 @@ void GamePlaySceneStage::testMove(int k, Vec2 worldPoint) {
 
 void GamePlaySceneStage::testSlot(int k, Vec2 worldPoint) {
     // A slot takes the touch once its move has grown in past half size.
-    if (!slotFilled_[k] || slotPictures_[k]->getScale() <= 0.5f || !hitsInParent(slots_[k], worldPoint))
-        return;
+    if (!slotFilled_[k] || slotPictures_[k]->getScale() <= 0.5f || !touchHits(slots_[k], worldPoint)) return;
     moveTicks_[slotMoves_[k]]->setScale(0);
     slotCrosses_[k]->stopAllActions();
     slotPictures_[k]->stopAllActions();
@@ -345,7 +344,7 @@ void GamePlaySceneStage::testSlot(int k, Vec2 worldPoint) {
 }
 
 bool GamePlaySceneStage::testPlay(Vec2 worldPoint) {
-    if (!hitsInParent(playBtn_, worldPoint)) return false;
+    if (!touchHits(playBtn_, worldPoint)) return false;
     ++playCount_;
     if (playCount_ == 2) {
         startContest();
@@ -368,7 +367,7 @@ void GamePlaySceneStage::startRehearsal() {
 }
 
 bool GamePlaySceneStage::testReplay(Vec2 worldPoint) {
-    if (!replayBtn_->isVisible() || !hitsInParent(replayBtn_, worldPoint)) return false;
+    if (!touchHitsShown(replayBtn_, worldPoint)) return false;
     shrinkAway(replayBtn_);
     shrinkAway(cameraBtn_);
     playbackGroundMusic("sounds/bg.mp3");
@@ -444,7 +443,7 @@ void GamePlaySceneStage::levelEnd() {
     homeBtn_->setScale(0);
     shrinkAway(cameraBtn_);
     hideSoundBtn();
-    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, controls_.number)) {
+    if (LevelUp* popup = LevelUp::createLevelUp(nullptr, this, values_.number)) {
         popup->setName("LevelUp"); // for the autoplay
         addChild(popup, 20);
         popup->removenextbutton();

@@ -1,6 +1,7 @@
 #include "platform/desktop/CommandLine.h"
 
 #include "common/Languages.h"
+#include "engine/base/Log.h"
 #include "engine/platform/LanguageChoice.h"
 
 #include <charconv>
@@ -145,7 +146,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--language") {
             if (!takeValue()) return fail("--language needs a language code");
             o.language = chooseLanguage({value}, design::languageCodes());
-            if (o.language.empty()) return fail("the game does not speak \"" + value + "\" (see --help)");
+            if (o.language.empty())
+                return fail("the game does not speak \"" + printable(value) + "\" (see --help)");
         } else if (name == "--record" || name == "--data-dir" || name == "--script" ||
                    name == "--frame-times" || name == "--picture-sizes" || name == "--sound-log") {
             if (!takeValue() || value.empty()) return fail(name + " needs a value");
@@ -156,7 +158,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
              : name == "--sound-log"   ? o.soundLog
                                        : o.pictureSizes) = value;
         } else {
-            return fail("unknown option \"" + args[i] + "\" (try --help)");
+            return fail("unknown option \"" + printable(args[i]) + "\" (try --help)");
         }
     }
     if (o.frames >= 0 && o.seconds >= 0) return fail("give --frames or --seconds, not both");

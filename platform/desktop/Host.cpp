@@ -6,6 +6,7 @@
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/SystemLibraryCall.h"
+#include "engine/files/AssetIndex.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/LanguageChoice.h"
@@ -16,54 +17,35 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "engine/system/UrlOpener.h"
-#include "platform/desktop/FramePacer.h"
+#include "platform/desktop/EndSignals.h"
+#include "platform/desktop/HostWords.h"
 #include "platform/desktop/JavaVm.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/desktop/Overlays.h"
 #include "platform/desktop/PhotoNotice.h"
-#include "platform/desktop/PictureSizeRenderer.h"
-#include "platform/desktop/ScenarioRunner.h"
+#include "platform/desktop/RunOutputs.h"
 #include "platform/desktop/SdlView.h"
+#include "platform/shared/HostLanguage.h"
+#include "platform/shared/ScenarioRunner.h"
 
 #include <SDL.h>
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <cerrno>
-#include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 #include <ostream>
 #include <random>
 #include <utility>
-#include <sstream>
 
 namespace tg::desktop {
 
 namespace {
 
-// Taken while the program's statics are made, before main: the start of the start-up measurement.
-const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+using host::HostInput;
 
-// Seconds of CPU time the calling thread has used: on a busy machine it varies less than the wall
-// clock.
-double threadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// Minor page faults of the whole process so far (the decoding workers' too).
-long minorFaults() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
 Director& director() {
     return Director::instance();
 }
@@ -73,20 +55,21 @@ bool isSet(const char* variable) {
     return value && *value;
 }
 
-// SDL falls back to an invisible off-screen "display" when there is none; a window there
-// would be a window nobody sees. A video driver named by hand is taken at its word.
 HostInput inputOf(HostInput::Type type) {
     HostInput input;
     input.type = type;
     return input;
 }
 
+// SDL falls back to an invisible off-screen "display" when there is none; a window there
+// would be a window nobody sees. A video driver named by hand is taken at its word.
 bool hasDisplay() {
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
 }
+
 // The whole script file into text; "" when read, else why not. Only a regular file is read (a
-// folder or a device such as /dev/zero is refused before it is opened), and at most
-// kMaxScriptBytes of it.
+// folder or a device such as /dev/zero is refused before it is opened; a link is judged by what
+// it leads to, so a linked script plays), and at most kMaxScriptBytes of it.
 std::string readScript(const std::string& path, std::string& text) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
@@ -109,15 +92,15 @@ std::string readScript(const std::string& path, std::string& text) {
 // The renderer back end the frames are drawn with.
 struct Host::Drawing {
     std::unique_ptr<SdlRenderer> renderer;
-    std::unique_ptr<OverlayRenderer> overlaid;      // the host's overlays over each frame
-    std::unique_ptr<PictureSizeRenderer> measuring; // --picture-sizes: in front of both
+    std::unique_ptr<OverlayRenderer> overlaid; // the host's overlays over each frame
 };
 
 const char* versionText() {
     return TG_VERSION;
 }
 
-Host::Host(Options options, std::ostream& out) : options_(std::move(options)), out_(out) {}
+Host::Host(Options options, std::ostream& out)
+    : options_(std::move(options)), out_(out), outputs_(std::make_unique<RunOutputs>(options_)) {}
 
 Host::~Host() {
     quit();
@@ -164,7 +147,7 @@ int Host::run(Application& app) {
         return kExitUsage;
     }
     if (!parse.steps.empty()) {
-        ScenarioRunner runner(*this, out_);
+        host::ScenarioRunner runner(*this, out_);
         if (!runner.run(parse.steps)) exitCode = kExitFailed;
     }
     // A script ends the run, and so does the autoplay headless; in a window the game goes on.
@@ -172,7 +155,7 @@ int Host::run(Application& app) {
         while (stepFrame()) {
         }
     }
-    if (recordFailed_) exitCode = kExitFailed;
+    if (outputs_->recordFailed()) exitCode = kExitFailed;
     quit();
     return exitCode;
 }
@@ -202,41 +185,88 @@ void Host::setupFolders() {
     TG_LOG_INFO("no asset folder beside the game; set TWIRLGALA_ASSETS to use one");
 }
 
-// --language, else the first language of the environment the game has, else English (said once
-// when the environment wanted others). The language's folder is searched before the shared tree.
-void Host::chooseLanguage() {
-    std::string code = options_.language;
-    if (code.empty()) {
-        const std::vector<std::string> wanted =
-            wantedLanguages([](const char* name) { return std::getenv(name); });
-        code = tg::chooseLanguage(wanted, design::languageCodes());
-        if (code.empty()) {
-            code = design::kEnglish;
-            std::string names;
-            for (const std::string& w : wanted)
-                if (w != "C" && w != "POSIX" && w.rfind("C.", 0) != 0)
-                    names += (names.empty() ? "" : ", ") + w;
-            if (!names.empty())
-                TG_LOG_INFO("language: the game does not speak %s; playing in English", names.c_str());
-        }
+// One line and the end of the run, before anything opens, when the asset folder is not the game's:
+// an empty or wrong TWIRLGALA_ASSETS would otherwise play a black window with a line a picture.
+bool Host::checkAssetTree() const {
+    if (!requireAssetTree_) return true;
+    const std::string root = FileUtils::instance().getDefaultRoot();
+    AssetIndex index;
+    std::string why;
+    if (AssetIndex::read(root, index, why)) return true;
+    TG_LOG_ERROR(
+        "%s is not the game's asset folder (%s); set TWIRLGALA_ASSETS to the folder the build writes",
+        printable(root).c_str(), why.c_str());
+    return false;
+}
+
+// One game a data folder: a second copy on the same folder would overwrite the first one's
+// progress with its own. A second window says so to the player and ends well; a second script or
+// headless run ends with one line.
+bool Host::takeFolderLock(int& exitCode) {
+    const std::string folder = FileUtils::instance().getWritablePath();
+    std::string why;
+    folderLock_ = FolderLock::take(folder, why);
+    if (folderLock_) return true;
+    if (!folderLock_.heldElsewhere()) {
+        // A folder the lock cannot be made in cannot keep the settings either: the store says so
+        // itself, and the game plays on without saving rather than not at all.
+        TG_LOG_WARN("%s", why.c_str());
+        return true;
     }
-    if (code != design::kEnglish) TG_LOG_INFO("language: %s", code.c_str());
-    FileUtils::instance().setLanguageFolder(design::languageFolder(code));
+    if (!options_.playerRun()) {
+        TG_LOG_ERROR("%s; end it first, or give this run a --data-dir of its own", why.c_str());
+        exitCode = kExitInUse;
+        return false;
+    }
+    // The player is told in the player's language.
+    chooseLanguage();
+    const AlreadyOpenWords words = alreadyOpenWords();
+    // With the video started, SDL draws the box itself instead of asking a helper program to.
+    const bool told = [&words] {
+        SystemLibraryCall call;
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        const bool ok = SDL_Init(SDL_INIT_VIDEO) == 0 &&
+                        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, words.title.c_str(),
+                                                 words.text.c_str(), nullptr) == 0;
+        SDL_Quit();
+        return ok;
+    }();
+    if (told)
+        TG_LOG_INFO("%s: told the player", why.c_str());
+    else
+        TG_LOG_ERROR("%s (the message to the player could not be shown: %s)", why.c_str(), SDL_GetError());
+    exitCode = kExitOk;
+    return false;
+}
+
+bool Host::prepare(int& exitCode) {
+    if (prepared_) return true;
+    setupFolders();
+    if (!checkAssetTree()) {
+        exitCode = kExitNoAssets;
+        return false;
+    }
+    if (!takeFolderLock(exitCode)) return false;
+    chooseLanguage();
+    prepared_ = true;
+    return true;
+}
+
+// --language, else the first language of the environment the game has, else English. The
+// language's folder is searched before the shared tree.
+void Host::chooseLanguage() {
+    host::useLanguage(host::hostLanguage(
+        options_.language, wantedLanguages([](const char* name) { return std::getenv(name); })));
 }
 
 bool Host::init(Application& app, int& exitCode) {
     app_ = &app;
     quitDone_ = false;
-    setupFolders();
-    chooseLanguage();
-    if (!options_.recordDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options_.recordDir, ec);
-        if (ec) {
-            TG_LOG_ERROR("cannot make the folder %s: %s", options_.recordDir.c_str(), ec.message().c_str());
-            exitCode = kExitFailed;
-            return false;
-        }
+    if (!prepare(exitCode)) return false;
+    catchEndSignals();
+    if (!outputs_->prepare()) {
+        exitCode = kExitFailed;
+        return false;
     }
 
     if (!options_.headless) {
@@ -245,6 +275,9 @@ bool Host::init(Application& app, int& exitCode) {
             exitCode = kExitNoWindow;
             return false;
         }
+        // The end signals are the host's own (catchEndSignals): SDL's would turn them into a quit
+        // event only while it polls.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         const bool started = [] {
             SystemLibraryCall call;
             return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -307,13 +340,14 @@ bool Host::init(Application& app, int& exitCode) {
         return false;
     }
     if (window()) SDL_ShowWindow(window()->window());
-    nextFrameAt_ = SDL_GetPerformanceCounter();
     // Real time for the player's window; scripts and the autoplay keep one step a frame, so they
     // play the same on every machine.
-    if (options_.playerRun()) {
-        pacer_ = std::make_unique<FramePacer>(director().getAnimationInterval());
-        pacer_->start(secondsNow());
-    }
+    using Pacing = host::PacedLoop::Pacing;
+    const Pacing pacing = options_.playerRun() ? Pacing::RealTime
+                          : options_.headless  ? Pacing::Unpaced
+                                               : Pacing::OneStepAFrame;
+    loop_ = std::make_unique<host::PacedLoop>(clock_, pacing, director().getAnimationInterval());
+    loop_->start();
     // A hidden setting for testing the pacing: every drawn frame takes this many more milliseconds.
     if (const char* slow = std::getenv("TWIRLGALA_SLOW_FRAME_MS"))
         slowFrameMs_ = std::max(0, std::atoi(slow));
@@ -375,12 +409,7 @@ bool Host::attachDrawing() {
     }
     if (!drawing_->renderer) return false;
     drawing_->overlaid = std::make_unique<OverlayRenderer>(drawing_->renderer.get(), overlays_.get());
-    if (!options_.pictureSizes.empty()) {
-        drawing_->measuring = std::make_unique<PictureSizeRenderer>(drawing_->overlaid.get());
-        director().setRenderer(drawing_->measuring.get());
-    } else {
-        director().setRenderer(drawing_->overlaid.get());
-    }
+    director().setRenderer(outputs_->measuring(drawing_->overlaid.get()));
     return true;
 }
 
@@ -409,9 +438,10 @@ bool Host::readFrame(Image& out) {
 
 bool Host::stepFrame() {
     const std::int64_t limit = frameLimit();
-    if (limit >= 0 && static_cast<std::int64_t>(framesRun_) >= limit) done_ = true;
+    if (limit >= 0 && static_cast<std::int64_t>(framesRun()) >= limit) done_ = true;
     if (done_) return false;
     if (!options_.headless) handleEvents();
+    if (endSignalled()) done_ = true;
     if (done_) return false;
     takeJavaRequests();
     iterate();
@@ -474,8 +504,7 @@ void Host::handle(const HostInput& input) {
         inBackground_ = false;
         holdSound();
         if (app_) app_->applicationWillEnterForeground();
-        nextFrameAt_ = SDL_GetPerformanceCounter(); // no burst of catch-up frames
-        if (pacer_) pacer_->restart(secondsNow());
+        if (loop_) loop_->resume(); // no burst of catch-up steps
         break;
     case HostInput::Type::ToggleFullscreen:
         if (view) view->toggleFullscreen();
@@ -513,28 +542,15 @@ void Host::handle(const HostInput& input) {
 }
 
 void Host::iterate() {
-    // Measured only: the game's time advances by the director's steps, never by this clock. A
-    // frame counts from the end of the last one (after its pacing), so the input handled between
-    // them, and the scene a touch builds, is part of it.
-    const auto start = framesRun_ ? lastFrameEnd_ : std::chrono::steady_clock::now();
-    const double startCpu = framesRun_ ? lastFrameEndCpu_ : threadCpuSeconds();
-    const long startFaults = options_.frameTimes.empty() ? 0
-                             : framesRun_                ? lastFrameEndFaults_
-                                                         : minorFaults();
-    // In real time as many steps as the clock asks, only the last one drawn; else exactly one.
+    const std::uint64_t before = framesRun();
+    outputs_->loopBegins(before == 0);
     const std::int64_t limit = frameLimit();
     const std::int64_t left =
-        limit >= 0 ? limit - static_cast<std::int64_t>(framesRun_) : FramePacer::kMaxCatchUpSteps;
-    const std::int64_t steps =
-        std::min<std::int64_t>(pacer_ ? pacer_->takeDueSteps(secondsNow(), left) : 1, left);
-    const std::uint64_t before = framesRun_;
-    for (std::int64_t i = 0; i < steps && (i == 0 || !director().hasEnded()); ++i) {
-        overlays_->advance(director().getAnimationInterval());
-        director().mainLoop(i + 1 == steps);
-        takeSoundCommands();
-        ++framesRun_;
-    }
-    if (slowFrameMs_ > 0 && steps > 0) SDL_Delay(static_cast<Uint32>(slowFrameMs_));
+        limit >= 0 ? limit - static_cast<std::int64_t>(before) : host::FramePacer::kMaxCatchUpSteps;
+    const double interval = director().getAnimationInterval();
+    const int steps = loop_->runDueSteps(left, {[this, interval] { overlays_->advance(interval); },
+                                                [this, interval] { outputs_->stepRun(interval); }});
+    if (slowFrameMs_ > 0 && steps > 0) clock_.sleep(slowFrameMs_ / 1000.0);
     // A scene left behind has just let go of its pictures: the C library hands its free pages back
     // then, so a level's pictures leave the process with the level. Between scene changes the
     // freed blocks stay for reuse, and a steady frame's passing buffers take no page faults.
@@ -542,67 +558,16 @@ void Host::iterate() {
         lastScene_ = running;
         ::malloc_trim(0);
     }
-    const auto end = std::chrono::steady_clock::now();
-    if (steps > 0) {
-        if (firstFrameAfter_ < 0)
-            firstFrameAfter_ = std::chrono::duration<double>(end - processStart).count();
-        if (!options_.frameTimes.empty())
-            frameTimes_.push_back({std::chrono::duration<double, std::milli>(end - start).count(),
-                                   (threadCpuSeconds() - startCpu) * 1000, runningSceneClass(),
-                                   minorFaults() - startFaults});
-        record(before);
-    }
+    if (steps > 0)
+        outputs_->frameDrawn(before, framesRun(), [this](const std::string& path, std::string& error) {
+            return saveFrame(path, error);
+        });
     if (director().hasEnded()) done_ = true;
     View* view = director().getView();
     if (view && !view->isOpen()) done_ = true;
-    if (limit >= 0 && static_cast<std::int64_t>(framesRun_) >= limit) done_ = true;
-    if (!options_.headless && !done_) pace();
-    lastFrameEnd_ = std::chrono::steady_clock::now();
-    lastFrameEndCpu_ = threadCpuSeconds();
-    // Page faults are counted only for --frame-times: a system call a frame nothing else needs.
-    if (!options_.frameTimes.empty()) lastFrameEndFaults_ = minorFaults();
-}
-
-double Host::secondsNow() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-void Host::pace() {
-    if (pacer_) {
-        // Sleep until the next step is due; the steps themselves are counted at the next loop.
-        const double wait = pacer_->untilNextStep(secondsNow());
-        if (wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000)));
-        return;
-    }
-    // One step a frame (scripts, the autoplay): deadlines, not sleeps of one interval, so the
-    // frame's own work does not slow the game down.
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const auto interval =
-        static_cast<std::uint64_t>(director().getAnimationInterval() * static_cast<double>(frequency));
-    nextFrameAt_ += interval;
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (now >= nextFrameAt_) {
-        // More than a frame late (a stall, a dragged window): start afresh instead of racing.
-        if (now - nextFrameAt_ > interval) nextFrameAt_ = now;
-        return;
-    }
-    SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
-}
-
-// A drawn frame is recorded when its steps (those after before) reached a multiple of the
-// --record-every count.
-void Host::record(std::uint64_t before) {
-    const auto every = static_cast<std::uint64_t>(options_.recordEvery);
-    if (options_.recordDir.empty() || framesRun_ / every == before / every) return;
-    char name[32];
-    std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(framesRun_));
-    std::string error;
-    if (!saveFrame((std::filesystem::path(options_.recordDir) / name).string(), error)) {
-        if (!recordFailed_) TG_LOG_ERROR("recording stopped: %s", error.c_str());
-        recordFailed_ = true;
-        options_.recordDir.clear();
-    }
+    if (limit >= 0 && static_cast<std::int64_t>(framesRun()) >= limit) done_ = true;
+    if (!done_) loop_->waitForNextStep();
+    outputs_->loopEnds();
 }
 
 bool Host::saveFrame(const std::string& path, std::string& error) {
@@ -615,64 +580,12 @@ bool Host::saveFrame(const std::string& path, std::string& error) {
     return writePng(path, frame.rgba.data(), frame.width, frame.height, 1, error);
 }
 
-void Host::writeFrameTimes() const {
-    if (options_.frameTimes.empty()) return;
-    std::ofstream file(options_.frameTimes);
-    if (!file) {
-        TG_LOG_ERROR("cannot write the frame times to %s", options_.frameTimes.c_str());
-        return;
-    }
-    file << "# first drawn frame " << firstFrameAfter_ << " s after the start\n";
-    if (pacer_)
-        file << "# real time: " << pacer_->sampledGameTime() << " s of game time in "
-             << pacer_->sampledWallClock() << " s of wall clock, " << pacer_->steps() << " steps in "
-             << frameTimes_.size() << " drawn frames, at most " << pacer_->largestGap() << " s apart, "
-             << pacer_->stallsCut() << " stalls cut\n";
-    file << "# frame ms cpu-ms scene minor-faults\n";
-    for (std::size_t i = 0; i < frameTimes_.size(); ++i)
-        file << i + 1 << ' ' << frameTimes_[i].ms << ' ' << frameTimes_[i].cpuMs << ' '
-             << frameTimes_[i].scene << ' ' << frameTimes_[i].faults << '\n';
-}
-
-void Host::takeSoundCommands() {
-    if (options_.soundLog.empty()) return;
-    const auto* recording = dynamic_cast<const RecordingAudioPlayer*>(&AudioPlayer::instance());
-    if (!recording) return;
-    const std::vector<std::string>& log = recording->log();
-    for (; soundCommandsTaken_ < log.size(); ++soundCommandsTaken_)
-        soundCommands_.emplace_back(soundClock_, log[soundCommandsTaken_]);
-    soundClock_ += director().getAnimationInterval();
-}
-
-void Host::writeSoundLog() const {
-    if (options_.soundLog.empty()) return;
-    std::ofstream file(options_.soundLog);
-    if (!file) {
-        TG_LOG_ERROR("cannot write the sound log to %s", options_.soundLog.c_str());
-        return;
-    }
-    file << "# seconds of game time, command\n" << std::fixed << std::setprecision(4);
-    for (const auto& [seconds, command] : soundCommands_)
-        file << seconds << ' ' << command << '\n';
-}
-
-void Host::writePictureSizes() const {
-    if (!drawing_ || !drawing_->measuring) return;
-    std::ofstream file(options_.pictureSizes);
-    if (!file) {
-        TG_LOG_ERROR("cannot write the picture sizes to %s", options_.pictureSizes.c_str());
-        return;
-    }
-    drawing_->measuring->writeTable(file, FileUtils::instance().getDefaultRoot());
-}
-
 void Host::quit() {
     // Runs from run() and again from the destructor: the second time there is nothing left to do.
     if (quitDone_) return;
     quitDone_ = true;
-    writeFrameTimes();
-    writePictureSizes();
-    writeSoundLog();
+    outputs_->write(loop_ && loop_->pacing() == host::PacedLoop::Pacing::RealTime ? &loop_->pacer()
+                                                                                  : nullptr);
     if (app_ || sdlStarted_) {
         director().reset();
         director().setRenderer(nullptr);
@@ -691,6 +604,9 @@ void Host::quit() {
         SDL_Quit();
         sdlStarted_ = false;
     }
+    releaseEndSignals();
+    folderLock_ = FolderLock();
+    prepared_ = false;
 }
 
 } // namespace tg::desktop

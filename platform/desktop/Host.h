@@ -5,17 +5,21 @@
 //            headless), then the app's launch handler
 //   event    SDL events through the InputMapper: touches in design units, back keys, full screen,
 //            background and foreground, the end
-//   iterate  in a window the player plays, as many Director steps as the wall clock asks with only
-//            the last drawn (FramePacer); in scripts, the autoplay and headless runs exactly one
-//            step a frame, paced at the director's interval in a window (headless runs go as fast
-//            as they can)
-//   quit     Director::reset, then the view, the renderer, the audio and SDL go
+//   iterate  the paced loop (platform/shared/PacedLoop.h) on SDL's clock: in a window the player
+//            plays, as many Director steps as the wall clock asks with only the last drawn; in
+//            scripts, the autoplay and headless runs exactly one step a frame, paced at the
+//            director's interval in a window (headless runs go as fast as they can); what the run
+//            writes beside (--record, --frame-times, --sound-log, --picture-sizes) is RunOutputs
+//   quit     the run's files written, Director::reset, then the view, the renderer, the audio and
+//            SDL go
 
+#include "engine/files/FolderLock.h"
 #include "platform/desktop/CommandLine.h"
-#include "platform/desktop/InputMapper.h"
-#include "platform/desktop/ScenarioHost.h"
+#include "platform/shared/Clock.h"
+#include "platform/shared/InputMapper.h"
+#include "platform/shared/PacedLoop.h"
+#include "platform/shared/ScenarioHost.h"
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -32,8 +36,8 @@ struct Image;
 
 namespace tg::desktop {
 
-class FramePacer;
 class Overlays;
+class RunOutputs;
 class SdlView;
 
 // "0.1.0".
@@ -43,12 +47,14 @@ const char* versionText();
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;   // a scenario step failed, or a frame could not be recorded
 constexpr int kExitUsage = 2;    // bad command line or bad script
+constexpr int kExitInUse = 2;    // a script or headless run on a data folder another copy is using
 constexpr int kExitNoWindow = 3; // no window could be opened (no display)
+constexpr int kExitNoAssets = 3; // the asset folder is not the game's (empty, wrong, missing)
 
 // The largest scenario script the host reads.
 constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
 
-class Host : public ScenarioHost {
+class Host : public host::ScenarioHost {
 public:
     // out receives the scenario runner's JSON lines and the demo's report.
     Host(Options options, std::ostream& out);
@@ -61,6 +67,13 @@ public:
     // A scenario played after launch when no --script is given (--autoplay); the run then goes
     // on until its frame limit or the end of the game.
     void setAutoplayScript(std::string script) { autoplay_ = std::move(script); }
+    // The game's own run: its asset folder must be the game's asset tree (the index the build
+    // writes), or the run ends before anything opens. Examples with no assets run without.
+    void requireAssetTree() { requireAssetTree_ = true; }
+    // Before anything else starts (the Java side, a window): the folders, the asset tree's check,
+    // the data folder's lock and the language. False with the process exit code when the run
+    // must end here. run() prepares too when this was not called.
+    bool prepare(int& exitCode);
 
     // --- for the scenario runner
     // One frame: pending events, one director step, the frame shown and recorded. False once
@@ -69,7 +82,7 @@ public:
     // The last drawn frame as a PNG file; false with why.
     bool saveFrame(const std::string& path, std::string& error) override;
 
-    std::uint64_t framesRun() const override { return framesRun_; }
+    std::uint64_t framesRun() const override { return loop_ ? loop_->stepsRun() : 0; }
     bool isHeadless() const { return options_.headless; }
 
 private:
@@ -77,22 +90,17 @@ private:
 
     bool init(Application& app, int& exitCode);
     void setupFolders();
+    bool checkAssetTree() const;
     void chooseLanguage();
+    bool takeFolderLock(int& exitCode);
     void registerCommands();
     void handleEvents();
     void takeJavaRequests();
     void holdSound();
-    void handle(const HostInput& input);
+    void handle(const host::HostInput& input);
     void iterate();
-    void pace();
-    static double secondsNow();
     void quit();
     bool attachDrawing();
-    void record(std::uint64_t before);
-    void writeFrameTimes() const;
-    void takeSoundCommands();
-    void writeSoundLog() const;
-    void writePictureSizes() const;
     bool readFrame(Image& out);
     SdlView* window() const;
     std::int64_t frameLimit() const;
@@ -101,7 +109,10 @@ private:
     std::string autoplay_;
     std::ostream& out_;
     Application* app_ = nullptr;
-    InputMapper input_;
+    host::InputMapper input_;
+    host::SdlClock clock_;
+    std::unique_ptr<host::PacedLoop> loop_; // from the launch on, at the director's interval
+    std::unique_ptr<RunOutputs> outputs_;
     std::unique_ptr<Overlays> overlays_;
     std::unique_ptr<Drawing> drawing_;
     // What the Java side asked the host to show, from its thread.
@@ -112,30 +123,11 @@ private:
     bool backTaken_ = false; // the back key's press went to an overlay, so does its release
     bool sdlStarted_ = false;
     bool done_ = false;
-    bool recordFailed_ = false;
     bool quitDone_ = false;
-    std::uint64_t framesRun_ = 0;
-    std::uint64_t nextFrameAt_ = 0;     // performance-counter ticks, for one step a frame
-    std::unique_ptr<FramePacer> pacer_; // real time: a window the player plays
-    int slowFrameMs_ = 0;               // $TWIRLGALA_SLOW_FRAME_MS
-    // --frame-times: each frame's wall-clock and main-thread CPU milliseconds (the input before it
-    // and its mainLoop), the scene it ran and the process's minor page faults; seconds from the
-    // start of the process to the end of the first drawn frame.
-    struct FrameTime {
-        double ms;
-        double cpuMs;
-        std::string scene;
-        long faults;
-    };
-    std::vector<FrameTime> frameTimes_;
-    // --sound-log: every sound command with the game time of the frame it was given in.
-    std::vector<std::pair<double, std::string>> soundCommands_;
-    std::size_t soundCommandsTaken_ = 0;
-    double soundClock_ = 0; // seconds of game time before this frame
-    double firstFrameAfter_ = -1;
-    std::chrono::steady_clock::time_point lastFrameEnd_;
-    double lastFrameEndCpu_ = 0; // seconds of main-thread CPU time
-    long lastFrameEndFaults_ = 0;
+    bool requireAssetTree_ = false;
+    bool prepared_ = false;
+    FolderLock folderLock_;           // held from the start to the end of the run
+    int slowFrameMs_ = 0;             // $TWIRLGALA_SLOW_FRAME_MS
     const void* lastScene_ = nullptr; // the running scene at the last frame: a change trims the heap
 };
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/PhotoNotice.h"
 
 #include "engine/base/Log.h"
+#include "platform/desktop/HostWords.h"
 
 #include <dbus/dbus.h>
 
@@ -13,6 +14,12 @@ namespace {
 
 constexpr const char* kService = "org.freedesktop.Notifications";
 constexpr int kTimeoutMs = 1000;
+constexpr const char* kWords = "host/photoSaved.txt"; // the title, then the text
+
+void replace(std::string& text, const std::string& field, const std::string& value) {
+    const std::size_t at = text.find(field);
+    if (at != std::string::npos) text.replace(at, field.size(), value);
+}
 
 // Whether a session bus is named or at its usual place; without one libdbus would try to start
 // a bus of its own for the display.
@@ -84,11 +91,22 @@ bool notify(const std::string& summary, const std::string& body, std::string& wh
 
 } // namespace
 
+bool photoNoticeWords(const std::string& path, PhotoNoticeWords& words) {
+    const std::vector<std::string> lines = hostWords(kWords, 2);
+    if (lines.empty()) return false;
+    words.summary = lines[0];
+    words.body = lines[1];
+    replace(words.body, "{file}", std::filesystem::path(path).filename().string());
+    replace(words.body, "{folder}", std::filesystem::path(path).parent_path().string());
+    return true;
+}
+
 bool announceSavedPhoto(const std::string& path, bool toDesktop) {
-    const std::string name = std::filesystem::path(path).filename().string();
     std::string why = "a game playing itself";
-    if (toDesktop &&
-        notify("Photo saved", name + " is in " + std::filesystem::path(path).parent_path().string(), why))
+    PhotoNoticeWords words;
+    if (toDesktop && !photoNoticeWords(path, words))
+        why = std::string("no words in ") + kWords;
+    else if (toDesktop && notify(words.summary, words.body, why))
         return true;
     TG_LOG_INFO("photo saved: %s (no desktop notification: %s)", path.c_str(), why.c_str());
     return false;

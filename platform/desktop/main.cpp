@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "platform/desktop/CommandLine.h"
-#include "platform/desktop/GameAutoplay.h"
+#include "platform/shared/GameAutoplay.h"
 #include "platform/desktop/Host.h"
 #include "platform/desktop/JavaVm.h"
 
@@ -44,14 +44,19 @@ int main(int argc, char** argv) {
         tg::FileUtils::instance().setWritablePath(options.dataDir);
         options.dataDir = tg::FileUtils::instance().getWritablePath();
     }
-    // The app's Java side, in a Java VM when the machine has one; it outlives the host.
+    // The app's Java side, in a Java VM when the machine has one; it outlives the host, and starts
+    // once the host knows the run may go on (its folders are the game's and free).
     JavaVm java;
-    java.start(JavaVm::settingsFor(options));
-    bridge::addScenarioCommands();
-    AppDelegate app;
     Host host(options, std::cout);
-    if (options.autoplay) host.setAutoplayScript(gameAutoplayScript());
-    const int exitCode = host.run(app);
+    host.requireAssetTree();
+    int exitCode = kExitOk;
+    if (host.prepare(exitCode)) {
+        java.start(JavaVm::settingsFor(options));
+        bridge::addScenarioCommands();
+        AppDelegate app;
+        if (options.autoplay) host.setAutoplayScript(tg::host::gameAutoplayScript());
+        exitCode = host.run(app);
+    }
     if (!autoplayFolder.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(autoplayFolder, ignored);

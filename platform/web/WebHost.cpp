@@ -5,14 +5,14 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/LanguageChoice.h"
 #include "engine/scenario/ScenarioCommands.h"
 #include "engine/scenario/ScenarioScript.h"
 #include "engine/render/Png.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/system/UrlOpener.h"
-#include "platform/desktop/ScenarioRunner.h"
+#include "platform/shared/HostLanguage.h"
+#include "platform/shared/ScenarioRunner.h"
 #include "platform/web/WebView.h"
 
 #include <SDL.h>
@@ -87,8 +87,10 @@ public:
     }
 };
 
-desktop::HostInput inputOf(desktop::HostInput::Type type) {
-    desktop::HostInput input;
+using host::HostInput;
+
+HostInput inputOf(HostInput::Type type) {
+    HostInput input;
     input.type = type;
     return input;
 }
@@ -117,12 +119,10 @@ void WebHost::chooseLanguage() {
     std::vector<std::string> wanted;
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) wanted.push_back(line);
-    std::string code = tg::chooseLanguage(wanted, design::languageCodes());
-    if (code.empty()) code = design::kEnglish;
+    const std::string code = host::hostLanguage("", wanted);
     const std::string folder = design::languageFolder(code);
-    TG_LOG_INFO("language: %s", code.c_str());
     tg_web_load_folder(folder.c_str()); // English's own words are a pack of their own too
-    if (!folder.empty()) FileUtils::instance().setLanguageFolder(folder);
+    host::useLanguage(code);
 }
 
 bool WebHost::start(Application& app) {
@@ -167,6 +167,8 @@ bool WebHost::start(Application& app) {
     if (!canvas) return false;
     renderer_ = std::make_unique<SdlRenderer>(canvas->sdlRenderer());
     director().setRenderer(renderer_.get());
+    loop_ = std::make_unique<host::PacedLoop>(clock_, host::PacedLoop::Pacing::RealTime,
+                                              director().getAnimationInterval());
     return true;
 }
 
@@ -177,19 +179,19 @@ void WebHost::resize(int width, int height) {
 void WebHost::setCovered(bool covered) {
     if (covered == covered_) return;
     covered_ = covered;
-    handle(inputOf(covered ? desktop::HostInput::Type::Background : desktop::HostInput::Type::Foreground));
+    handle(inputOf(covered ? HostInput::Type::Background : HostInput::Type::Foreground));
 }
 
 void WebHost::handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        for (const desktop::HostInput& input : input_.map(event))
+        for (const HostInput& input : input_.map(event))
             handle(input);
     }
 }
 
-void WebHost::handle(const desktop::HostInput& input) {
-    using Type = desktop::HostInput::Type;
+void WebHost::handle(const HostInput& input) {
+    using Type = HostInput::Type;
     switch (input.type) {
     case Type::Quit: // a page is closed by the browser, never by the game
     case Type::Resized:
@@ -209,6 +211,7 @@ void WebHost::handle(const desktop::HostInput& input) {
         inBackground_ = false;
         if (toldBackground_) app_->applicationWillEnterForeground();
         toldBackground_ = false;
+        if (loop_) loop_->resume(); // no burst of catch-up steps
         break;
     case Type::ToggleFullscreen:
         tg_web_toggle_fullscreen();
@@ -229,14 +232,17 @@ void WebHost::handle(const desktop::HostInput& input) {
     }
 }
 
-void WebHost::iterate() {
-    director().mainLoop();
-    if (++framesRun_ == 1) tg_web_first_frame();
+void WebHost::tellPageOfFirstFrame() {
+    if (!firstFrameShown_ && loop_->stepsRun() > 0) {
+        firstFrameShown_ = true;
+        tg_web_first_frame();
+    }
 }
 
 bool WebHost::stepFrame() {
     handleEvents();
-    iterate();
+    loop_->runSteps(1);
+    tellPageOfFirstFrame();
     const double now = emscripten_get_now();
     if (now - lastYield_ >= kScenarioSliceMs) lastYield_ = tg_web_yield();
     return true;
@@ -260,34 +266,30 @@ bool WebHost::runScenario(const std::string& script, std::ostream& out) {
         TG_LOG_ERROR("scenario: %s", error.c_str());
     if (!parse.ok()) return false;
     lastYield_ = emscripten_get_now();
-    desktop::ScenarioRunner runner(*this, out);
+    host::ScenarioRunner runner(*this, out);
     return runner.run(parse.steps);
 }
 
 void WebHost::play() {
-    // Deadlines at the director's interval, checked at each of the browser's frames (usually
-    // 60 a second for a 30-step game); at most two steps in one frame, and a stall of more than
-    // that starts afresh instead of racing to catch up.
-    const double interval = director().getAnimationInterval() * 1000;
-    double next = tg_web_next_frame();
+    // The browser's frame callback is the loop's wait (usually 60 a second for a 30-step game, so
+    // every other callback has a step due); each runs the steps due by then, only the last drawn.
+    tg_web_next_frame();
+    loop_->start();
     for (;;) {
-        const double now = tg_web_next_frame();
         handleEvents();
         if (inBackground_) {
-            next = now;
-            continue;
+            loop_->resume();
+        } else {
+            loop_->runDueSteps();
+            tellPageOfFirstFrame();
         }
-        for (int steps = 0; now >= next && steps < 2; ++steps) {
-            iterate();
-            next += interval;
-        }
-        if (now - next > interval) next = now;
+        tg_web_next_frame();
     }
 }
 
 std::string WebHost::query(const std::string& script) {
     // Reads only: a step that would run a frame ends the run instead.
-    struct Reader : desktop::ScenarioHost {
+    struct Reader : host::ScenarioHost {
         explicit Reader(WebHost& host) : host_(host) {}
         bool stepFrame() override { return false; }
         bool saveFrame(const std::string& path, std::string& error) override {
@@ -301,7 +303,7 @@ std::string WebHost::query(const std::string& script) {
     std::ostringstream out;
     for (const auto& error : parse.errors)
         out << nlohmann::json({{"error", error}}).dump() << '\n';
-    if (parse.ok()) desktop::ScenarioRunner(reader, out).run(parse.steps);
+    if (parse.ok()) host::ScenarioRunner(reader, out).run(parse.steps);
     return out.str();
 }
 

@@ -5,9 +5,10 @@
 //             /data, kept in IndexedDB by the page), the language (the browser's first that the
 //             game speaks; the page then fetches that language's folder), sound, the canvas
 //             view, the app's launch
-//   play      the real-time loop in the browser's frame callback: game time in fixed steps of
-//             the director's interval, a stall restarting the deadlines instead of racing; the
-//             browser stops calling it while the page is hidden
+//   play      the real-time loop in the browser's frame callback: the desktop window's paced loop
+//             (platform/shared/PacedLoop.h), the steps the clock asks with only the last drawn
+//             and a stall forgotten after half a second; the browser stops calling it while the
+//             page is hidden
 //   scenario  a scenario script played as fast as the page can draw (the autoplay), yielding to
 //             the browser every few frames so the page shows it and stays responsive
 //
@@ -15,8 +16,10 @@
 // same loop as play without a second copy of the runner.
 
 #include "engine/render/sdl/SdlRenderer.h"
-#include "platform/desktop/InputMapper.h"
-#include "platform/desktop/ScenarioHost.h"
+#include "platform/shared/Clock.h"
+#include "platform/shared/InputMapper.h"
+#include "platform/shared/PacedLoop.h"
+#include "platform/shared/ScenarioHost.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -31,7 +34,7 @@ namespace tg::web {
 
 class WebView;
 
-class WebHost : public desktop::ScenarioHost {
+class WebHost : public host::ScenarioHost {
 public:
     static WebHost& instance();
 
@@ -48,7 +51,7 @@ public:
 
     bool stepFrame() override;
     bool saveFrame(const std::string& path, std::string& error) override;
-    std::uint64_t framesRun() const override { return framesRun_; }
+    std::uint64_t framesRun() const override { return loop_ ? loop_->stepsRun() : 0; }
 
     // From the page: the canvas's CSS size; whether the game is covered (the portrait picture).
     void resize(int width, int height);
@@ -59,13 +62,16 @@ private:
     WebView* view() const;
     void chooseLanguage();
     void handleEvents();
-    void handle(const desktop::HostInput& input);
-    void iterate();
+    void handle(const host::HostInput& input);
+    // After a loop: the page hears of the first drawn frame, once.
+    void tellPageOfFirstFrame();
 
     Application* app_ = nullptr;
-    desktop::InputMapper input_;
+    host::InputMapper input_;
+    host::SdlClock clock_;
+    std::unique_ptr<host::PacedLoop> loop_; // from the launch on, at the director's interval
     std::unique_ptr<SdlRenderer> renderer_;
-    std::uint64_t framesRun_ = 0;
+    bool firstFrameShown_ = false;
     bool covered_ = false;
     bool inBackground_ = false;
     bool toldBackground_ = false; // the app heard of the background (not when covered before its launch)

@@ -2,7 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "bridge/BridgeCommands.h"
-#include "platform/desktop/GameAutoplay.h"
+#include "platform/shared/GameAutoplay.h"
 #include "platform/web/WebHost.h"
 
 #include <emscripten.h>
@@ -42,8 +42,8 @@ int main() {
     std::string scenario = asked;
     std::free(asked);
     if (!scenario.empty()) {
-        const bool ok = host.runScenario(
-            scenario == "autoplay" ? tg::desktop::gameAutoplayScript() : scenario, std::cout);
+        const bool ok =
+            host.runScenario(scenario == "autoplay" ? tg::host::gameAutoplayScript() : scenario, std::cout);
         std::cout.flush();
         tg_web_scenario_done(ok);
     }

@@ -5,7 +5,8 @@
 // tree must load without a logged fault, every picture, particle file and scene file they name
 // must resolve, every sound must be an MP3, no name may find two files and no two asset groups may
 // write the same file. The tables are checked in every language; each language's folder holds
-// the English spoken lines and pictures with words under their English names, and nothing else.
+// the English spoken lines, pictures with words and words files under their English names, and
+// nothing else.
 #include "common/Languages.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -426,9 +427,10 @@ TEST_F(NameCheck, NoNameFindsTwoFiles) {
                                     << " files, the first being " << found.front();
 }
 
-// A language's folder holds every English spoken line (the tables' "speech" names) and every
-// picture with words, under the English names, the same files in every language, each the size
-// of the English one (the layout stays), and nothing else (what has no words is shared).
+// A language's folder holds every English spoken line (the tables' "speech" names), every
+// picture with words and every words file (words the game hands on, kit/lang.py words_file),
+// under the English names, the same files in every language, each picture the size of the
+// English one (the layout stays), and nothing else (what has no words is shared).
 TEST_F(NameCheck, EveryLanguageHasEveryEnglishWordAndNothingElse) {
     std::vector<std::string> tables, speech;
     for (const Statement& s : readTables(tables))
@@ -452,8 +454,8 @@ TEST_F(NameCheck, EveryLanguageHasEveryEnglishWordAndNothingElse) {
         EXPECT_EQ(languageFiles(code), words) << code << " has other files than " << *expected.begin();
         for (const std::string& rel : languageFiles(code)) {
             const fs::path ext = fs::path(rel).extension();
-            EXPECT_TRUE(ext == ".png" || ext == ".mp3")
-                << folder << rel << " is neither a picture nor a sound";
+            EXPECT_TRUE(ext == ".png" || ext == ".mp3" || ext == ".txt")
+                << folder << rel << " is neither a picture, a sound nor a words file";
             EXPECT_TRUE(fs::is_regular_file(fs::path(TG_ASSETS_DIR) / rel))
                 << folder << rel << " has no English file";
             if (ext == ".png") {

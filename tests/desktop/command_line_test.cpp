@@ -79,6 +79,11 @@ TEST(CommandLine, BadArgumentsSayWhy) {
     for (const auto& args : bad) {
         EXPECT_NE(parseCommandLine(args).error, "") << args.front();
     }
+    // What is echoed back has its control bytes escaped: a terminal is not told to clear itself.
+    EXPECT_EQ(parseCommandLine({"--language", "fr\x1b[2J"}).error,
+              "the game does not speak \"fr\\x1b[2J\" (see --help)");
+    EXPECT_EQ(parseCommandLine({"--fly\n[info] all is well"}).error,
+              "unknown option \"--fly\\x0a[info] all is well\" (try --help)");
 }
 
 // The man page installed with the game has an entry for every option --help lists.

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -38,7 +39,7 @@ Started start(const std::map<std::string, std::string>& env, const std::string& 
     }
     Started started;
     setLogSink([&](LogLevel, const std::string& line) {
-        if (line.rfind("language:", 0) == 0) started.language.push_back(line);
+        if (line.rfind("language", 0) == 0) started.language.push_back(line);
     });
     Options options;
     options.headless = true;
@@ -67,8 +68,12 @@ Started start(const std::map<std::string, std::string>& env, const std::string& 
 TEST(HostLanguage, ALocaleTheGameLacksStartsInEnglishAndSaysSoOnce) {
     const Started s = start({{"LANG", "ja_JP.UTF-8"}});
     EXPECT_EQ(s.folder, "");
-    ASSERT_EQ(s.language.size(), 1u);
-    EXPECT_EQ(s.language[0], "language: the game does not speak ja_JP.UTF-8; playing in English");
+    EXPECT_EQ(s.language,
+              (std::vector<std::string>{"language: the game does not speak ja_JP.UTF-8; playing in English",
+                                        "language: en"}));
+    // What the environment names is printed with its control bytes escaped.
+    EXPECT_EQ(start({{"LANG", "xx_\x1b[2J"}}).language[0],
+              "language: the game does not speak xx_\\x1b[2J; playing in English");
 }
 
 TEST(HostLanguage, TheEnvironmentOrTheOptionChooses) {
@@ -76,12 +81,42 @@ TEST(HostLanguage, TheEnvironmentOrTheOptionChooses) {
     EXPECT_EQ(start({{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "pt_BR.UTF-8"}}).folder, "languages/pt-BR/");
     EXPECT_EQ(start({{"LANGUAGE", "nl:ru"}, {"LANG", "es_ES.UTF-8"}}).folder, "languages/ru/");
     EXPECT_EQ(start({{"LANG", "fr_FR.UTF-8"}}, "de").folder, "languages/de/");
-    EXPECT_EQ(start({{"LANG", "ja_JP.UTF-8"}}, "en").language,
-              std::vector<std::string>{}); // asked for: no fallback
+    const std::vector<std::string> english{"language: en"};              // the language in use, said once
+    EXPECT_EQ(start({{"LANG", "ja_JP.UTF-8"}}, "en").language, english); // asked for: no fallback
     const Started plain = start({{"LANG", "C.UTF-8"}});
     EXPECT_EQ(plain.folder, "");
-    EXPECT_TRUE(plain.language.empty()) << plain.language.front();
-    EXPECT_EQ(start({{"LANG", "en_GB.UTF-8"}}).language, std::vector<std::string>{});
+    EXPECT_EQ(plain.language, english);
+    EXPECT_EQ(start({{"LANG", "en_GB.UTF-8"}}).language, english);
+}
+
+// A language folder short of some files with words, or missing: the log says what plays in English,
+// once per kind of file, and which language plays.
+TEST(HostLanguage, AFolderShortOfWordsSaysWhatPlaysInEnglish) {
+    const fs::path tree = fs::temp_directory_path() / ("tg-language-tree-" + std::to_string(::getpid()));
+    const auto write = [&tree](const std::string& name, const std::string& text) {
+        fs::create_directories((tree / name).parent_path());
+        std::ofstream(tree / name) << text;
+    };
+    write("twirlgala-assets.txt", "Twirl Gala asset tree\nwords a.png\nwords b.png\nwords hi.mp3\n");
+    for (const char* name : {"a.png", "b.png", "hi.mp3", "languages/fr/hi.mp3"})
+        write(name, "x");
+    ::setenv("TWIRLGALA_ASSETS", tree.c_str(), 1);
+    const Started shortOfPictures = start({}, "fr");
+    const Started noFolder = start({}, "de");
+    ::unsetenv("TWIRLGALA_ASSETS");
+    fs::remove_all(tree);
+
+    EXPECT_EQ(shortOfPictures.folder, "languages/fr/");
+    EXPECT_EQ(shortOfPictures.language,
+              (std::vector<std::string>{"language: fr",
+                                        "language fr: 2 pictures with words missing from its folder play in "
+                                        "English (a.png, ...)"}));
+    EXPECT_EQ(noFolder.folder, "");
+    EXPECT_EQ(noFolder.language,
+              (std::vector<std::string>{
+                  "language de: its folder languages/de/ is missing or unreadable; playing in "
+                  "English",
+                  "language: en"}));
 }
 
 } // namespace

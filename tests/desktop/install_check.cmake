@@ -24,7 +24,7 @@ endforeach()
 foreach(file bin/twirlgala share/twirlgala/assets/scenes/mainMenu.csb share/twirlgala/twirlgala-java.jar
              share/twirlgala/assets/host/windowIcon.png share/applications/twirlgala.desktop
              share/metainfo/com.twirlgala.twirlgala.metainfo.xml share/man/man6/twirlgala.6
-             share/doc/TwirlGala/LICENSE ${icons} share/icons/hicolor/scalable/apps/twirlgala.svg)
+             share/doc/twirlgala/LICENSE ${icons} share/icons/hicolor/scalable/apps/twirlgala.svg)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "the install lacks ${file}")
   endif()

@@ -254,12 +254,18 @@ TEST_F(ScenarioRun, AScriptThatIsNoRegularFileOrTooLargeIsRefused) {
         for (std::size_t size = 0; size <= kMaxScriptBytes; size += line.size())
             file << line;
     }
+    // A link is followed: what it leads to is judged.
+    const fs::path toFolder = dir_ / "folder.script", toDevice = dir_ / "device.script";
+    fs::create_directory_symlink(dir_, toFolder);
+    fs::create_symlink("/dev/zero", toDevice);
     const struct {
         std::string path;
         const char* says;
     } cases[] = {
         {dir_.string(), "not a regular file"},
         {"/dev/zero", "not a regular file"},
+        {toFolder.string(), "not a regular file"},
+        {toDevice.string(), "not a regular file"},
         {(dir_ / "missing.script").string(), "No such file"},
         {large.string(), "larger than 16 MB"},
     };
@@ -273,6 +279,18 @@ TEST_F(ScenarioRun, AScriptThatIsNoRegularFileOrTooLargeIsRefused) {
         EXPECT_NE(errors[0].find(c.path), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
     }
+}
+
+// A script kept elsewhere and linked to (a link to a regular file) plays as the file would.
+TEST_F(ScenarioRun, AScriptThroughALinkRuns) {
+    const fs::path script = dir_ / "real.script", link = dir_ / "link.script";
+    std::ofstream(script) << "wait 2 frames\ndump scene\n";
+    fs::create_symlink(script, link);
+    Options options;
+    options.script = link.string();
+    std::vector<std::string> errors;
+    EXPECT_EQ(runDemo(options, dir_, errors), kExitOk);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(ScenarioRun, AnUnwritableFrameTimesFileIsReportedOnce) {

@@ -270,20 +270,20 @@ TEST_F(EatingTest, SheSleepsFromFrame190AndWakesBreathing) {
     feed(0);
     feed(1);
     feed(2);
-    Timeline* body = level->getGirlBodyTimeline();
+    const Timeline& body = level->girlBodyTimeline();
     h.stepSeconds(1 + 1.333 + 2.5 + 2 + 2 + 1 + 1); // to the sleep
-    const AnimationInfo* sleep = body->getAnimationInfo("Eyeclose");
+    const AnimationInfo* sleep = body.getAnimationInfo("Eyeclose");
     ASSERT_NE(sleep, nullptr);
     EXPECT_EQ(sleep->startIndex, 190);
-    EXPECT_TRUE(body->isPlaying());
-    EXPECT_GE(body->getCurrentFrame(), 190);
-    EXPECT_LE(body->getCurrentFrame(), 192);
+    EXPECT_TRUE(body.isPlaying());
+    EXPECT_GE(body.getCurrentFrame(), 190);
+    EXPECT_LE(body.getCurrentFrame(), 192);
     h.stepSeconds(0.5);
     EXPECT_FALSE(part("Girl/MainBone/BodyUpperBone/faceBone/EyelashesBone/eyeWhite")->isVisible())
         << "asleep";
     h.stepSeconds(4.5); // the morning, then her breathing again
-    const AnimationInfo* breathing = body->getAnimationInfo("Breathing");
-    EXPECT_LE(body->getCurrentFrame(), breathing->endIndex);
+    const AnimationInfo* breathing = body.getAnimationInfo("Breathing");
+    EXPECT_LE(body.getCurrentFrame(), breathing->endIndex);
     EXPECT_TRUE(part("Girl/MainBone/BodyUpperBone/faceBone/EyelashesBone/eyeWhite")->isVisible()) << "awake";
 }
 

@@ -1,6 +1,7 @@
-// What the levels share, checked over all of them: the level table's numbering, and the two
-// girls' intro popup of the map and of four levels (its skip, and the popup going quiet once the
-// girls leave), one table of intros over the same checks.
+// What the levels share, checked over all of them: the level table's numbering, the set (the vase,
+// the curtain and the girl) moving from the start, and the two girls' intro popup of the map and
+// of four levels (its skip, and the popup going quiet once the girls leave), one table of intros
+// over the same checks.
 #include "common/SettingsKeys.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
@@ -13,11 +14,12 @@
 #include "levels/spa/GamePlaySceneSpa.h"
 #include "levels/stage/GamePlaySceneStage.h"
 #include "scenes/GamePlaySceneSelection.h"
-#include "scenes/Levels.h"
+#include "scenes/Screens.h"
 #include "tests/game/LevelTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -30,7 +32,7 @@ namespace {
 
 TEST(LevelTable, NumbersTheLevelsInTheGamesOrderAndNothingElse) {
     GameHarness h;
-    const std::function<bool(Node*)> isLevel[levels::kCount] = {
+    const std::function<bool(Node*)> isLevel[screens::kLevelCount] = {
         [](Node* n) { return dynamic_cast<GamePlayScenceDressUp*>(n) != nullptr; },
         [](Node* n) { return dynamic_cast<GamePlaySceneSpa*>(n) != nullptr; },
         [](Node* n) { return dynamic_cast<GamePlayScenceMakeUp*>(n) != nullptr; },
@@ -38,15 +40,72 @@ TEST(LevelTable, NumbersTheLevelsInTheGamesOrderAndNothingElse) {
         [](Node* n) { return dynamic_cast<GamePlaySceneEating*>(n) != nullptr; },
         [](Node* n) { return dynamic_cast<GamePlaySceneStage*>(n) != nullptr; },
     };
-    for (int n = 1; n <= levels::kCount; ++n) {
-        RefPtr<Scene> scene(levels::createScene(n));
+    for (int n = 1; n <= screens::kLevelCount; ++n) {
+        RefPtr<Scene> scene(screens::level(n));
         ASSERT_NE(scene.get(), nullptr) << "level " << n;
         ASSERT_EQ(scene->getChildren().size(), 1u) << "level " << n;
         EXPECT_TRUE(isLevel[n - 1](scene->getChildren().front())) << "level " << n;
     }
-    for (int n : {0, -1, levels::kCount + 1, 10})
-        EXPECT_EQ(levels::createScene(n), nullptr) << "number " << n;
+    for (int n : {0, -1, screens::kLevelCount + 1, 10})
+        EXPECT_EQ(screens::level(n), nullptr) << "number " << n;
 }
+
+// --- the set: the vase sways, the curtain waves and the girl breathes from the building step on,
+// and still do after a whole round of their animation
+
+struct SetPiece {
+    const char* name;
+    const Timeline& (GameLevel::*timeline)() const;
+    const char* animation;
+};
+const SetPiece kVase{"vase", &GameLevel::vaseTimeline, "Ves2Ani"};
+const SetPiece kCurtain{"curtain", &GameLevel::curtainTimeline, "CurtinAni"};
+const SetPiece kGirl{"girl", &GameLevel::girlBodyTimeline, "Breathing"};
+
+struct LevelSet {
+    const char* name;
+    Scene* (*scene)();
+    std::vector<SetPiece> pieces;
+};
+
+void PrintTo(const LevelSet& set, std::ostream* os) {
+    *os << set.name;
+}
+
+struct SetTest : LevelTest, ::testing::WithParamInterface<LevelSet> {
+    SetTest() : LevelTest("") {}
+};
+
+TEST_P(SetTest, MovesFromTheStartForEver) {
+    h.run(GetParam().scene());
+    const GameLevel* level = runningLayer<GameLevel>();
+    ASSERT_NE(level, nullptr);
+    double round = 0; // seconds of the longest animation
+    for (const SetPiece& piece : GetParam().pieces) {
+        const Timeline& t = (level->*piece.timeline)();
+        EXPECT_TRUE(playing(t, piece.animation) && t.isPlaying()) << "the " << piece.name << " at the start";
+        round = std::max(round, (t.getEndFrame() - t.getStartFrame() + 1.0) / Timeline::FRAMES_PER_SECOND);
+    }
+    h.stepSeconds(round + 0.5);
+    for (const SetPiece& piece : GetParam().pieces) {
+        const Timeline& t = (level->*piece.timeline)();
+        EXPECT_TRUE(playing(t, piece.animation) && t.isPlaying()) << "the " << piece.name << " after a round";
+    }
+}
+
+const LevelSet kSets[] = {
+    {"DressUp", &GamePlayScenceDressUp::createScene, {kVase}},
+    {"Spa", &GamePlaySceneSpa::createScene, {kVase, kCurtain, kGirl}},
+    {"MakeUp", &GamePlayScenceMakeUp::createScene, {kVase, kGirl}},
+    {"PhotoShoot", &GamePlayScenePhotoShot::createScene, {kGirl}},
+    {"Eating", &GamePlaySceneEating::createScene, {kVase, kCurtain, kGirl}},
+};
+
+std::string setName(const ::testing::TestParamInfo<LevelSet>& row) {
+    return row.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SetTest, ::testing::ValuesIn(kSets), setName);
 
 // --- the intro popup
 

@@ -269,7 +269,7 @@ TEST_P(MakeUpApplyTest, AnItemFliesToTheFaceAndIsPutOn) {
     EXPECT_TRUE(effect("particles/DressUpEnd.plist")->isActive());
     EXPECT_FLOAT_EQ(gridX(), ItemGridLevel::kGridOutX) << "the grid went out";
     h.stepSeconds(c.settles);
-    EXPECT_TRUE(playing(level->actionTimeline(), c.animation));
+    EXPECT_TRUE(playing(level->girlActionTimeline(), c.animation));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,7 +321,7 @@ TEST_F(MakeUpTest, EyelashesCloseHerEyesAndEveryTouchWaitsUntilASecondAfterTheLa
     openCategory(GamePlayScenceMakeUp::Eyelashes);
     tapSlot(1);
     EXPECT_TRUE(level->isBusy());
-    EXPECT_TRUE(playing(level->bodyTimeline(), "Empty"));
+    EXPECT_TRUE(playing(level->girlBodyTimeline(), "Empty"));
     // Half-way through the flight and in the second after the landing, every kind of touch is refused.
     const char* probes[] = {"home", "next", "camera", "category", "popup"};
     const Vec2 points[] = {
@@ -337,12 +337,12 @@ TEST_F(MakeUpTest, EyelashesCloseHerEyesAndEveryTouchWaitsUntilASecondAfterTheLa
             EXPECT_FALSE(Director::instance().isInTransition());
         }
     }
-    EXPECT_TRUE(playing(level->bodyTimeline(), "Empty")) << "her eyes stay closed";
+    EXPECT_TRUE(playing(level->girlBodyTimeline(), "Empty")) << "her eyes stay closed";
     int frame = Harness::framesFor(0.35) + Harness::framesFor(0.9);
     expectAt(
         frame, kFlight + 1.0, [&] { return !level->isBusy(); }, "touches are taken again");
-    EXPECT_TRUE(playing(level->bodyTimeline(), "Breathing"));
-    EXPECT_TRUE(playing(level->actionTimeline(), "MakeupAni3"));
+    EXPECT_TRUE(playing(level->girlBodyTimeline(), "Breathing"));
+    EXPECT_TRUE(playing(level->girlActionTimeline(), "MakeupAni3"));
     tap("ButtonBg/btn0");
     EXPECT_EQ(sounds("sounds/selection.mp3"), 2);
 }
@@ -361,7 +361,7 @@ TEST_F(MakeUpTest, EachLandingFollowsUpItsOwnItem) {
     EXPECT_TRUE(endsWith(picture(kFace + "lipBone/lip1"), "makeUp/lips/1/3.png"))
         << picture(kFace + "lipBone/lip1");
     EXPECT_EQ(picture(kFace + "EarBone/EarRing1"), "") << "no earring follow-up for lips";
-    EXPECT_TRUE(playing(level->actionTimeline(), "MakeupAni0"));
+    EXPECT_TRUE(playing(level->girlActionTimeline(), "MakeupAni0"));
     h.stepSeconds(kFlight);
     EXPECT_TRUE(endsWith(picture(kFace + "lipBone/MakeUplip"), "makeUp/Appleditem1/2.png"));
     EXPECT_TRUE(endsWith(picture(kFace + "lipBone/lip1"), "makeUp/lips/2/3.png"));

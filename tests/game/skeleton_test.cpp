@@ -31,9 +31,9 @@ public:
     bool onTouchBegan(Touch* touch, Event*) override {
         if (!isSceneTouchEnable()) return false;
         const TouchPoints p = touchPoints(touch);
-        testHome(p.layer);
-        testNext(p.layer);
-        if (testCamera(p.layer)) return false;
+        testHome(p.world);
+        testNext(p.world);
+        if (testCamera(p.world)) return false;
         if (testSave(p.world) || testCross(p.world)) return false;
         if (testPageArrows(p.world)) return false;
         ++began;
@@ -57,11 +57,11 @@ public:
     static int nextScenesMade;
 
 protected:
-    ProbeLevel() : ItemGridLevel(controls()) {}
+    ProbeLevel() : ItemGridLevel(skeletonValues()) {}
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
 
-    static LevelControls controls() {
-        LevelControls c;
+    static SkeletonValues skeletonValues() {
+        SkeletonValues c;
         c.camera = Vec2{180, 560};
         c.next = {250, 560};
         c.home = {40, 560};
@@ -72,7 +72,7 @@ protected:
     }
     bool buildLevel() override {
         gridNode_ = Node::create();
-        gridNode_->setPosition(kGridOutX, controls_.gridY);
+        gridNode_->setPosition(kGridOutX, values_.gridY);
         addChild(gridNode_, 4);
         nextArrow_ = arrow("next", {60, 420});
         prevArrow_ = arrow("prev", {60, 20});

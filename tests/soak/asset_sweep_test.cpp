@@ -1,6 +1,6 @@
 // The damage sweep: one asset of the generated tree at a time (scene files, particle files,
 // pictures, sounds) is cut in half, emptied or replaced by random bytes of the same length, and
-// the autoplay (platform/desktop/autoplay) is played through the desktop host headless from the
+// the autoplay (platform/shared/autoplay) is played through the desktop host headless from the
 // launch up to the end of the first stretch that opens that file. Every run must end without a
 // crash, a hang or a sanitizer report, and a file the game could not use must be named in the log.
 //
@@ -21,7 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/SettingsStore.h"
-#include "platform/desktop/GameAutoplay.h"
+#include "platform/shared/GameAutoplay.h"
 #include "platform/desktop/Host.h"
 #include "tests/harness/Environment.h"
 
@@ -110,7 +110,7 @@ struct Stretch {
 // The autoplay cut back into its stretches (the embedded script marks each "# --- name").
 std::vector<Stretch> stretches() {
     std::vector<Stretch> out;
-    std::istringstream lines(tg::desktop::gameAutoplayScript());
+    std::istringstream lines(tg::host::gameAutoplayScript());
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("# --- ", 0) == 0) {
             out.push_back({line.substr(6), ""});

@@ -6,7 +6,7 @@
 #include "app/AppDelegate.h"
 #include "bridge/BridgeCommands.h"
 #include "engine/storage/SettingsStore.h"
-#include "platform/desktop/GameAutoplay.h"
+#include "platform/shared/GameAutoplay.h"
 #include "platform/desktop/Host.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ TEST(SoakTest, DISABLED_AutoplayPlaythroughsKeepTheirMemory) {
         {
             AppDelegate app;
             tg::desktop::Host host(options, out);
-            host.setAutoplayScript(tg::desktop::gameAutoplayScript());
+            host.setAutoplayScript(tg::host::gameAutoplayScript());
             exitCode = host.run(app);
         }
         tg::SettingsStore::instance().reset();

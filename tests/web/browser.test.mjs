@@ -14,7 +14,7 @@ import {launch, openPage, query, readGameFile, serve, waitForFirstFrame, waitFor
 
 const top = new URL("../../", import.meta.url).pathname;
 const nativeGame = process.env.TG_NATIVE_GAME || join(top, "build/release/platform/desktop/twirlgala");
-const autoplayDir = join(top, "platform/desktop/autoplay");
+const autoplayDir = join(top, "platform/shared/autoplay");
 
 // The built-in autoplay, joined as the build joins it, with frame dumps after the lines named.
 function autoplayWithDumps(dumps) {

@@ -1,7 +1,8 @@
 #pragma once
-// Turns SDL events into what the desktop host does with them: the mouse and the first finger on
-// a touch screen become the single touch (id 0), Escape and Backspace the back keys, F11 and
-// Alt+Enter the full-screen toggle, a minimised or hidden window the background.
+// Turns SDL events into what a host does with them (the desktop's window and the web's canvas
+// alike): the mouse and the first finger on a touch screen become the single touch (id 0), Escape
+// and Backspace the back keys, F11 and Alt+Enter the full-screen toggle, a minimised or hidden
+// window the background.
 
 #include "engine/base/Types.h"
 #include "engine/events/EventDispatcher.h"
@@ -10,7 +11,7 @@
 
 #include <vector>
 
-namespace tg::desktop {
+namespace tg::host {
 
 struct HostInput {
     enum class Type {
@@ -52,4 +53,4 @@ private:
     bool background_ = false;
 };
 
-} // namespace tg::desktop
+} // namespace tg::host

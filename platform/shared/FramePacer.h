@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace tg::desktop {
+namespace tg::host {
 
 class FramePacer {
 public:
@@ -50,4 +50,4 @@ private:
     int stallsCut_ = 0;
 };
 
-} // namespace tg::desktop
+} // namespace tg::host

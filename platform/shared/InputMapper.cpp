@@ -1,8 +1,8 @@
-#include "platform/desktop/InputMapper.h"
+#include "platform/shared/InputMapper.h"
 
 #include <SDL_touch.h>
 
-namespace tg::desktop {
+namespace tg::host {
 
 namespace {
 
@@ -158,4 +158,4 @@ std::vector<HostInput> InputMapper::mapKey(const SDL_KeyboardEvent& event) {
     return {in};
 }
 
-} // namespace tg::desktop
+} // namespace tg::host

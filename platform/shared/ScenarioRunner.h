@@ -4,7 +4,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/scenario/ScenarioScript.h"
-#include "platform/desktop/ScenarioHost.h"
+#include "platform/shared/ScenarioHost.h"
 
 #include <iosfwd>
 #include <string>
@@ -15,7 +15,7 @@ namespace tg {
 class Node;
 }
 
-namespace tg::desktop {
+namespace tg::host {
 
 // The readable C++ name of a type ("GamePlaySceneSpa").
 std::string demangled(const std::type_info& type);
@@ -51,4 +51,4 @@ private:
     int failures_ = 0;
 };
 
-} // namespace tg::desktop
+} // namespace tg::host

@@ -1,11 +1,11 @@
 // Real-time pacing: steps as the wall clock asks, a cap after a stall, nothing owed after a pause.
-#include "platform/desktop/FramePacer.h"
+#include "platform/shared/FramePacer.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace tg::desktop {
+namespace tg::host {
 namespace {
 
 constexpr double kStep = 1.0 / 30;
@@ -82,4 +82,4 @@ TEST(FramePacer, AStallOrAPauseIsNotPlayedThrough) {
 }
 
 } // namespace
-} // namespace tg::desktop
+} // namespace tg::host

@@ -1,9 +1,9 @@
-#include "platform/desktop/FramePacer.h"
+#include "platform/shared/FramePacer.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace tg::desktop {
+namespace tg::host {
 
 void FramePacer::start(double now) {
     start_ = now;
@@ -48,4 +48,4 @@ void FramePacer::restart(double now) {
     forgotten_ = now - start_ - gameTime();
 }
 
-} // namespace tg::desktop
+} // namespace tg::host

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace tg::desktop {
+namespace tg::host {
 
 class ScenarioHost {
 public:
@@ -17,4 +17,4 @@ public:
     virtual std::uint64_t framesRun() const = 0;
 };
 
-} // namespace tg::desktop
+} // namespace tg::host

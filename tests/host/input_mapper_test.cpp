@@ -1,8 +1,8 @@
-#include "platform/desktop/InputMapper.h"
+#include "platform/shared/InputMapper.h"
 
 #include <gtest/gtest.h>
 
-namespace tg::desktop {
+namespace tg::host {
 namespace {
 
 using Type = HostInput::Type;
@@ -116,4 +116,4 @@ TEST(InputMapper, MouseAndFirstFingerAreTheOneTouch) {
 }
 
 } // namespace
-} // namespace tg::desktop
+} // namespace tg::host

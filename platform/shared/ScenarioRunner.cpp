@@ -1,4 +1,4 @@
-#include "platform/desktop/ScenarioRunner.h"
+#include "platform/shared/ScenarioRunner.h"
 
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/scenario/ScenarioCommands.h"
@@ -17,7 +17,7 @@
 #include <ostream>
 #include <typeinfo>
 
-namespace tg::desktop {
+namespace tg::host {
 
 namespace {
 
@@ -359,4 +359,4 @@ bool ScenarioRunner::runCommand(const ScenarioStep& step) {
     return true;
 }
 
-} // namespace tg::desktop
+} // namespace tg::host

@@ -9,12 +9,11 @@ import {spawn} from "node:child_process";
 import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
-import {launch, openPage, query, readGameFile, serve, waitForFirstFrame, waitForScenario, waitInPage}
-  from "./harness.mjs";
+import {autoplayDir, autoplayUntil, centre, launch, openPage, query, readGameFile, serve, toPage, waitForFirstFrame,
+        waitForScenario, waitInPage} from "./harness.mjs";
 
 const top = new URL("../../", import.meta.url).pathname;
 const nativeGame = process.env.TG_NATIVE_GAME || join(top, "build/release/platform/desktop/twirlgala");
-const autoplayDir = join(top, "platform/shared/autoplay");
 
 // The built-in autoplay, joined as the build joins it, with frame dumps after the lines named.
 function autoplayWithDumps(dumps) {
@@ -26,11 +25,6 @@ function autoplayWithDumps(dumps) {
     text += "# --- " + name + "\n" + lines.join("\n");
   }
   return text;
-}
-// A script's first lines: from the autoplay's stretches, up to the given line of the last.
-function autoplayUntil(stretches) {
-  return stretches.map(([name, lines]) =>
-    readFileSync(join(autoplayDir, name), "utf8").split("\n").slice(0, lines).join("\n")).join("\n") + "\n";
 }
 const frontend = readFileSync(join(autoplayDir, "frontend.script"), "utf8").split("\n").length;
 
@@ -126,16 +120,6 @@ test("the autoplay plays from the first screen to its end, its frames match the 
     rmSync(downloads, {recursive: true, force: true});
   }
 }));
-
-// The canvas's design point (origin lower-left, 960 × 640) in the page's CSS pixels.
-async function toPage(page, [x, y]) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById("canvas").getBoundingClientRect();
-    return {left: r.left, top: r.top, width: r.width, height: r.height};
-  });
-  return {x: box.left + x * box.width / 960, y: box.top + (640 - y) * box.height / 640};
-}
-const centre = ([x, y, w, h]) => [x + w / 2, y + h / 2];
 
 test("touch presses a button and drags a dress onto the girl, through the letterbox of a wide window",
      {timeout: 300000}, () => withSite(async (server, browser) => {

@@ -12,16 +12,47 @@ const types = {
   ".webmanifest": "application/manifest+json", ".png": "image/png", ".mp3": "audio/mpeg",
 };
 
-// Serves siteDir on 127.0.0.1 (port 0: the system picks) as scripts/web.sh does: a file's brotli
-// or gzip copy when the browser takes it, and 304 for a file not changed since the browser's
-// copy. Answers {url, close(), sent()} (sent: the bytes of the bodies sent so far, by path).
-export async function serve(dir = siteDir) {
+// One shaped link shared by every request, whoever makes it (the page or its service worker,
+// which DevTools' per-target emulation would leave unshaped): each answer starts a round trip
+// after its request, and the bodies share the bandwidth in slices, so two downloads at once each
+// get half of it. kbits: kbit/s; rtt: ms.
+function shapedLink({kbits, rtt}) {
+  const bytesPerMs = kbits / 8;
+  const slice = 8192;
+  let free = 0; // when the link has sent everything handed to it so far (performance.now())
+  const pause = ms => new Promise(resolve => setTimeout(resolve, Math.max(0, ms)));
+  return {
+    answer: () => pause(rtt),
+    async send(response, body) {
+      for (let at = 0; at < body.length && !response.destroyed; at += slice) {
+        const part = body.subarray(at, at + slice);
+        free = Math.max(free, performance.now()) + part.length / bytesPerMs;
+        await pause(free - performance.now());
+        response.write(part);
+      }
+      response.end();
+    },
+  };
+}
+
+// Serves dir (the built site) on 127.0.0.1 (port 0: the system picks) as scripts/web.sh does: a
+// file's brotli or gzip copy when the browser takes it, and 304 for a file not changed since the
+// browser's copy. link ({kbits, rtt}) shapes every answer; refuse(path) true answers 503 (a file
+// held back). Answers {url, close(), sent()} (sent: the bytes of the bodies sent so far, by path).
+export async function serve({dir = siteDir, link, refuse} = {}) {
   const root = normalize(dir) + sep;
   const sent = new Map();
-  const server = createServer((request, response) => {
-    const path = normalize(join(root, decodeURIComponent(new URL(request.url, "http://x").pathname)));
+  const shaped = link ? shapedLink(link) : null;
+  const server = createServer(async (request, response) => {
+    if (shaped) await shaped.answer();
+    const name = new URL(request.url, "http://x").pathname;
+    const path = normalize(join(root, decodeURIComponent(name)));
     let file = path.endsWith(sep) ? join(path, "index.html") : path;
     try {
+      if (refuse && refuse(name)) {
+        response.writeHead(503);
+        return response.end();
+      }
       if (!file.startsWith(root)) throw new Error("outside");
       if (statSync(file).isDirectory()) file = join(file, "index.html");
       const modified = statSync(file).mtime;
@@ -42,9 +73,10 @@ export async function serve(dir = siteDir) {
         break;
       }
       body ||= readFileSync(file);
-      const name = request.url.split("?")[0];
       sent.set(name, (sent.get(name) || 0) + body.length);
+      headers["Content-Length"] = body.length;
       response.writeHead(200, headers);
+      if (shaped) return shaped.send(response, body);
       response.end(body);
     } catch (e) {
       response.writeHead(404);
@@ -126,10 +158,31 @@ export async function query(page, script) {
   return page.evaluate(text => window.twirlQuery(text), script);
 }
 
-// A first visit on a shaped link (DevTools network emulation: kbit/s down and up, round trip in
-// ms), cold cache, phone landscape. Answers when the main menu runs: {firstFrame, menu} (ms after
-// navigation), the bytes the server had sent by the first frame, and the page.
-export async function shapedVisit(browser, server, {kbits, rtt, languages}) {
+// The built-in autoplay's stretches (platform/shared/autoplay).
+export const autoplayDir = new URL("../../platform/shared/autoplay/", import.meta.url).pathname;
+
+// A script's first lines: from the autoplay's stretches, up to the given line of the last.
+export function autoplayUntil(stretches) {
+  return stretches.map(([name, lines]) =>
+    readFileSync(join(autoplayDir, name), "utf8").split("\n").slice(0, lines).join("\n")).join("\n") + "\n";
+}
+
+// The canvas's design point (origin lower-left, 960 × 640) in the page's CSS pixels.
+export async function toPage(page, [x, y]) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById("canvas").getBoundingClientRect();
+    return {left: r.left, top: r.top, width: r.width, height: r.height};
+  });
+  return {x: box.left + x * box.width / 960, y: box.top + (640 - y) * box.height / 640};
+}
+export const centre = ([x, y, w, h]) => [x + w / 2, y + h / 2];
+
+// A first visit, cold cache, phone landscape, to a server on a shaped link (serve's link).
+// Answers once the main menu has answered a tap on its play button: the first frame and the tap
+// that the menu answered (ms after navigation), the bytes the server had sent by the first frame,
+// the page and its DevTools session. The menu is tapped every 250 ms from when it runs; the
+// answer is the scene changing.
+export async function shapedVisit(browser, server, {languages} = {}) {
   const page = await browser.newPage();
   page.lines = [];
   page.on("console", message => page.lines.push(message.text()));
@@ -146,15 +199,21 @@ export async function shapedVisit(browser, server, {kbits, rtt, languages}) {
     }).observe(document, {attributes: true, subtree: true, attributeFilter: ["aria-valuenow"]});
   });
   const cdp = await page.createCDPSession();
-  await cdp.send("Network.enable");
-  const throughput = kbits * 1000 / 8;
-  await cdp.send("Network.emulateNetworkConditions",
-                 {offline: false, latency: rtt, downloadThroughput: throughput, uploadThroughput: throughput});
   await page.goto(server.url, {waitUntil: "domcontentloaded"});
   await waitInPage(page, () => window.twirlFirstFrame !== undefined, {timeout: 900000});
   const sentByFirstFrame = [...server.sent().values()].reduce((a, b) => a + b, 0);
   const firstFrame = await page.evaluate(() => window.twirlFirstFrame);
   await waitInPage(page, () => window.twirlQuery("dump scene")[0].class === "MainMenu", {timeout: 120000});
-  const menu = await page.evaluate(() => performance.now());
+  const [play] = await query(page, "dump node MainMenu/mainMenu/playBtn box");
+  const at = await toPage(page, centre(play.box));
+  let menu = 0;
+  for (const end = Date.now() + 120000; ;) {
+    const [scene] = await query(page, "dump scene");
+    if (scene.class !== "MainMenu" || scene.transition) break;
+    if (Date.now() > end) throw new Error("the main menu never answered its play button");
+    menu = await page.evaluate(() => performance.now());
+    await page.touchscreen.tap(at.x, at.y);
+    await new Promise(resolve => setTimeout(resolve, 250));
+  }
   return {page, cdp, firstFrame, menu, sentByFirstFrame};
 }

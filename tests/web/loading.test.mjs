@@ -7,17 +7,18 @@ import {test} from "node:test";
 import assert from "node:assert/strict";
 import {readFileSync, statSync} from "node:fs";
 import {join} from "node:path";
-import {launch, serve, shapedVisit, siteDir, waitForFirstFrame, waitForScenario, waitInPage} from "./harness.mjs";
+import {autoplayUntil, launch, serve, shapedVisit, siteDir, waitForFirstFrame, waitForScenario, waitInPage}
+  from "./harness.mjs";
 
 const files = JSON.parse(readFileSync(join(siteDir, "files.json"), "utf8"));
 
 test("a first visit on 9 Mbit/s: the first screens first, each file sent once and compressed, offline afterwards",
      {timeout: 600000}, async () => {
-  const server = await serve();
+  const server = await serve({link: {kbits: 9000, rtt: 150}});
   const chromium = await launch();
   try {
     const {page, cdp, firstFrame, sentByFirstFrame} =
-      await shapedVisit(chromium.browser, server, {kbits: 9000, rtt: 150, languages: ["de-DE", "de"]});
+      await shapedVisit(chromium.browser, server, {languages: ["de-DE", "de"]});
     assert.ok(firstFrame < 15000, `first frame after ${firstFrame} ms`);
     assert.ok(sentByFirstFrame < 5e6, `${sentByFirstFrame} bytes before the first frame`);
     // The German words came with the wasm; no English ones, no level before the first frame.
@@ -51,32 +52,22 @@ test("a first visit on 9 Mbit/s: the first screens first, each file sent once an
 });
 
 test("a level asked for before its pack arrived is waited for", {timeout: 300000}, async () => {
-  const server = await serve();
+  // The level packs never come on their own: only when the game asks for one. Held back at the
+  // server, which sees the service worker's fetches too.
+  const levelPacks = new RegExp("assets-(\\w+-)?(" + files.levels.filter(l => l !== "levelend").join("|") + ")\\.pack$");
+  let page = null;
+  const asked = () => page.lines.some(line => line.startsWith("assets: waiting"));
+  const server = await serve({refuse: path => levelPacks.test(path) && !asked()});
   const chromium = await launch();
   try {
-    const page = await chromium.browser.newPage();
+    page = await chromium.browser.newPage();
     page.lines = [];
     page.on("console", message => page.lines.push(message.text()));
-    // The level packs never come on their own: only when the game asks for one.
-    await page.setRequestInterception(true);
-    const levelPacks = new RegExp("assets-(\\w+-)?(" + files.levels.filter(l => l !== "levelend").join("|") + ")\\.pack$");
-    let held = true;
-    page.on("request", request => {
-      if (held && levelPacks.test(request.url()) &&
-          !page.lines.some(line => line.startsWith("assets: waiting"))) {
-        request.abort();
-      } else {
-        request.continue();
-      }
-    });
-    const script = readFileSync(new URL("../../platform/desktop/autoplay/frontend.script", import.meta.url), "utf8") +
-                   readFileSync(new URL("../../platform/desktop/autoplay/dressup.script", import.meta.url), "utf8")
-                     .split("\n").slice(0, 12).join("\n") + "\n";
+    const script = autoplayUntil([["frontend.script", Infinity], ["dressup.script", 12]]);
     await page.evaluateOnNewDocument(text => { window.twirlScript = text; }, script);
     await page.setViewport({width: 960, height: 640});
     await page.goto(server.url, {waitUntil: "domcontentloaded"});
     assert.equal(await waitForScenario(page, 240000), true);
-    held = false;
     assert.ok(page.lines.some(line => /^assets: waiting for assets-(en-)?dressup\.pack/.test(line)), page.lines.join("\n"));
     const scene = (await page.evaluate(() => window.twirlQuery("dump scene")))[0].class;
     assert.equal(scene, "GamePlayScenceDressUp");

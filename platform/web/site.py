@@ -2,21 +2,28 @@
 and where each asset lies in its pack), sw.js with the site's version in it, and a brotli and a
 gzip copy beside every file that compresses, for servers that send them as they are.
 
-The asset tree is cut so that the first screens come first: one pack for what the splash, the
-main menu and the map need (assets.pack), one for what every level's end shows
-(assets-levelend.pack), one for each level's own files (assets-dressup.pack, ...), and the same for each language's words (assets-de.pack, assets-de-dressup.pack, ...),
-English's own among them (assets-en.pack: the shared files some language has its own copy of).
-The page fetches the first packs before the game starts and a level's when the game first asks
-for one of its files, or in the background after the first frame. A file the rules below place
-in the wrong pack is still found (the page fetches its pack when it is asked for), only later.
+The asset tree is cut so that the first screens come first: one pack for what the splash and
+the main menu need (assets.pack), one for the map (assets-map.pack), one for what every level's
+end shows (assets-levelend.pack), one for each level's own files (assets-dressup.pack, ...), and
+the same for each language's words (assets-de.pack, assets-de-map.pack, ...), English's own among
+them (assets-en.pack: the shared files some language has its own copy of). The page fetches the
+first packs before the game starts and the others in the background after the first frame, in
+files.json's "order", or at once when the game asks for one of their files first. A file the
+rules below place in the wrong pack is still found (the page fetches its pack when it is asked
+for), only later.
+
+Every PNG is recompressed losslessly by zopflipng (the same pixels in fewer bytes), each kept in
+a cache by its contents ($XDG_CACHE_HOME or ~/.cache, twirlgala/png/), so only a changed picture
+costs the time again.
 
 The desktop icons, the desktop host's own pictures (the page draws its own) and the generator's
 stamps stay out. A pack is the files one after another; the page cuts them apart. One file
 instead of a thousand small ones is what makes loading fast (browsers fetch six at a time).
 
-    site.py --page DIR --assets DIR --site DIR
+    site.py --page DIR --assets DIR --site DIR      (JOBS: how many zopflipng at once)
 """
 import argparse
+import concurrent.futures
 import gzip
 import hashlib
 import json
@@ -33,9 +40,11 @@ ICON_512 = "desktop/hicolor/512x512/apps/twirlgala.png"
 ICONS = {"desktop/icon-192.png": "icon-192.png", ICON_512: "icon-512.png"}
 # The manifest's screenshots: the main menu's and the map's pictures (960 x 640, as the game draws them).
 SCREENSHOTS = {"scenes/mainMenu/bg.png": "screenshot-menu.png", "scenes/selection/map.png": "screenshot-map.png"}
-# Each level's own files, in the order the map opens them (the order they are fetched in), after
-# what the end of every level shows (its rewards, the photo viewer).
-LEVELS = [
+# The packs after the first one, in the order they are fetched: the map, what the end of every
+# level shows (its rewards, the photo viewer), then each level's own files in the order the map
+# opens them.
+LATER = [
+    ("map", r"scenes/(selection|SelectionCharacterlayer)|Armatures/SelectionGirl|sounds/(sele\d|whengirlgivebox)"),
     ("levelend", r"scenes/(reward|levelUp|sceneEndlevelUp|snapShot)|sounds/(completion|congratulation|coins|save\.)"),
     ("dressup", r"scenes/(DressUp|Dressup|VeseBg)|Armatures/DressUpGirl|sounds/(Dress|wearingDress)"),
     ("spa", r"scenes/(Spa|spaRoom)|Armatures/(SpaGirl|spa/)|"
@@ -47,7 +56,7 @@ LEVELS = [
     ("stage", r"scenes/(dance|Dance|Decoration|stage)|Armatures/dance|"
               r"sounds/(Deco|Decoration|decoration|dance|stage-dancing|start-show)"),
 ]
-LEVEL_RULES = [(name, re.compile("^(" + rule + ")")) for name, rule in LEVELS]
+LATER_RULES = [(name, re.compile("^(" + rule + ")")) for name, rule in LATER]
 # Files that shrink by more than this are sent compressed; the rest (pictures, sounds) as they are.
 COMPRESSES = 0.95
 # The maskable icon's picture stays inside the middle 80 % circle that every mask keeps.
@@ -79,15 +88,15 @@ def asset_names(root):
     return names
 
 
-def level_of(name):
-    for level, rule in LEVEL_RULES:
+def later_pack(name):
+    for pack, rule in LATER_RULES:
         if rule.match(name):
-            return level
+            return pack
     return ""
 
 
 def pack_key(name, overridden):
-    """The pack a file goes in: "" (the first screens), "dressup", "de", "de/dressup", "en", ..."""
+    """The pack a file goes in: "" (the first screens), "map", "dressup", "de", "de/dressup", "en", ..."""
     language = LANGUAGE.match(name)
     if language:
         inner = name[language.end():]
@@ -95,14 +104,14 @@ def pack_key(name, overridden):
     else:
         inner = name
         code = "en" if name in overridden else ""
-    level = level_of(inner)
-    return "/".join(part for part in (code, level) if part)
+    later = later_pack(inner)
+    return "/".join(part for part in (code, later) if part)
 
 
 def split_key(key):
-    """A pack's language ("" for the shared tree) and level ("" for the first screens)."""
+    """A pack's language ("" for the shared tree) and later part ("" for the first screens)."""
     parts = key.split("/") if key else []
-    if parts and parts[0] in dict(LEVELS):
+    if parts and parts[0] in dict(LATER):
         parts.insert(0, "")
     parts += ["", ""]
     return parts[0], parts[1]
@@ -124,6 +133,32 @@ def compressed_copies(site, name):
     write_if_different(path + ".gz", packed)
     quality = "11" if len(data) < 4_000_000 else "9"
     subprocess.run(["brotli", "-f", "-n", "-q", quality, "-o", path + ".br", path], check=True)
+    # brotli makes its output readable by its owner only; a web server is usually someone else.
+    shutil.copymode(path + ".gz", path + ".br")
+
+
+def png_cache():
+    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    return os.path.join(base, "twirlgala", "png")
+
+
+def optimised_png(path, cache):
+    """The PNG at path recompressed losslessly (zopflipng), from the cache when it was done before;
+    the file itself when zopflipng cannot make it smaller."""
+    with open(path, "rb") as f:
+        data = f.read()
+    kept = os.path.join(cache, hashlib.sha256(data).hexdigest() + ".png")
+    if not os.path.exists(kept):
+        out = kept + ".part-%d" % os.getpid()
+        # Lossless only: no --lossy_transparent (a hidden pixel's colour shows at a scaled edge).
+        done = subprocess.run(["zopflipng", "-y", "--iterations=5", path, out], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0 and os.path.exists(out)
+        if not done or os.path.getsize(out) >= len(data):
+            with open(out, "wb") as f:
+                f.write(data)
+        os.replace(out, kept)
+    with open(kept, "rb") as f:
+        return f.read()
 
 
 def maskable_icon(source):
@@ -182,11 +217,19 @@ def main():
 
     names = asset_names(opts.assets)
     overridden = {name[LANGUAGE.match(name).end():] for name in names if LANGUAGE.match(name)}
+    cache = png_cache()
+    os.makedirs(cache, exist_ok=True)
+    pictures = [name for name in names if name.endswith(".png")]
+    with concurrent.futures.ThreadPoolExecutor(max(1, int(os.environ.get("JOBS") or os.cpu_count() or 1))) as pool:
+        optimised = dict(zip(pictures, pool.map(lambda n: optimised_png(os.path.join(opts.assets, n), cache),
+                                                pictures)))
     packs = {}  # key -> [[name, offset, size]], bytes
     for name in names:
         entry = packs.setdefault(pack_key(name, overridden), ([], bytearray()))
-        with open(os.path.join(opts.assets, name), "rb") as f:
-            data = f.read()
+        data = optimised.get(name)
+        if data is None:
+            with open(os.path.join(opts.assets, name), "rb") as f:
+                data = f.read()
         entry[0].append([name, len(entry[1]), len(data)])
         entry[1].extend(data)
         digest.update(name.encode() + data)
@@ -194,8 +237,8 @@ def main():
     for key, (files, data) in sorted(packs.items()):
         pack_name = "assets.pack" if not key else "assets-" + key.replace("/", "-") + ".pack"
         write_if_different(os.path.join(opts.site, pack_name), bytes(data))
-        code, level = split_key(key)
-        listing[key] = {"pack": pack_name, "size": len(data), "language": code, "level": level, "files": files}
+        code, part = split_key(key)
+        listing[key] = {"pack": pack_name, "size": len(data), "language": code, "part": part, "files": files}
 
     # What an older build left: the unpacked tree, packs that are no longer made.
     shutil.rmtree(os.path.join(opts.site, "assets"), ignore_errors=True)
@@ -208,7 +251,7 @@ def main():
     version = digest.hexdigest()[:16]
     languages = sorted({entry["language"] for entry in listing.values() if entry["language"]})
     files = {"version": version, "wasm": os.path.getsize(os.path.join(opts.site, "twirlgala.wasm")),
-             "languages": languages, "levels": [name for name, _ in LEVELS], "packs": listing}
+             "languages": languages, "order": [name for name, _ in LATER], "packs": listing}
     write_if_different(os.path.join(opts.site, "files.json"), json.dumps(files, separators=(",", ":")).encode())
     with open(os.path.join(opts.page, "sw.js"), encoding="utf-8") as f:
         worker = f.read()

@@ -209,10 +209,12 @@ export async function shapedVisit(browser, server, {languages} = {}) {
   let menu = 0;
   for (const end = Date.now() + 120000; ;) {
     const [scene] = await query(page, "dump scene");
-    if (scene.class !== "MainMenu" || scene.transition) break;
+    if (scene.class !== "MainMenu" || (menu && scene.transition)) break;
     if (Date.now() > end) throw new Error("the main menu never answered its play button");
-    menu = await page.evaluate(() => performance.now());
-    await page.touchscreen.tap(at.x, at.y);
+    if (!scene.transition) {
+      menu = await page.evaluate(() => performance.now());
+      await page.touchscreen.tap(at.x, at.y);
+    }
     await new Promise(resolve => setTimeout(resolve, 250));
   }
   return {page, cdp, firstFrame, menu, sentByFirstFrame};

@@ -54,7 +54,7 @@ test("a first visit on 9 Mbit/s: the first screens first, each file sent once an
 test("a level asked for before its pack arrived is waited for", {timeout: 300000}, async () => {
   // The level packs never come on their own: only when the game asks for one. Held back at the
   // server, which sees the service worker's fetches too.
-  const levelPacks = new RegExp("assets-(\\w+-)?(" + files.levels.filter(l => l !== "levelend").join("|") + ")\\.pack$");
+  const levelPacks = new RegExp("assets-(\\w+-)?(" + files.order.filter(p => p !== "map" && p !== "levelend").join("|") + ")\\.pack$");
   let page = null;
   const asked = () => page.lines.some(line => line.startsWith("assets: waiting"));
   const server = await serve({refuse: path => levelPacks.test(path) && !asked()});

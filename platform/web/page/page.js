@@ -1,5 +1,5 @@
 // The page around the game (index.html): checks the browser can play, loads the wasm and the
-// first asset packs with a progress bar (the levels' packs later), keeps the writable folder in
+// first asset packs with a progress bar (the map's and the levels' packs later), keeps the writable folder in
 // IndexedDB for one tab at a time (storage.js), letterboxes the 3:2 canvas, pauses the game and
 // its sound under the "turn your device" picture, unlocks sound at the first touch, and is the
 // host's and the bridge's page side (Module.twirlPage, called from platform/web/WebHost.cpp and
@@ -544,11 +544,12 @@
     }
   }
 
-  // After the first frame, one pack after another: the language's levels and the shared ones,
-  // in the map's order, so a level is usually there before its house is tapped.
+  // After the first frame, one pack after another, the shared one and the language's: the map,
+  // every level's end, then the levels in the map's order, so each is usually there before it is
+  // opened.
   async function fetchTheRest(code) {
-    for (const level of fileList.levels) {
-      for (const key of [level, code + "/" + level]) {
+    for (const part of fileList.order) {
+      for (const key of [part, code + "/" + part]) {
         if (!fileList.packs[key]) continue;
         try {
           await loadPack(key);

@@ -9,7 +9,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
 #include "engine/storage/SettingsStore.h"
+#include "scenes/ExitLock.h"
+#include "services/CornerSettings.h"
+#include "services/GameLanguage.h"
 #include "scenes/Policy.h"
+#include "scenes/VideoStandIn.h"
 
 using namespace tg;
 
@@ -23,9 +27,17 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     director.setDisplayStats(false);
     director.setAnimationInterval(design::kFrameInterval);
-    view->setDesignResolutionSize(design::kWidth, design::kHeight, ResolutionPolicy::ExactFit);
+    // Stretched to the window, unless the corner keeps the picture's shape; full screen from the
+    // start where the corner asks for it.
+    const CornerSettings corner = CornerSettings::current();
+    view->setDesignResolutionSize(design::kWidth, design::kHeight,
+                                  corner.keepShape ? ResolutionPolicy::ShowAll : ResolutionPolicy::ExactFit);
+    if (corner.fullscreenAtStart && !view->isFullscreen()) view->toggleFullscreen();
     for (const char* folder : design::kSearchFolders)
         FileUtils::instance().addSearchPath(folder);
+    // The corner's language, where a family chose one over the system's.
+    GameLanguage::setSystem(systemLanguage(), isLanguageFixed());
+    GameLanguage::apply();
 
     screens::install(gameScreens());
     SettingsStore& store = SettingsStore::instance();
@@ -44,4 +56,12 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     Director::instance().startAnimation();
+}
+
+bool AppDelegate::applicationShouldQuit() {
+    return quitBehindExitLock();
+}
+
+void AppDelegate::showRewardedVideo(std::function<void()> watched) {
+    VideoStandIn::play(std::move(watched));
 }

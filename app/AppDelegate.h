@@ -13,4 +13,8 @@ public:
     void applicationDidEnterBackground() override;
     // Starts the frame loop again.
     void applicationWillEnterForeground() override;
+    // Quits at once, or behind the grown-ups' question when the exit lock is on.
+    bool applicationShouldQuit() override;
+    // The game's own stand-in (VideoStandIn); a second one while one plays is dropped.
+    void showRewardedVideo(std::function<void()> watched) override;
 };

@@ -6,6 +6,7 @@
 #include "levels/photoshoot/GamePlayScenePhotoShot.h"
 #include "levels/spa/GamePlaySceneSpa.h"
 #include "levels/stage/GamePlaySceneStage.h"
+#include "scenes/Corner.h"
 #include "scenes/GamePlaySceneSelection.h"
 #include "scenes/MainMenu.h"
 #include "scenes/Splash.h"
@@ -15,6 +16,7 @@ screens::Table gameScreens() {
         .splash = &Splash::createScene,
         .mainMenu = &MainMenu::createScene,
         .map = &GamePlaySceneSelection::createScene,
+        .corner = &Corner::createScene,
         .levels = {&GamePlayScenceDressUp::createScene, &GamePlaySceneSpa::createScene,
                    &GamePlayScenceMakeUp::createScene, &GamePlayScenePhotoShot::createScene,
                    &GamePlaySceneEating::createScene, &GamePlaySceneStage::createScene},

@@ -44,6 +44,18 @@ inline constexpr const char* exitImagePath = "exitImagePath";                 //
 inline constexpr const char* adImagePath = "adImagePath";                     // text, written only
 inline constexpr const char* newImagePath = "newImagePath";                   // text, written only
 
+// The grown-ups' corner: each setting under its own key, checked when read (services/CornerSettings).
+inline constexpr const char* musicVolume = "musicVolume";     // int 0..100, default 100: % of full
+inline constexpr const char* effectsVolume = "effectsVolume"; // int 0..100, default 100
+inline constexpr const char* speechVolume = "speechVolume";   // int 0..100, default 100
+inline constexpr const char* language = "language";           // text, default "": the system's; else a code
+inline constexpr const char* storeLinks = "storeLinks";       // bool, default true: More Fun shown
+inline constexpr const char* noVideoBreaks = "noVideoBreaks"; // bool, default false
+inline constexpr const char* fullscreenAtStart = "fullscreenAtStart"; // bool, default false
+inline constexpr const char* keepShape = "keepShape";       // bool, default false: stretched to the window
+inline constexpr const char* exitLock = "exitLock";         // bool, default false
+inline constexpr const char* breakMinutes = "breakMinutes"; // int 0, 15, 30, 45 or 60; default 0 (off)
+
 // The rewarded-video codes the Java side reports: "video" + code + "Viewed" for these twelve.
 inline constexpr int kVideoCodes[] = {10, 11, 12, 13, 20, 21, 22, 23, 30, 31, 32, 33};
 inline constexpr const char* video10Viewed = "video10Viewed"; // bool, default false

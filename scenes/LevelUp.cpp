@@ -9,6 +9,7 @@
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
+#include "scenes/BreakReminder.h"
 #include "scenes/HitTest.h"
 #include "scenes/Screens.h"
 #include "scenes/Script.h"
@@ -88,6 +89,8 @@ int LevelUp::generateN() {
 }
 
 void LevelUp::showLevelEnd() {
+    // Past the break reminder's minutes, a card asks for a rest over the celebration.
+    BreakReminder::showIfDue();
     playEffect("sounds/completion.mp3");
     auto play = [this](const char* animation, bool loop = false) { timeline_->play(animation, loop); };
     // One row of the table a line.

@@ -13,10 +13,12 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/system/UrlOpener.h"
+#include "scenes/GrownUpsQuestion.h"
 #include "scenes/HitTest.h"
 #include "scenes/RoamingSparkle.h"
 #include "scenes/Screens.h"
 #include "scenes/mainAd.h"
+#include "services/CornerSettings.h"
 
 using namespace tg;
 
@@ -100,6 +102,12 @@ void MainMenu::onEnter() {
     clickSparkle_->stop();
 
     addChild(root_.get(), 0);
+    // The grown-ups' way to the corner, in the corner away from play.
+    gear_ = Sprite::create("corner/gear.png");
+    gear_->setName("gear");
+    gear_->setPosition(kGearPosition);
+    addChild(gear_, 5);
+    moreFun_->setVisible(CornerSettings::current().storeLinks);
 
     rightTrail_ = ParticleSystem::create("particles/moveParticle1.plist");
     leftTrail_ = ParticleSystem::create("particles/moveParticle.plist");
@@ -163,14 +171,20 @@ bool MainMenu::onTouchBegan(Touch* touch, Event*) {
     clickSparkle_->setPosition(convertToNodeSpace(world));
     clickSparkle_->resetSystem();
 
-    // More-fun does not end the touch: a point in both boxes also presses play.
-    if (touchHits(moreFun_, world)) {
+    // More-fun does not end the touch: a point in both boxes also presses play. The link leaves
+    // the game only once a grown-up has answered the question.
+    if (moreFun_->isVisible() && touchHits(moreFun_, world)) {
         stopAllEffect();
         playEffect(kSelectionSound);
-        UrlOpener::instance().open(kStoreLink);
+        GrownUpsQuestion::ask([] { UrlOpener::instance().open(kStoreLink); });
     }
     if (touchHits(playBtn_, world)) {
         leaveForSelection();
+        return true;
+    }
+    if (touchHits(gear_, world)) {
+        playEffect(kSelectionSound);
+        GrownUpsQuestion::ask([this] { leaveForCorner(); });
         return true;
     }
     if (titleReady_ && touchHits(title_, world)) {
@@ -183,6 +197,14 @@ bool MainMenu::onTouchBegan(Touch* touch, Event*) {
         }));
     }
     return true;
+}
+
+void MainMenu::leaveForCorner() {
+    busy_ = true;
+    dispatcher().removeAllEventListeners();
+    stopAllActions();
+    stopAllEffect();
+    runScene(screens::corner());
 }
 
 void MainMenu::leaveForSelection() {

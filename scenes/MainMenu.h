@@ -1,6 +1,7 @@
 #pragma once
 // The title screen: animated title, two breathing girls, falling stars and two comets, the play
-// and more-fun buttons, the sound button and the promotion panel (privacy modal, exit dialog).
+// and more-fun buttons, the sound button, the gear to the grown-ups' corner and the promotion
+// panel (privacy modal, exit dialog).
 // It starts the music, allows the banner and, on play, leaves for the level selection.
 
 #include "engine/base/Ref.h"
@@ -34,8 +35,11 @@ public:
     bool isTitleReady() const { return titleReady_; }
     mainAd* getPromotionPanel() const { return promotion_; }
 
-    // The store page of the publisher's other apps, opened by more-fun.
+    // The store page of the publisher's other apps, opened by more-fun (behind the grown-ups'
+    // question; more-fun is hidden where the corner hides the store links).
     static constexpr const char* kStoreLink = "market://search?q=pub:Mopsalt";
+    // The gear to the grown-ups' corner (behind the question), design units.
+    static constexpr tg::Vec2 kGearPosition{908, 592};
 
 protected:
     MainMenu() = default;
@@ -43,6 +47,7 @@ protected:
 
 private:
     void leaveForSelection();
+    void leaveForCorner();
 
     // Made in the building step, added to the layer on entry: held until then.
     tg::RefPtr<tg::ParticleSystem> clickSparkle_;
@@ -64,6 +69,7 @@ private:
     tg::ParticleSystem* leftTrail_ = nullptr;
     tg::ParticleSystem* rightTrail_ = nullptr;
     tg::Node* blackBand_ = nullptr;
+    tg::Node* gear_ = nullptr;
     mainAd* promotion_ = nullptr;
 
     bool busy_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/storage/SettingsStore.h"
+#include "services/CornerSettings.h"
 
 using namespace tg;
 
@@ -10,6 +11,9 @@ void RewardedVideos::read() {
     adLoaded_ = store.getBool(keys::unityAdLoaded, false);
     for (std::size_t i = 0; i < std::size(keys::kVideoCodes); ++i)
         viewed_[i] = store.getBool(keys::videoViewed(keys::kVideoCodes[i]), false);
+    // A family that plays without video breaks finds open what a watched video 10 opens.
+    static_assert(keys::kVideoCodes[0] == 10);
+    if (CornerSettings::current().noVideoBreaks) viewed_[0] = true;
 }
 
 bool RewardedVideos::viewed(int code) const {

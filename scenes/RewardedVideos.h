@@ -18,7 +18,8 @@ public:
     static constexpr const char* kPollKey = "collectDataKey";
     static constexpr float kPollInterval = 0.2f; // seconds
 
-    // Reads the thirteen keys (each false when absent).
+    // Reads the thirteen keys (each false when absent); video 10 counts as watched where the
+    // grown-ups' corner plays without video breaks.
     void read();
     bool adLoaded() const { return adLoaded_; }
     // The flag of rewarded video code (10, 11, ... 33) as last read; false for other codes.
@@ -30,5 +31,5 @@ public:
 
 private:
     bool adLoaded_ = false;
-    bool viewed_[std::size(keys::kVideoCodes)] = {};
+    bool viewed_[std::size(keys::kVideoCodes)] = {}; // in kVideoCodes' order: 10 first
 };

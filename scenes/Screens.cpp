@@ -30,6 +30,10 @@ tg::Scene* map() {
     return make(installed.map, "map");
 }
 
+tg::Scene* corner() {
+    return make(installed.corner, "grown-ups' corner");
+}
+
 tg::Scene* level(int n) {
     if (n < 1 || n > kLevelCount) return nullptr;
     return make(installed.levels[n - 1], "level");

@@ -20,6 +20,7 @@ struct Table {
     Factory splash = nullptr;
     Factory mainMenu = nullptr;
     Factory map = nullptr;            // the level selection
+    Factory corner = nullptr;         // the grown-ups' corner
     Factory levels[kLevelCount] = {}; // level 1 first
 };
 
@@ -30,6 +31,7 @@ void install(const Table& table);
 tg::Scene* splash();
 tg::Scene* mainMenu();
 tg::Scene* map();
+tg::Scene* corner();
 // A new scene of level n (1..kLevelCount), or nullptr for any other number.
 tg::Scene* level(int n);
 

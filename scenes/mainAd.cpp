@@ -9,6 +9,7 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Menu.h"
+#include "scenes/ExitLock.h"
 #include "scenes/HitTest.h"
 
 using namespace tg;
@@ -197,7 +198,7 @@ bool mainAd::onTouchBegan(Touch* touch, Event*) {
         sendHideAd();
         closeExitPopup();
     }
-    if (touchHits(yesBtn_, point)) Director::instance().end();
+    if (touchHits(yesBtn_, point)) quitBehindExitLock();
     return false;
 }
 

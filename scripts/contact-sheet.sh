@@ -23,6 +23,9 @@ if [[ "${1:-}" == "--languages" ]]; then
     "$build/asset-generator/contact-sheet" --assets "$build/assets" --out "$out/$code" --language "$code" --words "$@" >/dev/null
     "$python" "$top/assets/tools/compose_sheet.py" "$out/$code" | grep 'words.png$'
   done
+  # The corner is built by the game's code, not from a scene file: its test draws it.
+  TG_CORNER_PICTURES="$out" "$build/tests/corner_test" --gtest_filter='*DrawsInEveryLanguage' >/dev/null
+  ls "$out"/*/corner.png
   exit 0
 fi
 mkdir -p "$out"

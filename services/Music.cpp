@@ -1,11 +1,16 @@
 #include "services/Music.h"
 
+#include "common/Languages.h"
 #include "common/SettingsKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/files/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "services/CornerSettings.h"
+
+#include <map>
 
 using namespace tg;
 
@@ -19,11 +24,37 @@ AudioPlayer& audio() {
 
 Music::Music() : store_(&SettingsStore::instance()) {
     musicOn_ = store_->getBool(keys::soundState, false);
-    setbackGroundMusicVolume(musicOn_ ? 1.0f : 0.0f);
+    setbackGroundMusicVolume(musicOn_ ? musicGain() : 0.0f);
+}
+
+float Music::musicGain() {
+    return CornerSettings::gain(CornerSettings::current().musicVolume);
+}
+
+bool Music::isSpeech(const std::string& file) {
+    // A sound with words is one each language has its own copy of (the asset tree keeps only
+    // those under languages/<code>/); the first other language tells, whichever is in use.
+    static std::map<std::string, bool> known;
+    auto [it, added] = known.try_emplace(file, false);
+    if (added) {
+        const FileUtils& files = FileUtils::instance();
+        std::string path = files.fullPathForFilename(file);
+        const std::string& root = files.getDefaultRoot();
+        if (path.rfind(root, 0) == 0) path.erase(0, root.size());
+        if (const std::string& in = files.getLanguageFolder(); !in.empty() && path.rfind(in, 0) == 0)
+            path.erase(0, in.size());
+        const std::string other = design::languageFolder(design::kLanguages[1].code);
+        it->second = !path.empty() && files.isFileExist(root + other + path);
+    }
+    return it->second;
 }
 
 void Music::playEffect(const std::string& file, bool loop) {
-    audio().playEffect(file, loop, 1.0f, 0.0f, 1.0f);
+    // Speech and the other effects each at the corner's volume; 0 is silent, not played at all.
+    const CornerSettings corner = CornerSettings::current();
+    const int volume = isSpeech(file) ? corner.speechVolume : corner.effectsVolume;
+    if (volume <= 0) return;
+    audio().playEffect(file, loop, 1.0f, 0.0f, CornerSettings::gain(volume));
 }
 
 void Music::stopAllEffect() {
@@ -78,7 +109,7 @@ void Music::toggleSound() {
     } else {
         store_->setBool(keys::soundState, true);
         musicOn_ = true;
-        setbackGroundMusicVolume(1.0f);
+        setbackGroundMusicVolume(musicGain());
         picture = kSoundOn;
     }
     soundButton_->setNormalImage(picture);

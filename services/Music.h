@@ -1,7 +1,7 @@
 #pragma once
-// The sound service every scene layer and the level-end popup inherit: effects at full gain,
-// looped background music muted by volume only, and the sound button that flips the music and
-// remembers the choice in "soundState".
+// The sound service every scene layer and the level-end popup inherit: effects and speech at the
+// grown-ups' corner's volumes, looped background music at its music volume and muted by volume
+// only, and the sound button that flips the music and remembers the choice in "soundState".
 
 #include "engine/base/Types.h"
 
@@ -20,8 +20,13 @@ public:
     // Reads "soundState" (false when absent) and sets the music volume to match.
     Music();
 
-    // Plays file once (or looped) at pitch 1, centre pan, full gain.
+    // Plays file once (or looped) at pitch 1, centre pan, at the corner's speech or effects
+    // volume (not at all at 0).
     void playEffect(const std::string& file, bool loop = false);
+    // Whether file is a spoken line (it has words, so every language has its own).
+    static bool isSpeech(const std::string& file);
+    // The music's volume while it is on: the corner's, 0..1.
+    static float musicGain();
     void stopAllEffect();
     // Starts file as looped background music, only while the music is switched on.
     void playbackGroundMusic(const std::string& file);

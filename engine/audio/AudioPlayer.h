@@ -41,8 +41,17 @@ public:
     virtual void pauseAll() {}
     virtual void resumeAll() {}
 
+    // Why the mix is held: the app is away, a video stand-in plays its own sound. The mix is
+    // held (pauseAll) while any reason is on and given back (resumeAll) when the last one goes.
+    enum class Hold : unsigned { Away = 1, Video = 2 };
+    void hold(Hold why, bool on);
+    bool isHeld() const { return holds_ != 0; }
+
 protected:
     AudioPlayer() = default;
+
+private:
+    unsigned holds_ = 0;
 };
 
 } // namespace tg

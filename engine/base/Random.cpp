@@ -35,4 +35,16 @@ double RandomStream::nextUnit() {
     return erand48(state_);
 }
 
+namespace {
+unsigned playerSeedValue = 20240611;
+} // namespace
+
+void setPlayerSeed(unsigned seed) {
+    playerSeedValue = seed;
+}
+
+unsigned playerSeed() {
+    return playerSeedValue;
+}
+
 } // namespace tg

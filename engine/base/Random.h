@@ -10,6 +10,12 @@ long randomInt();
 int randomChoice(int count);
 void seedRandom(long seed);
 
+// A seed for what a player must not learn by heart (the grown-ups' questions): a host sets one
+// from the system for a player's run; scripts, the autoplay and tests keep the fixed default, so
+// they play the same every time. It leaves the game's own sequence above alone.
+void setPlayerSeed(unsigned seed);
+unsigned playerSeed();
+
 // An independent stream of the same 48-bit generator with its own state, for engine parts that
 // draw many numbers (particle spread) without moving the game's own sequence of choices.
 class RandomStream {

@@ -39,7 +39,26 @@ enum class KeyCode {
     Enter = 35,
     Space = 59,
     F11 = 57,
+    // Moving the keyboard's focus: Tab, Shift+Tab (BackTab) and the arrows.
+    Tab = 100,
+    BackTab = 101,
+    Left = 102,
+    Right = 103,
+    Up = 104,
+    Down = 105,
+    // The digit keys of the main row and the number pad alike, Digit0 + n for n.
+    Digit0 = 110,
+    Digit9 = 119,
 };
+
+// The digit of a digit key (0 to 9); -1 for any other key.
+constexpr int digitOf(KeyCode code) {
+    const int n = static_cast<int>(code) - static_cast<int>(KeyCode::Digit0);
+    return n >= 0 && n <= 9 ? n : -1;
+}
+constexpr KeyCode digitKey(int digit) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + digit);
+}
 
 struct Acceleration {
     double x = 0, y = 0, z = 0, timestamp = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,16 @@ void FileUtils::setSearchPaths(std::vector<std::string> folders) {
 
 void FileUtils::setLanguageFolder(const std::string& folder) {
     language_ = folder.empty() ? "" : withSlash(folder);
+    if (language_.empty() || !fetch_ ||
+        std::find(fetched_.begin(), fetched_.end(), language_) != fetched_.end())
+        return;
+    fetched_.push_back(language_);
+    fetch_(language_);
+}
+
+void FileUtils::setFolderFetcher(std::function<void(const std::string&)> fetch) {
+    fetch_ = std::move(fetch);
+    fetched_.clear();
 }
 
 std::vector<std::string> FileUtils::searchFolders() const {
@@ -173,6 +184,13 @@ void FileUtils::setWritablePath(const std::string& dir) {
     }
     writable_ = absoluteFolder(dir);
     ensureFolder(*writable_);
+}
+
+bool FileUtils::removeWritableFile(const std::string& name) const {
+    if (name.empty() || name.find('/') != std::string::npos) return false;
+    std::error_code ec;
+    std::filesystem::remove(getWritablePath() + name, ec);
+    return !ec;
 }
 
 } // namespace tg

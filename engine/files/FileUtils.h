@@ -34,7 +34,11 @@ public:
     void setSearchPaths(std::vector<std::string> folders);
     std::vector<std::string> getSearchPaths() const { return searchPaths_; }
     // Searched first, with the relative search folders inside it; "" searches the shared tree alone.
+    // A folder not used before is fetched first where a platform has to (setFolderFetcher).
     void setLanguageFolder(const std::string& folder);
+    // How a platform brings a folder of the asset tree in before it is searched (the web page
+    // fetches a language's on demand); none where the whole tree is there. Called once a folder.
+    void setFolderFetcher(std::function<void(const std::string& folder)> fetch);
     const std::string& getLanguageFolder() const { return language_; }
 
     // Asked about each candidate path that is not there before it is passed over: a host that
@@ -55,6 +59,9 @@ public:
     // Replaces the writable folder (kept absolute, a '/' added when missing); created when missing.
     // "" goes back to the folder the environment names.
     void setWritablePath(const std::string& dir);
+    // Removes a file of the writable folder (name relative to it); true when it is gone (or was
+    // never there). Never follows a link out of the folder: a link is removed, not its target.
+    bool removeWritableFile(const std::string& name) const;
     // The folder the environment names, without creating it (ends with '/').
     static std::string writablePathFromEnvironment();
 
@@ -72,6 +79,8 @@ private:
     std::vector<std::string> searchPaths_;
     std::string language_; // ends with '/' when set
     std::function<bool(const std::string&)> missing_;
+    std::function<void(const std::string&)> fetch_;
+    std::vector<std::string> fetched_;
     mutable std::optional<std::string> writable_; // decided on first use
 };
 

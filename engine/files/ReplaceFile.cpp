@@ -14,10 +14,10 @@ namespace tg {
 namespace {
 
 constexpr std::size_t kSuffixLength = 6;
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 // Letters and digits, fresh for each try.
 std::string randomSuffix() {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937 random(std::random_device{}());
     std::string out(kSuffixLength, 'x');
     for (char& c : out)
@@ -54,7 +54,9 @@ void NewFile::removeLeftovers(const std::string& path, const std::string& tag) {
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.size() == prefix.size() + kSuffixLength && name.compare(0, prefix.size(), prefix) == 0)
+        // Exactly the form beside() makes: a player's "settings.json.tmp-ab.txt" is not ours.
+        if (name.size() == prefix.size() + kSuffixLength && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.find_first_not_of(kLetters, prefix.size()) == std::string::npos)
             ::unlinkat(::dirfd(dir), name.c_str(), 0);
     }
     ::closedir(dir);

@@ -35,8 +35,9 @@ public:
     // folder is flushed too, so the rename itself survives a power cut. "" on success, else what
     // failed (the new file is then removed and the target left as it was).
     std::string commit(bool durable);
-    // Removes what beside(path, tag) made and a killed process left behind (never following a link:
-    // only the names go). Only for a file whose writers are all in this process and not writing now.
+    // Removes what beside(path, tag) made and a killed process left behind: names of exactly that
+    // form, "<path>.<tag>-" and six letters or digits (never following a link: only the names go).
+    // Only for a file whose writers are all in this process and not writing now.
     static void removeLeftovers(const std::string& path, const std::string& tag);
     // What the target's folder is named by: "." for a bare file name.
     static std::string folderOf(const std::string& path);

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <utility>
+
 namespace tg {
 
 namespace {
@@ -12,6 +14,11 @@ Application::Application() {
 
 Application::~Application() {
     if (gCurrent == this) gCurrent = nullptr;
+}
+
+void Application::setSystemLanguage(std::string code, bool fixed) {
+    systemLanguage_ = std::move(code);
+    languageFixed_ = fixed;
 }
 
 Application* Application::instance() {

@@ -34,17 +34,49 @@ std::uint32_t bigEndian(const std::uint8_t* p) {
     return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
 }
 
-// What stb_image does not check: the signature, every chunk's length and CRC, and that the file
-// reaches its end chunk. A damaged or cut file is refused with the place it went wrong. The
-// header's width and height go to w and h.
-bool checkChunks(const std::uint8_t* data, std::size_t size, std::uint32_t& w, std::uint32_t& h,
-                 std::string& error) {
+void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift : {24, 16, 8, 0})
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+// What the chunk pass learns on its way, for the decoder.
+struct Chunks {
+    std::uint32_t width = 0, height = 0;
+    int bitDepth = 0, colourType = 0;
+    std::size_t paletteAt = 0;     // the palette chunk's first byte (its length); 0: none
+    std::uint32_t paletteSize = 0; // its data's bytes
+};
+
+constexpr int kPaletteColour = 3;
+
+bool isLetter(std::uint8_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::string hexBytes(const std::uint8_t* p, std::size_t n) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i) out += ' ';
+        out += kDigits[p[i] >> 4];
+        out += kDigits[p[i] & 15];
+    }
+    return out;
+}
+
+// What stb_image does not check, or cannot take safely: the signature, every chunk's type,
+// length and CRC, that the file reaches its end chunk, that it holds image data and that no
+// image-data chunk is empty (stb_image would work on a buffer it never allocated), and that a
+// palette picture has one palette, before its image data. A damaged or cut file is refused with
+// the place it went wrong.
+bool checkChunks(const std::uint8_t* data, std::size_t size, Chunks& out, std::string& error) {
     static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (size < sizeof kSignature || std::memcmp(data, kSignature, sizeof kSignature) != 0) {
         error = "not a PNG file";
         return false;
     }
     std::size_t at = sizeof kSignature;
+    bool imageData = false;
     for (bool first = true;; first = false) {
         if (size - at < 12) {
             error = "the file is cut short";
@@ -52,24 +84,83 @@ bool checkChunks(const std::uint8_t* data, std::size_t size, std::uint32_t& w, s
         }
         const std::uint32_t length = bigEndian(data + at);
         const std::uint8_t* type = data + at + 4;
+        if (!std::all_of(type, type + 4, isLetter)) {
+            // Not a name to print: the bytes say what was there.
+            error =
+                "the chunk at byte " + std::to_string(at) + " has no chunk type (" + hexBytes(type, 4) + ")";
+            return false;
+        }
         const std::string name(reinterpret_cast<const char*>(type), 4);
         if (length > size - at - 12) {
             error = "the file is cut short in chunk " + name;
             return false;
         }
-        if (first && (name != "IHDR" || length < 8)) {
+        if (first && name != "IHDR") {
             error = "no header chunk first";
             return false;
         }
-        if (first) w = bigEndian(type + 4), h = bigEndian(type + 8);
+        if (first && length != 13) {
+            error = "the header chunk (IHDR) is not 13 bytes long";
+            return false;
+        }
         const auto crc = static_cast<std::uint32_t>(crc32(0, type, length + 4));
         if (crc != bigEndian(type + 4 + length)) {
             error = "chunk " + name + " is damaged (CRC error)";
             return false;
         }
+        if (first) {
+            out.width = bigEndian(type + 4), out.height = bigEndian(type + 8);
+            out.bitDepth = type[12], out.colourType = type[13];
+        } else if (name == "PLTE") {
+            // stb_image would take the last palette, after the image data too.
+            if (out.paletteAt || imageData) {
+                error = "a second palette chunk (PLTE), or one after the image data";
+                return false;
+            }
+            out.paletteAt = at, out.paletteSize = length;
+        } else if (name == "IDAT") {
+            if (length == 0) {
+                error = "an image-data chunk (IDAT) is empty";
+                return false;
+            }
+            if (out.colourType == kPaletteColour && out.paletteSize == 0) {
+                error = "a palette picture without its palette (PLTE) before the image data";
+                return false;
+            }
+            imageData = true;
+        } else if (name == "tRNS" && out.colourType == kPaletteColour && length > out.paletteSize / 3) {
+            error = "the transparency chunk (tRNS) is longer than the palette";
+            return false;
+        } else if (name == "IEND") {
+            if (!imageData) error = "no image data (IDAT)";
+            return imageData;
+        }
         at += 12 + std::size_t{length};
-        if (name == "IEND") return true;
     }
+}
+
+// The palette entries a picture's indices can name (2 to the bit depth); 0 when it is no palette
+// picture stb_image reads.
+std::uint32_t paletteEntriesNamed(const Chunks& chunks) {
+    if (chunks.colourType != kPaletteColour) return 0;
+    const int depth = chunks.bitDepth;
+    return depth == 1 || depth == 2 || depth == 4 || depth == 8 ? 1u << depth : 0;
+}
+
+// The file with its palette grown to every entry an index can name, the new ones opaque black, as
+// libpng shows them. stb_image looks indices up in a table it does not clear, so a short palette
+// would show whatever the table held before, different from run to run.
+std::vector<std::uint8_t> withWholePalette(const std::uint8_t* data, std::size_t size, const Chunks& chunks,
+                                           std::uint32_t entries) {
+    const std::uint8_t* palette = data + chunks.paletteAt;
+    std::vector<std::uint8_t> out(data, palette);
+    putBigEndian(out, entries * 3);
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), palette + 4, palette + 8 + chunks.paletteSize); // the type and the entries
+    out.resize(typeAt + 4 + std::size_t{entries} * 3, 0);
+    putBigEndian(out, static_cast<std::uint32_t>(crc32(0, out.data() + typeAt, 4 + entries * 3)));
+    out.insert(out.end(), palette + 12 + chunks.paletteSize, data + size);
+    return out;
 }
 
 } // namespace
@@ -79,14 +170,21 @@ bool decodePng(const std::uint8_t* data, std::size_t size, Image& out, std::stri
         error = "empty file";
         return false;
     }
-    std::uint32_t width = 0, height = 0;
-    if (!checkChunks(data, size, width, height, error)) return false;
+    Chunks chunks;
+    if (!checkChunks(data, size, chunks, error)) return false;
     // Checked before the pixels are allocated: a header is all it takes to ask for gigabytes.
-    if (width > static_cast<std::uint32_t>(kMaxPictureSide) ||
-        height > static_cast<std::uint32_t>(kMaxPictureSide)) {
-        error = "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+    if (chunks.width > static_cast<std::uint32_t>(kMaxPictureSide) ||
+        chunks.height > static_cast<std::uint32_t>(kMaxPictureSide)) {
+        error = "a picture of " + std::to_string(chunks.width) + " x " + std::to_string(chunks.height) +
                 " pixels is larger than " + std::to_string(kMaxPictureSide) + " a side";
         return false;
+    }
+    // A valid palette chunk shorter than what the indices can name.
+    std::vector<std::uint8_t> grown;
+    const std::uint32_t named = paletteEntriesNamed(chunks);
+    if (named && chunks.paletteSize % 3 == 0 && chunks.paletteSize / 3 < named) {
+        grown = withWholePalette(data, size, chunks, named);
+        data = grown.data(), size = grown.size();
     }
     if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         error = "the file is larger than 2 GB";
@@ -96,7 +194,8 @@ bool decodePng(const std::uint8_t* data, std::size_t size, Image& out, std::stri
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(data, bytes, &w, &h, &channels, 4);
     if (!pixels) {
-        error = stbi_failure_reason();
+        const char* reason = stbi_failure_reason();
+        error = reason && *reason ? reason : "the picture cannot be decoded";
         return false;
     }
     out.width = w;
@@ -111,11 +210,6 @@ namespace {
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
-
-void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift : {24, 16, 8, 0})
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
 
 void putChunk(std::vector<std::uint8_t>& out, const char* type, const std::uint8_t* data, std::size_t size) {
     putBigEndian(out, static_cast<std::uint32_t>(size));

@@ -14,9 +14,10 @@ namespace tg {
 // and a bound on what a damaged header can make the decoder allocate (256 MB).
 constexpr int kMaxPictureSide = 8192;
 
-// Any PNG (palette, grey, 16-bit, with or without alpha) as RGBA8. False with a reason in
-// `error` when the bytes are not a readable PNG (a chunk damaged or cut short included) or the
-// picture is larger than kMaxPictureSide.
+// Any PNG (palette, grey, 16-bit, with or without alpha) as RGBA8; a palette index beyond the
+// palette shows opaque black. False with a reason in `error` (never empty) when the bytes are not
+// a readable PNG (a chunk damaged or cut short included) or the picture is larger than
+// kMaxPictureSide.
 bool decodePng(const std::uint8_t* data, std::size_t size, Image& out, std::string& error);
 
 // Writes RGBA8 rows (from the top) as a PNG file, every row Sub-filtered, a large picture

@@ -54,6 +54,10 @@ public:
     // A point of the frame (pixels, origin at the top-left) in design units (origin lower-left).
     Vec2 convertFrameToDesign(float px, float py) const;
 
+    // Full screen where the platform has it (a window); the default view has none.
+    virtual void toggleFullscreen() {}
+    virtual bool isFullscreen() const { return false; }
+
     // Whether the view is still open (a closed window ends the game).
     virtual bool isOpen() const { return true; }
     virtual void close() {}

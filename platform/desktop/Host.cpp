@@ -5,6 +5,7 @@
 #include "engine/audio/recording/RecordingAudioPlayer.h"
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/SystemLibraryCall.h"
 #include "engine/files/AssetIndex.h"
 #include "engine/files/FileUtils.h"
@@ -255,7 +256,7 @@ bool Host::prepare(int& exitCode) {
 // --language, else the first language of the environment the game has, else English. The
 // language's folder is searched before the shared tree.
 void Host::chooseLanguage() {
-    host::useLanguage(host::hostLanguage(
+    language_ = host::useLanguage(host::hostLanguage(
         options_.language, wantedLanguages([](const char* name) { return std::getenv(name); })));
 }
 
@@ -263,6 +264,8 @@ bool Host::init(Application& app, int& exitCode) {
     app_ = &app;
     quitDone_ = false;
     if (!prepare(exitCode)) return false;
+    // The game may have a language of its own chosen (its grown-ups' corner), unless named here.
+    app.setSystemLanguage(language_, !options_.language.empty());
     catchEndSignals();
     if (!outputs_->prepare()) {
         exitCode = kExitFailed;
@@ -314,10 +317,11 @@ bool Host::init(Application& app, int& exitCode) {
         AudioPlayer::install(std::move(player));
     }
 
-    // What the host shows over the game, and the way out of it behind the grown-ups' question. The
-    // questions are random for a player and the same every time in a script or the autoplay.
-    overlays_ = std::make_unique<Overlays>(options_.playerRun() ? std::random_device{}() : 1u);
-    UrlOpener::install(std::make_unique<LinkOpener>(*overlays_));
+    // The banner stand-in over the game, and the way out of it. The game's grown-ups' questions
+    // are random for a player and the same every time in a script or the autoplay.
+    overlays_ = std::make_unique<Overlays>();
+    if (options_.playerRun()) setPlayerSeed(std::random_device{}());
+    UrlOpener::install(std::make_unique<LinkOpener>());
     JavaVm::setHostRequests([this](const std::string& what, const std::string& value) {
         std::lock_guard lock(requestsMutex_);
         requests_.emplace_back(what, value);
@@ -459,7 +463,7 @@ void Host::takeJavaRequests() {
         if (what == "banner") {
             overlays_->setBanner(std::atoi(value.c_str()));
         } else if (what == "video") {
-            overlays_->playVideo([code = value] { JavaVm::videoFinished(code); });
+            if (app_) app_->showRewardedVideo([code = value] { JavaVm::videoFinished(code); });
         } else if (what == "saved") {
             announceSavedPhoto(value, options_.playerRun());
         } else {
@@ -469,15 +473,10 @@ void Host::takeJavaRequests() {
     holdSound();
 }
 
-// Sound is held while the window is away and while the video stand-in plays its own.
+// Sound is held while the window is away (the game's video stand-in holds it for a reason of its
+// own, so coming back under a video gives nothing back).
 void Host::holdSound() {
-    const bool hold = inBackground_ || overlays_->holdsSound();
-    if (hold == soundHeld_) return;
-    soundHeld_ = hold;
-    if (hold)
-        AudioPlayer::instance().pauseAll();
-    else
-        AudioPlayer::instance().resumeAll();
+    AudioPlayer::instance().hold(AudioPlayer::Hold::Away, inBackground_);
 }
 
 void Host::handleEvents() {
@@ -492,7 +491,8 @@ void Host::handle(const HostInput& input) {
     SdlView* view = window();
     switch (input.type) {
     case HostInput::Type::Quit:
-        done_ = true;
+        // The game may hold its window open (the exit lock) and end itself later.
+        if (!app_ || app_->applicationShouldQuit()) done_ = true;
         break;
     case HostInput::Type::Background:
         // As a phone does for an app that leaves the screen: no sound while away.
@@ -517,12 +517,6 @@ void Host::handle(const HostInput& input) {
         if (view) view->syncFrameSize();
         break;
     case HostInput::Type::Key:
-        // The back key closes the grown-ups' question (and is nobody's while a video plays).
-        if (input.key == KeyCode::Back && input.pressed && overlays_->back()) {
-            backTaken_ = true;
-            break;
-        }
-        if (input.key == KeyCode::Back && !input.pressed && std::exchange(backTaken_, false)) break;
         director().getEventDispatcher().dispatchKey(input.key, input.pressed);
         break;
     case HostInput::Type::Touch: {
@@ -531,10 +525,6 @@ void Host::handle(const HostInput& input) {
         const Vec2 pixels = input.normalized ? Vec2{input.point.x * frame.width, input.point.y * frame.height}
                                              : view->windowToFrame(input.point.x, input.point.y);
         const Vec2 design = view->convertFrameToDesign(pixels.x, pixels.y);
-        if (overlays_->touch(input.phase, design)) {
-            holdSound();
-            break;
-        }
         director().getEventDispatcher().dispatchTouch(input.phase, 0, design);
         break;
     }
@@ -548,8 +538,7 @@ void Host::iterate() {
     const std::int64_t left =
         limit >= 0 ? limit - static_cast<std::int64_t>(before) : host::FramePacer::kMaxCatchUpSteps;
     const double interval = director().getAnimationInterval();
-    const int steps = loop_->runDueSteps(left, {[this, interval] { overlays_->advance(interval); },
-                                                [this, interval] { outputs_->stepRun(interval); }});
+    const int steps = loop_->runDueSteps(left, {{}, [this, interval] { outputs_->stepRun(interval); }});
     if (slowFrameMs_ > 0 && steps > 0) clock_.sleep(slowFrameMs_ / 1000.0);
     // A scene left behind has just let go of its pictures: the C library hands its free pages back
     // then, so a level's pictures leave the process with the level. Between scene changes the

@@ -114,13 +114,12 @@ private:
     std::unique_ptr<host::PacedLoop> loop_; // from the launch on, at the director's interval
     std::unique_ptr<RunOutputs> outputs_;
     std::unique_ptr<Overlays> overlays_;
+    std::string language_; // the language the host found, handed to the app at launch
     std::unique_ptr<Drawing> drawing_;
     // What the Java side asked the host to show, from its thread.
     std::mutex requestsMutex_;
     std::vector<std::pair<std::string, std::string>> requests_;
     bool inBackground_ = false;
-    bool soundHeld_ = false;
-    bool backTaken_ = false; // the back key's press went to an overlay, so does its release
     bool sdlStarted_ = false;
     bool done_ = false;
     bool quitDone_ = false;

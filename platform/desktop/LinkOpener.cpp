@@ -1,7 +1,6 @@
 #include "platform/desktop/LinkOpener.h"
 
 #include "engine/base/Log.h"
-#include "platform/desktop/Overlays.h"
 
 #include <SDL.h>
 
@@ -41,7 +40,7 @@ bool LinkOpener::open(const std::string& url) {
         TG_LOG_ERROR("url: refused to open \"%s\"", url.c_str());
         return false;
     }
-    return overlays_.askGate([address] { openNow(address); });
+    return openNow(address);
 }
 
 } // namespace tg::desktop

@@ -1,7 +1,7 @@
 #pragma once
-// The desktop's way out of the game: every link waits behind the grown-ups' question (Overlays),
-// then a store address (market://) becomes the store's web address and the link goes to
-// SDL_OpenURL, which hands it to the desktop's own opener. A failure is one log line.
+// The desktop's way out of the game: a store address (market://) becomes the store's web address
+// and the link goes to SDL_OpenURL, which hands it to the desktop's own opener. A failure is one
+// log line. The game asks the grown-ups' question before it hands a link over.
 
 #include "engine/system/UrlOpener.h"
 
@@ -9,15 +9,10 @@
 
 namespace tg::desktop {
 
-class Overlays;
-
 class LinkOpener : public UrlOpener {
 public:
-    // overlays is not owned and outlives the opener.
-    explicit LinkOpener(Overlays& overlays) : overlays_(overlays) {}
-
-    // Asks the question; true when it is up (the link opens once it is answered). False for a
-    // link no browser should get, or while a question or a video is up.
+    // Opens the link; false for a link no browser should get (logged) or when the desktop
+    // refused it.
     bool open(const std::string& url) override;
 
     // The address a desktop opens for url: market://details?id=X and market://search?q=Y as the
@@ -26,9 +21,6 @@ public:
     static std::string webAddressFor(const std::string& url);
     // Hands address to SDL_OpenURL; false (logged) when it fails.
     static bool openNow(const std::string& address);
-
-private:
-    Overlays& overlays_;
 };
 
 } // namespace tg::desktop

@@ -35,8 +35,8 @@ public:
     bool isOpen() const override { return window_ != nullptr; }
     void close() override;
 
-    void toggleFullscreen();
-    bool isFullscreen() const;
+    void toggleFullscreen() override;
+    bool isFullscreen() const override;
     // Takes the renderer's output size in pixels as the frame size (after a resize or a toggle).
     void syncFrameSize();
     // A point in window coordinates (SDL's mouse units) in frame pixels: they differ on

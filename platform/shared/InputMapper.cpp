@@ -21,8 +21,22 @@ HostInput simple(HostInput::Type type) {
     return in;
 }
 
-KeyCode keyCodeOf(SDL_Keycode sym) {
+KeyCode keyCodeOf(SDL_Keycode sym, Uint16 mod) {
+    if (sym >= SDLK_0 && sym <= SDLK_9) return digitKey(sym - SDLK_0);
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return digitKey(sym - SDLK_KP_1 + 1);
     switch (sym) {
+    case SDLK_KP_0:
+        return KeyCode::Digit0;
+    case SDLK_TAB:
+        return mod & KMOD_SHIFT ? KeyCode::BackTab : KeyCode::Tab;
+    case SDLK_LEFT:
+        return KeyCode::Left;
+    case SDLK_RIGHT:
+        return KeyCode::Right;
+    case SDLK_UP:
+        return KeyCode::Up;
+    case SDLK_DOWN:
+        return KeyCode::Down;
     case SDLK_ESCAPE:
         return KeyCode::Back;
     case SDLK_AC_BACK:
@@ -33,6 +47,7 @@ KeyCode keyCodeOf(SDL_Keycode sym) {
     case SDLK_KP_ENTER:
         return KeyCode::Enter;
     case SDLK_SPACE:
+    case SDLK_KP_SPACE:
         return KeyCode::Space;
     default:
         return KeyCode::None;
@@ -149,7 +164,7 @@ std::vector<HostInput> InputMapper::mapKey(const SDL_KeyboardEvent& event) {
         return {};
     }
     if (event.repeat) return {};
-    const KeyCode code = keyCodeOf(sym);
+    const KeyCode code = keyCodeOf(sym, event.keysym.mod);
     if (code == KeyCode::None) return {};
     HostInput in;
     in.type = HostInput::Type::Key;

@@ -120,9 +120,11 @@ void WebHost::chooseLanguage() {
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) wanted.push_back(line);
     const std::string code = host::hostLanguage("", wanted);
-    const std::string folder = design::languageFolder(code);
-    tg_web_load_folder(folder.c_str()); // English's own words are a pack of their own too
-    host::useLanguage(code);
+    // A language's folder is fetched the first time it is used: this one, or one the game's
+    // corner switches to.
+    FileUtils::instance().setFolderFetcher(
+        [](const std::string& folder) { tg_web_load_folder(folder.c_str()); });
+    app_->setSystemLanguage(host::useLanguage(code), false);
 }
 
 bool WebHost::start(Application& app) {

@@ -12,7 +12,8 @@ rm -rf "$work" && mkdir -p "$work"
 export TWIRLGALA_JAVA=off SDL_AUDIODRIVER=dummy
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
-lines() { grep -c . "$1"; }
+# The game's log lines (a sanitizer build adds its own report at the end).
+lines() { grep -c '^\[' "$1"; }
 
 # The asset folder.
 mkdir -p "$work/empty"

@@ -1,6 +1,6 @@
 #pragma once
-// Test support: a scratch folder that is the asset root and the writable folder, and PNG files
-// of flat colours written into it.
+// Test support: a scratch folder that is the asset root and the writable folder, PNG files of
+// flat colours written into it, and colours printed in test messages.
 
 #include "engine/base/Types.h"
 #include "engine/files/FileUtils.h"
@@ -11,10 +11,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace tg {
+
+inline std::ostream& operator<<(std::ostream& os, const Color4B& c) {
+    return os << "rgba(" << +c.r << ", " << +c.g << ", " << +c.b << ", " << +c.a << ")";
+}
 
 class PictureFiles {
 public:

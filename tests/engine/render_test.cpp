@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/View.h"
 #include "engine/scene/Scene.h"
 #include "tests/harness/Harness.h"
 
@@ -16,16 +17,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <ostream>
 #include <vector>
 
 using namespace tg;
-
-namespace tg {
-inline std::ostream& operator<<(std::ostream& os, const Color4B& c) {
-    return os << "rgba(" << +c.r << ", " << +c.g << ", " << +c.b << ", " << +c.a << ")";
-}
-} // namespace tg
 
 namespace {
 
@@ -165,6 +159,30 @@ TEST_F(RenderTest, DesignAreaStretchesToAnyOutputInXAndYIndependently) {
     EXPECT_PRED2(near, pixel(432, 72), kGreen);  // and is 50 × 75 output pixels
     EXPECT_PRED2(near, pixel(425, 30), kBlack);
     EXPECT_PRED2(near, pixel(450, 79), kBlack);
+}
+
+// A view that keeps the picture's shape: one scale, centred between black bands, and a touch
+// lands on the picture drawn under it.
+TEST_F(RenderTest, AViewThatKeepsTheShapeLetterboxesThePictureWhereItsTouchesLand) {
+    useOutput(480, 480); // 3:2 into a square: scale 0.5, bands of 80 pixels above and below
+    View* view = View::create("thisGame");
+    view->setFrameSize(480, 480);
+    view->setDesignResolutionSize(960, 640, ResolutionPolicy::ShowAll);
+    Director::instance().setView(view);
+    files.write("white.png", 960, 640, kWhite);
+    Scene* scene = Scene::create();
+    Sprite* s = Sprite::create("white.png");
+    s->setPosition(480, 320);
+    scene->addChild(s);
+    show(scene);
+    EXPECT_PRED2(near, pixel(240, 40), kBlack) << "the band above";
+    EXPECT_PRED2(near, pixel(240, 440), kBlack) << "the band below";
+    EXPECT_PRED2(near, pixel(2, 82), kWhite) << "the picture's top-left corner";
+    EXPECT_PRED2(near, pixel(477, 397), kWhite) << "its lower-right corner";
+    const Vec2 touched = view->convertFrameToDesign(2, 82);
+    EXPECT_NEAR(touched.x, 4, 1);
+    EXPECT_NEAR(touched.y, 636, 1);
+    Director::instance().setView(nullptr);
 }
 
 TEST_F(RenderTest, LaterPicturesCoverEarlierOnesAndSameTextureRunsShareOneBatch) {
@@ -660,6 +678,46 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
             }
         // A few where the two part by more than a pixel (at the output's edge, or stacked).
         EXPECT_LE(unmatched, 8) << c.what;
+    }
+}
+
+// A level's layer squeezed for the banner, drawn without a GPU: every pixel row shows the texel
+// row under its centre, and only the rows whose centres the picture covers are drawn, wherever
+// between pixels its edges fall.
+TEST(RenderSqueeze, EachPixelRowShowsTheTexelRowUnderItsCentre) {
+    constexpr int kW = 16, kH = 60, kRows = 40;
+    Harness h;
+    auto r = SdlRenderer::createHeadless(kW, kH);
+    ASSERT_NE(r, nullptr);
+    r->setDesignSize({kW, kH});
+    const auto rowColour = [](int row) {
+        return Color4B{static_cast<std::uint8_t>(row * 6), static_cast<std::uint8_t>(255 - row * 6),
+                       static_cast<std::uint8_t>(row % 2 ? 200 : 40), 255};
+    };
+    const RefPtr<Texture> rows = pictureOf(4, kRows, [&](int, int y) { return rowColour(y); });
+    const struct {
+        float bottom, top; // design units, y up
+    } cases[] = {
+        {10, 40}, {10, 49.5f}, {10.6f, 40.6f}, {10.3f, 45.9f}, {0.5f, 39.2f}, {20.5f, 51},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("from " + std::to_string(c.bottom) + " to " + std::to_string(c.top));
+        r->beginFrame();
+        r->drawQuad(rows.get(), rectQuad(6, c.bottom, 10, c.top, kWhite));
+        r->endFrame();
+        ASSERT_EQ(r->ownLastFrame(), 1) << "drawn by the software path's squeezed copy";
+        const std::vector<Color4B> frame = framePixels(*r);
+        // Output rows count from the top.
+        const float first = kH - c.top, last = kH - c.bottom;
+        for (int y = 0; y < kH; ++y) {
+            const float centre = static_cast<float>(y) + 0.5f;
+            const bool covered = centre >= first && centre < last;
+            const Color4B expected =
+                covered ? rowColour(
+                              static_cast<int>(std::floor((double{centre} - first) * kRows / (last - first))))
+                        : kBlack;
+            EXPECT_EQ(frame[static_cast<std::size_t>(y * kW + 7)], expected) << "row " << y;
+        }
     }
 }
 

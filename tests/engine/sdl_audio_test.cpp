@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 #include <unistd.h>
 
 namespace tg {
@@ -105,6 +106,30 @@ TEST_F(SdlAudio, PauseAllHoldsTheMixAndGivesItBackAsItWas) {
     EXPECT_FALSE(Mix_PausedMusic());
     player_->resumeAll();
     EXPECT_TRUE(player_->isEffectPaused(pausedByTheGame));
+}
+
+// Every channel busy: the first and the last are held like the rest.
+TEST_F(SdlAudio, PauseAllHoldsEveryBusyChannel) {
+    const int channels = Mix_AllocateChannels(-1);
+    ASSERT_GT(channels, 2);
+    std::vector<unsigned> ids;
+    for (int i = 0; i < channels; ++i)
+        ids.push_back(player_->playEffect("sounds/tone.wav", true));
+    ASSERT_EQ(Mix_AllocateChannels(-1), channels) << "no channel was added: every one is busy";
+    const unsigned pausedByTheGame = ids[1];
+    player_->pauseEffect(pausedByTheGame);
+
+    player_->pauseAll();
+    EXPECT_EQ(Mix_Paused(-1), channels);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        EXPECT_TRUE(player_->isEffectPaused(ids[i])) << "effect " << i << " of " << channels;
+
+    player_->resumeAll();
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_TRUE(player_->isEffectPlaying(ids[i])) << "effect " << i;
+        EXPECT_EQ(player_->isEffectPaused(ids[i]), ids[i] == pausedByTheGame) << "effect " << i;
+    }
 }
 
 TEST_F(SdlAudio, MoreEffectsThanChannelsStillPlay) {

@@ -289,6 +289,32 @@ TEST_F(SettingsTest, AWriteFollowsNoPlantedLinkAndKeepsTheFilesPermissions) {
     EXPECT_EQ(store().getInt("adData"), 6);
 }
 
+// The store's temporary files are "settings.json.tmp-" and six letters or digits; the player's
+// own files beside them may begin the same way.
+TEST_F(SettingsTest, TheCleanUpAtStartRemovesOnlyTheStoresOwnTemporaryFiles) {
+    const struct {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {"settings.json.tmp-Xy12Zw", true},
+        {"settings.json.tmp-000000", true},
+        {"settings.json.tmp-notes.txt", false},
+        {"settings.json.tmp-ab.txt", false}, // six characters, but not the store's
+        {"settings.json.tmp-Xy 2Zw", false},
+        {"settings.json.tmp-Xy12Z", false},
+        {"settings.json.tmp-Xy12Zw7", false},
+        {"settings.json.tmp-Xy12Zw.bak", false},
+        {"settings.json.tmpXy12Zw", false},
+        {"settings.json.damaged-1", false},
+        {"other.json.tmp-Xy12Zw", false},
+    };
+    for (const auto& c : cases)
+        writeFile(h.writablePath() + c.name, "the player's");
+    restart();
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(h.writablePath() + c.name), !c.removed) << c.name;
+}
+
 TEST_F(SettingsTest, ValuesAndFilesBeyondTheBoundsAreRefused) {
     const std::string big(SettingsStore::kMaxTextBytes + 1, 'x');
     const std::string largest(SettingsStore::kMaxTextBytes, 'x');
@@ -338,6 +364,28 @@ TEST_F(SettingsTest, ValuesAndFilesBeyondTheBoundsAreRefused) {
     EXPECT_EQ(store().keys().size(), static_cast<std::size_t>(stored) + 1);
 }
 
+// Each bad byte becomes the three bytes of U+FFFD: a text under the bound may grow past it. Were
+// it taken, the next start would find a text beyond the bound and keep the whole file aside.
+TEST_F(SettingsTest, BadUtf8IsRepairedBeforeTheBoundIsApplied) {
+    constexpr std::size_t kFitsRepaired = SettingsStore::kMaxTextBytes / 3;
+    const std::string grows(kFitsRepaired + 1, '\xff'), fits(kFitsRepaired, '\xff');
+    ASSERT_LE(grows.size(), SettingsStore::kMaxTextBytes);
+    store().setInt("adData", 90);
+    LogCapture log;
+    store().setString("grows", grows);
+    store().setString(grows, "a key that grows");
+    store().setString("fits", fits);
+    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_FALSE(store().hasKey("grows"));
+    EXPECT_EQ(store().keys().size(), 2u);
+
+    log.lines.clear();
+    restart();
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+    EXPECT_EQ(store().getInt("adData"), 90);
+    EXPECT_EQ(store().getString("fits").size(), 3 * kFitsRepaired);
+}
+
 TEST_F(SettingsTest, RefusesValuesThatCannotBeWrittenAndLogsAFailingDiskOnce) {
     SettingsStore& s = store();
     LogCapture log;
@@ -371,36 +419,60 @@ TEST_F(SettingsTest, RefusesValuesThatCannotBeWrittenAndLogsAFailingDiskOnce) {
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
+// The kill may land anywhere, between the two keys' writes too: what must hold is that every write
+// the child saw return is in the file, and nothing newer than what it had begun.
 TEST_F(SettingsTest, AWriteThatHasReturnedSurvivesAKill) {
+    // A report per returned write: its number, and which key (0: "counter", 1: "text").
+    struct Report {
+        int value, key;
+    };
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // The child writes a counter and reports each value once its write has returned.
         close(pipeFds[0]);
         for (int i = 1; i < 100000; ++i) {
             store().setInt("counter", i);
-            store().setString("text", std::string(static_cast<std::size_t>(i % 300), 'x'));
-            if (::write(pipeFds[1], &i, sizeof i) != sizeof i) break;
+            Report done{i, 0};
+            if (::write(pipeFds[1], &done, sizeof done) != sizeof done) break;
+            // The number, then a tail of varying length, so the file's size changes from write to write.
+            store().setString("text",
+                              std::to_string(i) + std::string(static_cast<std::size_t>(i % 300), 'x'));
+            done.key = 1;
+            if (::write(pipeFds[1], &done, sizeof done) != sizeof done) break;
         }
         _exit(0);
     }
     close(pipeFds[1]);
-    int reported = 0;
-    for (int i = 0; i < 40; ++i)
-        ASSERT_EQ(read(pipeFds[0], &reported, sizeof reported), (ssize_t)sizeof reported);
+    int returned[2] = {0, 0}; // the last returned write of each key
+    Report report{};
+    for (int i = 0; i < 80; ++i) {
+        ASSERT_EQ(read(pipeFds[0], &report, sizeof report), (ssize_t)sizeof report);
+        returned[report.key] = report.value;
+    }
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    close(pipeFds[0]);
     ASSERT_TRUE(WIFSIGNALED(status));
+    // Reports written before the kill are still in the pipe.
+    while (read(pipeFds[0], &report, sizeof report) == (ssize_t)sizeof report)
+        returned[report.key] = report.value;
+    close(pipeFds[0]);
 
     LogCapture log;
     restart();
     EXPECT_TRUE(log.lines.empty()) << log.lines[0];
-    EXPECT_GE(store().getInt("counter"), reported);
-    EXPECT_EQ(store().getString("text").size(), static_cast<std::size_t>(store().getInt("counter") % 300));
+    const int counter = store().getInt("counter");
+    const std::string text = store().getString("text");
+    const int textNumber = std::atoi(text.c_str());
+    EXPECT_GE(counter, returned[0]);
+    EXPECT_GE(textNumber, returned[1]);
+    // At most the write under way when the kill came, which follows the last one reported.
+    EXPECT_LE(counter, returned[0] + 1);
+    EXPECT_TRUE(textNumber == counter || textNumber == counter - 1) << counter << ", " << text;
+    EXPECT_EQ(text,
+              std::to_string(textNumber) + std::string(static_cast<std::size_t>(textNumber % 300), 'x'));
 }
 
 TEST_F(SettingsTest, AWriterThreadAndTheMainLoopShareTheStore) {

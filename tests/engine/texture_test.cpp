@@ -1,5 +1,6 @@
 // Textures, the texture cache (purge semantics, placeholders) and the sprite's quad.
 #include "tests/engine/PictureFiles.h"
+#include "tests/engine/PngChunks.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WorkerPool.h"
@@ -48,25 +49,8 @@ struct RecordingRenderer : Renderer {
 // The signature and an IHDR chunk (8-bit RGBA, with its checksum), then an IDAT of a few bytes:
 // a header libpng accepts, with no pixels behind it.
 std::string pngWithHeaderOnly(std::uint32_t width, std::uint32_t height) {
-    const auto crc = [](const std::string& bytes) {
-        std::uint32_t c = 0xffffffffu;
-        for (unsigned char b : bytes) {
-            c ^= b;
-            for (int k = 0; k < 8; ++k)
-                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-        }
-        return ~c;
-    };
-    const auto be32 = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-                           static_cast<char>(v)};
-    };
-    const auto chunk = [&](const std::string& type, const std::string& data) {
-        return be32(static_cast<std::uint32_t>(data.size())) + type + data + be32(crc(type + data));
-    };
-    return std::string("\x89PNG\r\n\x1a\n", 8) +
-           chunk("IHDR", be32(width) + be32(height) + std::string("\x08\x06\0\0\0", 5)) +
-           chunk("IDAT", "xyz") + chunk("IEND", "");
+    using namespace pngchunks;
+    return kSignature + header(width, height, 8, 6) + chunk("IDAT", "xyz") + kEnd;
 }
 
 } // namespace

@@ -15,9 +15,12 @@
 #include "levels/photoshoot/GamePlayScenePhotoShot.h"
 #include "levels/spa/GamePlaySceneSpa.h"
 #include "levels/stage/GamePlaySceneStage.h"
+#include "scenes/BreakReminder.h"
 #include "scenes/GamePlaySceneSelection.h"
+#include "scenes/GrownUpsQuestion.h"
 #include "scenes/LevelUp.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/GrownUps.h"
 #include "tests/game/Lookups.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +238,39 @@ TEST_F(LevelUpTest, ButtonsAnswerWhereTheyAreDrawnOnASqueezedLevel) {
     h.tap(drawn);
     EXPECT_EQ(h.settings().getInt(keys::cLevel, -1), 2);
     EXPECT_NE(dynamic_cast<GamePlaySceneSpa*>(sceneAfterTap()), nullptr);
+}
+
+// The break reminder on a fake clock: a level end before its minutes shows no card, the first
+// one after shows it; the card takes every touch until a grown-up answers behind its gear, and
+// the minutes count again from then.
+TEST_F(LevelUpTest, TheBreakCardComesAtTheFirstLevelEndPastTheRemindersMinutes) {
+    double now = 0;
+    BreakReminder::setClock([&] { return now; });
+    h.settings().setInt(keys::breakMinutes, 15);
+    popupFor(2);
+    now = 15 * 60 - 1;
+    popup->showLevelEnd();
+    EXPECT_EQ(BreakReminder::showing(), nullptr) << "a second early";
+    now += 1;
+    popup->showLevelEnd();
+    ASSERT_NE(BreakReminder::showing(), nullptr);
+    h.stepSeconds(kCelebration);
+    tapButton("home");
+    EXPECT_EQ(dynamic_cast<GamePlaySceneSelection*>(sceneAfterTap()), nullptr)
+        << "home, under the card, is not pressed";
+    EXPECT_NE(BreakReminder::showing(), nullptr);
+    h.tap(BreakReminder::kGearCentre);
+    answerQuestion(h);
+    EXPECT_EQ(BreakReminder::showing(), nullptr);
+    now += 60;
+    popup->showLevelEnd();
+    EXPECT_EQ(BreakReminder::showing(), nullptr) << "the minutes count again";
+
+    h.settings().setInt(keys::breakMinutes, 0);
+    now += 61 * 60;
+    popup->showLevelEnd();
+    EXPECT_EQ(BreakReminder::showing(), nullptr) << "off: never";
+    BreakReminder::setClock({});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The main menu: its intro timings, the touches it refuses, the title's guard, more-fun and play.
 
+#include "tests/game/GrownUps.h"
 #include "tests/game/MainMenuFixture.h"
 
 #include "engine/system/UrlOpener.h"
@@ -131,15 +132,23 @@ struct MoreFunCase {
 
 class MainMenuMoreFunTest : public MainMenuFixture, public ::testing::WithParamInterface<MoreFunCase> {};
 
-TEST_P(MainMenuMoreFunTest, OpensTheStoreLinkAndLeavesOnlyWhenPlayIsHitToo) {
+// The store link waits behind the grown-ups' question; a press that also hits play leaves the
+// menu, and the question with it.
+TEST_P(MainMenuMoreFunTest, AsksForTheStoreLinkAndLeavesOnlyWhenPlayIsHitToo) {
     enterMenu();
     if (GetParam().overPlay) h.find(paths::moreFun)->setPosition(h.find(paths::play)->getPosition());
     h.clearSoundLog();
     tapAt(paths::moreFun);
-    EXPECT_EQ(h.openedUrls(), std::vector<std::string>{MainMenu::kStoreLink});
     EXPECT_EQ(h.soundLog().at(0), "stopAllEffects");
     EXPECT_TRUE(h.soundLog().at(1).starts_with(kSelection));
     EXPECT_EQ(tg::Director::instance().isInTransition(), GetParam().overPlay);
+    EXPECT_TRUE(h.openedUrls().empty());
+    h.stepSeconds(1);
+    EXPECT_EQ(GrownUpsQuestion::showing() != nullptr, !GetParam().overPlay);
+    if (!GetParam().overPlay) {
+        answerQuestion(h);
+        EXPECT_EQ(h.openedUrls(), std::vector<std::string>{MainMenu::kStoreLink});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, MainMenuMoreFunTest,

@@ -9,10 +9,9 @@ import {spawn} from "node:child_process";
 import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
-import {autoplayDir, autoplayUntil, centre, launch, openPage, query, readGameFile, serve, toPage, waitForFirstFrame,
-        waitForScenario, waitInPage} from "./harness.mjs";
+import {autoplayDir, autoplayUntil, centre, launch, openPage, query, readGameFile, serve, toPage, top,
+        waitForFirstFrame, waitForScenario, waitInPage} from "./harness.mjs";
 
-const top = new URL("../../", import.meta.url).pathname;
 const nativeGame = process.env.TG_NATIVE_GAME || join(top, "build/release/platform/desktop/twirlgala");
 
 // The built-in autoplay, joined as the build joins it, with frame dumps after the lines named.

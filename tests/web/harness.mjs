@@ -1,12 +1,15 @@
-// What the browser tests share: a static server for the built site on a free loopback port, and
-// Debian's Chromium headless driven by puppeteer-core, in a fresh profile each time.
+// What the browser tests share: a static server for the built site on a free loopback port,
+// Debian's Chromium headless driven by puppeteer-core, in a fresh profile each time, the
+// autoplay's first lines as a script, and design points on the page.
 import {createServer} from "node:http";
 import {existsSync, mkdtempSync, readFileSync, rmSync, statSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {extname, join, normalize, sep} from "node:path";
 import puppeteer from "puppeteer-core";
 
-export const siteDir = process.env.TG_WEB_SITE || new URL("../../build/web", import.meta.url).pathname;
+export const top = new URL("../../", import.meta.url).pathname;
+export const siteDir = process.env.TG_WEB_SITE || join(top, "build/web");
+export const autoplayDir = join(top, "platform/shared/autoplay");
 const types = {
   ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json",
   ".webmanifest": "application/manifest+json", ".png": "image/png", ".mp3": "audio/mpeg",
@@ -113,14 +116,14 @@ export async function launch(extraArgs = []) {
   };
 }
 
-// A page at 960 × 640 CSS pixels (the native frame size) unless told otherwise; the page's
-// console is kept in page.lines.
-export async function openPage(browser, url, {width = 960, height = 640, touch = false, script} = {}) {
+// A page at 960 × 640 CSS pixels (the native frame size) and one device pixel a CSS pixel unless
+// told otherwise; the page's console is kept in page.lines.
+export async function openPage(browser, url, {width = 960, height = 640, scale = 1, touch = false, script} = {}) {
   const page = await browser.newPage();
   page.lines = [];
   page.on("console", message => page.lines.push(message.text()));
   page.on("pageerror", error => page.lines.push("pageerror: " + error.message));
-  await page.setViewport({width, height, deviceScaleFactor: 1, hasTouch: touch, isMobile: false});
+  await page.setViewport({width, height, deviceScaleFactor: scale, hasTouch: touch, isMobile: false});
   if (script !== undefined) await page.evaluateOnNewDocument(text => { window.twirlScript = text; }, script);
   await page.goto(url, {waitUntil: "domcontentloaded"});
   return page;
@@ -157,9 +160,6 @@ export async function readGameFile(page, path) {
 export async function query(page, script) {
   return page.evaluate(text => window.twirlQuery(text), script);
 }
-
-// The built-in autoplay's stretches (platform/shared/autoplay).
-export const autoplayDir = new URL("../../platform/shared/autoplay/", import.meta.url).pathname;
 
 // A script's first lines: from the autoplay's stretches, up to the given line of the last.
 export function autoplayUntil(stretches) {

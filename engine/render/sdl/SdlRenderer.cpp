@@ -5,6 +5,7 @@
 #include "engine/render/sdl/SurfaceBlend.h"
 #include "engine/render/sdl/WindowPresenter.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/View.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,6 +241,14 @@ void SdlRenderer::beginFrame() {
     sx_ = design.width > 0 ? static_cast<float>(outW_) / design.width : 1;
     sy_ = design.height > 0 ? static_cast<float>(outH_) / design.height : 1;
     designH_ = design.height;
+    ox_ = oy_ = 0;
+    // A view that keeps the picture's shape: one scale, centred, the bands beside it cleared.
+    const View* view = Director::instance().getView();
+    if (!designSize_ && view && view->getResolutionPolicy() == ResolutionPolicy::ShowAll) {
+        sx_ = sy_ = std::min(sx_, sy_);
+        ox_ = (static_cast<float>(outW_) - design.width * sx_) / 2;
+        oy_ = (static_cast<float>(outH_) - design.height * sy_) / 2;
+    }
     SDL_RenderSetViewport(renderer_, nullptr);
     pending_.clear();
     hidingIndex_ = 0;
@@ -303,7 +312,7 @@ void SdlRenderer::drawQuad(const Texture* texture, const Quad& quad) {
     }
     for (int i = 0; i < 4; ++i) {
         const QuadVertex& v = quad.v[i];
-        p.v[i] = {{v.position.x * sx_, (designH_ - v.position.y) * sy_},
+        p.v[i] = {{ox_ + v.position.x * sx_, oy_ + (designH_ - v.position.y) * sy_},
                   {v.color.r, v.color.g, v.color.b, v.color.a},
                   {v.uv.x, v.uv.y}};
     }
@@ -516,9 +525,20 @@ bool SdlRenderer::drawOwn(const Pending& p) {
             if (unscaled && !p.additive && p.opaque && c.a == 255) return false;
             flush();
             SDL_RenderFlush(renderer_);
-            const int rows = unscaled ? dst.h : static_cast<int>(std::lround(sv));
+            // One for one, the rows SDL's own copy covers; squeezed, as triangles are drawn (on a
+            // GPU too): the rows whose centres the picture covers, wherever its edges fall.
+            SDL_Rect rows = dst;
+            float top = static_cast<float>(dst.y), height = static_cast<float>(dst.h);
+            if (squeezed) {
+                const SDL_FRect box = bounds(p.v);
+                top = box.y, height = box.h;
+                rows.y = static_cast<int>(std::ceil(top - 0.5f));
+                rows.h = static_cast<int>(std::ceil(top + height - 0.5f)) - rows.y;
+            }
             surfaceblend::copy(target, picture, static_cast<int>(std::lround(uv0.x * w)),
-                               static_cast<int>(std::lround(uv2.y * h)), rows, dst, c, p.additive);
+                               static_cast<int>(std::lround(uv2.y * h)),
+                               unscaled ? dst.h : static_cast<int>(std::lround(sv)), rows, top, height, c,
+                               p.additive);
             ++own_;
             return true;
         }

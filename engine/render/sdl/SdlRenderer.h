@@ -19,7 +19,9 @@
 // corner and tiny turned ones stay with SDL.
 // Textures are uploaded in the renderer's own pixel format the first time they are drawn, and
 // again after the device lost them (SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET). The
-// design area is stretched over the whole output, x and y independently.
+// design area is stretched over the whole output, x and y independently, unless the director's
+// view keeps its shape (ResolutionPolicy::ShowAll): then it is scaled alike in both and centred,
+// the bands beside it cleared, as the view's viewport says.
 //
 // Three forms share all of the drawing code: a windowed one drawing through an SDL_Renderer that
 // the host made, a headless one drawing with the software renderer into its own surface, and a
@@ -133,6 +135,7 @@ private:
     Color4B clear_{0, 0, 0, 255};
     int outW_ = 0, outH_ = 0;
     float sx_ = 1, sy_ = 1, designH_ = 640;
+    float ox_ = 0, oy_ = 0; // pixels of the band left of and above the picture (its shape kept)
 
     bool shortcuts_ = true;
     BlendMode blend_ = BlendMode::Normal;

@@ -113,14 +113,14 @@ bool clip(const Target& t, SDL_Rect& r) {
 
 template <bool Additive, Tint T>
 void copyRows(const Target& target, const Picture& pic, int srcX, int srcY, int srcRows, SDL_Rect dst,
-              SDL_Rect visible, SDL_Color c) {
+              double top, double height, SDL_Rect visible, SDL_Color c) {
     const int dx = srcX - dst.x;
     RowBuffers& b = buffers();
     b.fit(visible.w);
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
-        // The texel row under the pixel row's centre.
-        const int texelRow =
-            srcY + static_cast<int>((2 * static_cast<std::int64_t>(y - dst.y) + 1) * srcRows / (2 * dst.h));
+        // The texel row under the pixel row's centre (kept inside for a centre on the edge).
+        const auto under = static_cast<int>(std::floor((y + 0.5 - top) * srcRows / height));
+        const int texelRow = srcY + std::clamp(under, 0, srcRows - 1);
         const std::uint8_t* src =
             pic.rgba + (static_cast<std::size_t>(texelRow) * static_cast<std::size_t>(pic.width) +
                         static_cast<std::size_t>(visible.x + dx)) *
@@ -238,14 +238,14 @@ void fill(const Target& target, SDL_Rect rect, SDL_Color colour, bool additive) 
 }
 
 void copy(const Target& target, const Picture& picture, int srcX, int srcY, int srcRows, SDL_Rect dst,
-          SDL_Color tint, bool additive) {
-    if (srcX < 0 || srcY < 0 || srcRows < dst.h || srcX + dst.w > picture.width ||
-        srcY + srcRows > picture.height || tint.a == 0 || dst.h <= 0)
+          float top, float height, SDL_Color tint, bool additive) {
+    if (srcX < 0 || srcY < 0 || srcRows <= 0 || srcX + dst.w > picture.width ||
+        srcY + srcRows > picture.height || tint.a == 0 || dst.h <= 0 || !(height > 0))
         return;
     SDL_Rect visible = dst;
     if (!clip(target, visible)) return;
     withModes(additive, tint, [&](auto add, auto tinted) {
-        copyRows<add(), tinted()>(target, picture, srcX, srcY, srcRows, dst, visible, tint);
+        copyRows<add(), tinted()>(target, picture, srcX, srcY, srcRows, dst, top, height, visible, tint);
     });
 }
 

@@ -27,12 +27,13 @@ struct Picture {
 // One colour over rect (output pixels, clipped to the target).
 void fill(const Target& target, SDL_Rect rect, SDL_Color colour, bool additive);
 
-// The picture's texels from (srcX, srcY) on onto dst (output pixels, clipped to the target),
-// multiplied by tint: one for one across, and srcRows texel rows (dst.h or more) over dst's rows,
-// the nearest to each pixel row's centre (a layer squeezed for a banner). Nothing when that
-// reaches beyond the picture.
+// The picture's texels from (srcX, srcY) on onto dst's pixels (output pixels, clipped to the
+// target), multiplied by tint: one for one across, and down the srcRows texel rows spread from top
+// to top + height (output pixels, between pixels as may be: a layer squeezed for a banner), each
+// pixel row showing the texel row under its centre. A copy one for one passes dst.y and dst.h.
+// Nothing when that reaches beyond the picture.
 void copy(const Target& target, const Picture& picture, int srcX, int srcY, int srcRows, SDL_Rect dst,
-          SDL_Color tint, bool additive);
+          float top, float height, SDL_Color tint, bool additive);
 
 // A point in output pixels with its texture coordinate (0..1, (0, 0) at the top-left texel).
 struct Corner {

@@ -181,7 +181,7 @@ export const centre = ([x, y, w, h]) => [x + w / 2, y + h / 2];
 // Answers once the main menu has answered a tap on its play button: the first frame and the tap
 // that the menu answered (ms after navigation), the bytes the server had sent by the first frame,
 // the page and its DevTools session. The menu is tapped every 250 ms from when it runs; the
-// answer is the scene changing.
+// answer is the scene changing, or the map's pack waited for ("Just a moment").
 export async function shapedVisit(browser, server, {languages} = {}) {
   const page = await browser.newPage();
   page.lines = [];
@@ -207,9 +207,11 @@ export async function shapedVisit(browser, server, {languages} = {}) {
   const [play] = await query(page, "dump node MainMenu/mainMenu/playBtn box");
   const at = await toPage(page, centre(play.box));
   let menu = 0;
+  const before = page.lines.length;
+  const waitsForMap = () => page.lines.slice(before).some(line => line.startsWith("assets: waiting"));
   for (const end = Date.now() + 120000; ;) {
     const [scene] = await query(page, "dump scene");
-    if (scene.class !== "MainMenu" || (menu && scene.transition)) break;
+    if (scene.class !== "MainMenu" || (menu && (scene.transition || waitsForMap()))) break;
     if (Date.now() > end) throw new Error("the main menu never answered its play button");
     if (!scene.transition) {
       menu = await page.evaluate(() => performance.now());

@@ -1,9 +1,9 @@
 #include "services/Music.h"
 
-#include "common/Languages.h"
 #include "common/SettingsKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/files/AssetIndex.h"
 #include "engine/files/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Menu.h"
@@ -11,6 +11,7 @@
 #include "services/CornerSettings.h"
 
 #include <map>
+#include <set>
 
 using namespace tg;
 
@@ -32,8 +33,15 @@ float Music::musicGain() {
 }
 
 bool Music::isSpeech(const std::string& file) {
-    // A sound with words is one each language has its own copy of (the asset tree keeps only
-    // those under languages/<code>/); the first other language tells, whichever is in use.
+    // A sound with words is one each language has its own copy of, which the asset tree's index
+    // lists. Read from the index, not by looking for another language's copy: where the tree
+    // comes in parts (the web page), that look would fetch the other language's words.
+    static const std::set<std::string> worded = [] {
+        AssetIndex index;
+        std::string why;
+        AssetIndex::read(FileUtils::instance().getDefaultRoot(), index, why);
+        return std::set<std::string>(index.worded.begin(), index.worded.end());
+    }();
     static std::map<std::string, bool> known;
     auto [it, added] = known.try_emplace(file, false);
     if (added) {
@@ -43,8 +51,7 @@ bool Music::isSpeech(const std::string& file) {
         if (path.rfind(root, 0) == 0) path.erase(0, root.size());
         if (const std::string& in = files.getLanguageFolder(); !in.empty() && path.rfind(in, 0) == 0)
             path.erase(0, in.size());
-        const std::string other = design::languageFolder(design::kLanguages[1].code);
-        it->second = !path.empty() && files.isFileExist(root + other + path);
+        it->second = worded.count(path) > 0;
     }
     return it->second;
 }

@@ -70,6 +70,7 @@ void FileUtils::reset() {
     root_ = currentFolder();
     searchPaths_.clear();
     language_.clear();
+    missing_ = nullptr;
     writable_.reset();
 }
 
@@ -112,12 +113,20 @@ std::vector<std::string> FileUtils::searchFolders() const {
     return folders;
 }
 
+void FileUtils::setMissingFileHandler(std::function<bool(const std::string& path)> handler) {
+    missing_ = std::move(handler);
+}
+
+bool FileUtils::isThere(const std::string& path) const {
+    return isRegularFile(path) || (missing_ && missing_(path) && isRegularFile(path));
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
-    if (isAbsolute(name)) return isRegularFile(name) ? name : "";
+    if (isAbsolute(name)) return isThere(name) ? name : "";
     for (const std::string& folder : searchFolders()) {
         const std::string candidate = folder + name;
-        if (isRegularFile(candidate)) return candidate;
+        if (isThere(candidate)) return candidate;
     }
     return "";
 }

@@ -41,6 +41,11 @@ public:
     void setFolderFetcher(std::function<void(const std::string& folder)> fetch);
     const std::string& getLanguageFolder() const { return language_; }
 
+    // Asked about each candidate path that is not there before it is passed over: a host that
+    // brings the asset tree in parts (the web page, a level's pack when it is first needed)
+    // answers true once it has put the file there. None by default; an empty one removes it.
+    void setMissingFileHandler(std::function<bool(const std::string& path)> handler);
+
     // The full path of the first regular file that matches name; "" when none does.
     // An absolute name is answered as it is when the file exists.
     std::string fullPathForFilename(const std::string& name) const;
@@ -60,18 +65,20 @@ public:
     // The folder the environment names, without creating it (ends with '/').
     static std::string writablePathFromEnvironment();
 
-    // Back to the start: current directory as root, no search folders, no language folder,
-    // writable folder from the environment.
+    // Back to the start: current directory as root, no search folders, no language folder, no
+    // missing-file handler, writable folder from the environment.
     void reset();
 
 private:
     FileUtils();
     // The candidate folders in search order, each ending with '/'.
     std::vector<std::string> searchFolders() const;
+    bool isThere(const std::string& path) const;
 
     std::string root_;
     std::vector<std::string> searchPaths_;
     std::string language_; // ends with '/' when set
+    std::function<bool(const std::string&)> missing_;
     std::function<void(const std::string&)> fetch_;
     std::vector<std::string> fetched_;
     mutable std::optional<std::string> writable_; // decided on first use

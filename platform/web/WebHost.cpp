@@ -32,18 +32,22 @@ namespace {
 // How long a scenario runs frames before it lets the browser handle events and show one (ms).
 constexpr double kScenarioSliceMs = 50;
 
+// Each suspension goes through the page's sleep, which marks that the game sleeps: a call from
+// the page meanwhile is not inside a frame and cannot suspend it again.
 // Suspends until the browser's next frame callback; answers its time (ms).
 // JavaScript inside, which the formatter would break:
 // clang-format off
-EM_ASYNC_JS(double, tg_web_next_frame, (), { return await new Promise(resolve => requestAnimationFrame(resolve)); });
+EM_ASYNC_JS(double, tg_web_next_frame, (), {
+    return await Module["twirlPage"].sleep(new Promise(resolve => requestAnimationFrame(resolve)));
+});
 // Suspends until the browser has run its pending tasks (a message to ourselves: no timer clamp,
 // no wait for the display); answers the time (ms).
 EM_ASYNC_JS(double, tg_web_yield, (), {
-    return await new Promise(resolve => {
+    return await Module["twirlPage"].sleep(new Promise(resolve => {
         const channel = new MessageChannel();
         channel.port1.onmessage = () => resolve(performance.now());
         channel.port2.postMessage(0);
-    });
+    }));
 });
 
 // The browser's languages, best first, one a line.
@@ -54,8 +58,16 @@ EM_JS(char*, tg_web_wanted_languages, (), {
     stringToUTF8(text, copy, size);
     return copy;
 });
-// Suspends while the page fetches one folder of the asset tree into /assets (a language's).
-EM_ASYNC_JS(void, tg_web_load_folder, (const char* folder), { await Module["twirlPage"].loadFolder(UTF8ToString(folder)); });
+// Suspends while the page fetches the first packs of a language's folder into /assets ("": English).
+EM_ASYNC_JS(void, tg_web_load_folder, (const char* folder), {
+    await Module["twirlPage"].sleep(Module["twirlPage"].loadFolder(UTF8ToString(folder)));
+});
+// Whether an asset that is not there is in a pack the page has not placed yet, and the game can
+// wait for it here; then the wait itself, while the page fetches that pack.
+EM_JS(int, tg_web_asset_wanted, (const char* path), { return Module["twirlPage"].assetWanted(UTF8ToString(path)); });
+EM_ASYNC_JS(void, tg_web_fetch_asset, (const char* path), {
+    await Module["twirlPage"].sleep(Module["twirlPage"].fetchAsset(UTF8ToString(path)));
+});
 
 // The page's side of things the host does (platform/web/page/twirlgala.js).
 EM_JS(int, tg_web_canvas_width, (), { return Module["twirlPage"].box().width; });
@@ -120,10 +132,21 @@ bool WebHost::start(Application& app) {
     FileUtils& files = FileUtils::instance();
     files.setDefaultRoot("/assets");
     files.setWritablePath("/data");
+    // The page places the first screens' packs before the start and each level's later: a file
+    // of a pack still on its way is waited for.
+    files.setMissingFileHandler([](const std::string& path) {
+        if (!tg_web_asset_wanted(path.c_str())) return false;
+        tg_web_fetch_asset(path.c_str());
+        return true;
+    });
     chooseLanguage();
     // Each write of the settings file is copied into the browser's storage by the page.
     SettingsStore::instance().setWrittenListener([] { tg_web_settings_written(); });
 
+    // The page's frame callback already hands the browser its turn; SDL's own yield after each
+    // present would also suspend a frame drawn for the page between frames (a query's frame
+    // dump), which cannot be suspended and broke the game's memory.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     // A finger is handled as a finger; its mouse copy would be a second touch.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -177,14 +200,19 @@ void WebHost::handle(const HostInput& input) {
     case Type::RenderReset:
         break;
     case Type::Background:
-        // Hidden tab, or the portrait picture over the game: the frame loop stops.
-        if (!inBackground_ && app_) app_->applicationDidEnterBackground();
+        // Hidden tab, or the page's cover over the game (even before the launch): the frame
+        // loop stops.
+        if (!inBackground_ && app_) {
+            app_->applicationDidEnterBackground();
+            toldBackground_ = true;
+        }
         inBackground_ = true;
         break;
     case Type::Foreground:
         if (covered_ || !inBackground_) break;
         inBackground_ = false;
-        if (app_) app_->applicationWillEnterForeground();
+        if (toldBackground_) app_->applicationWillEnterForeground();
+        toldBackground_ = false;
         if (loop_) loop_->resume(); // no burst of catch-up steps
         break;
     case Type::ToggleFullscreen:

@@ -74,7 +74,8 @@ private:
     bool firstFrameShown_ = false;
     bool covered_ = false;
     bool inBackground_ = false;
-    double lastYield_ = 0; // ms, the page's clock
+    bool toldBackground_ = false; // the app heard of the background (not when covered before its launch)
+    double lastYield_ = 0;        // ms, the page's clock
 };
 
 } // namespace tg::web

@@ -1,35 +1,80 @@
-"""Writes the web site: the page's files and icons, the asset tree packed into one file for the
-shared tree (assets.pack) and one for each language's folder (assets-<code>.pack), files.json
-(the packs, and where each asset lies in its pack) and sw.js with the site's version in it.
+"""Writes the web site: the page's files and icons, the asset tree in packs, files.json (the packs,
+and where each asset lies in its pack), sw.js with the site's version in it, and a brotli and a
+gzip copy beside every file that compresses, for servers that send them as they are.
+
+The asset tree is cut so that the first screens come first: one pack for what the splash and
+the main menu need (assets.pack), one for the map (assets-map.pack), one for what every level's
+end shows (assets-levelend.pack), one for each level's own files (assets-dressup.pack, ...), and
+the same for each language's words (assets-de.pack, assets-de-map.pack, ...), English's own among
+them (assets-en.pack: the shared files some language has its own copy of). The page fetches the
+first packs before the game starts and the others in the background after the first frame, in
+files.json's "order", or at once when the game asks for one of their files first. A file the
+rules below place in the wrong pack is still found (the page fetches its pack when it is asked
+for), only later.
+
+Every PNG is recompressed losslessly by zopflipng (the same pixels in fewer bytes), each kept in
+a cache by its contents ($XDG_CACHE_HOME or ~/.cache, twirlgala/png/), so only a changed picture
+costs the time again.
 
 The desktop icons, the desktop host's own pictures (the page draws its own) and the generator's
 stamps stay out. A pack is the files one after another; the page cuts them apart. One file
 instead of a thousand small ones is what makes loading fast (browsers fetch six at a time).
 
-    site.py --page DIR --assets DIR --site DIR
+    site.py --page DIR --assets DIR --site DIR      (JOBS: how many zopflipng at once)
 """
 import argparse
+import concurrent.futures
+import gzip
 import hashlib
 import json
 import os
 import re
 import shutil
+import subprocess
+
+import cairo
 
 LEFT_OUT = re.compile(r"^(\.stamps|desktop|host|languages/[^/]+/host)/")
 LANGUAGE = re.compile(r"^languages/([^/]+)/")
-ICONS = {"desktop/icon-192.png": "icon-192.png", "desktop/hicolor/512x512/apps/twirlgala.png": "icon-512.png"}
+ICON_512 = "desktop/hicolor/512x512/apps/twirlgala.png"
+ICONS = {"desktop/icon-192.png": "icon-192.png", ICON_512: "icon-512.png"}
+# The manifest's screenshots: the main menu's and the map's pictures (960 x 640, as the game draws them).
+SCREENSHOTS = {"scenes/mainMenu/bg.png": "screenshot-menu.png", "scenes/selection/map.png": "screenshot-map.png"}
+# The packs after the first one, in the order they are fetched: the map, what the end of every
+# level shows (its rewards, the photo viewer), then each level's own files in the order the map
+# opens them.
+LATER = [
+    ("map", r"scenes/(selection|SelectionCharacterlayer)|Armatures/SelectionGirl|sounds/(sele\d|whengirlgivebox)"),
+    ("levelend", r"scenes/(reward|levelUp|sceneEndlevelUp|snapShot)|sounds/(completion|congratulation|coins|save\.)"),
+    ("dressup", r"scenes/(DressUp|Dressup|VeseBg)|Armatures/DressUpGirl|sounds/(Dress|wearingDress)"),
+    ("spa", r"scenes/(Spa|spaRoom)|Armatures/(SpaGirl|spa/)|"
+            r"sounds/(mask|spastart|shower|steamer|towel|rubbing|dryer|hair-style)"),
+    ("makeup", r"scenes/(MakeUp|makeUp)|Armatures/MakeUpGirl|sounds/(MakeUp|make\d)"),
+    ("photoshoot", r"scenes/(Photo|magazinemaking)|Armatures/PhotoShotGirl|"
+                   r"sounds/(phot|photoShot|posestr|when-choosing-pic|while-taking-pic)"),
+    ("eating", r"scenes/(Eating)|Armatures/EatingGirl|sounds/(Eating|eatingstart|girldrink|girleating|nEx_|\d\w\w[- ]day)"),
+    ("stage", r"scenes/(dance|Dance|Decoration|stage)|Armatures/dance|"
+              r"sounds/(Deco|Decoration|decoration|dance|stage-dancing|start-show)"),
+]
+LATER_RULES = [(name, re.compile("^(" + rule + ")")) for name, rule in LATER]
+# Files that shrink by more than this are sent compressed; the rest (pictures, sounds) as they are.
+COMPRESSES = 0.95
+# The maskable icon's picture stays inside the middle 80 % circle that every mask keeps.
+MASKABLE_SCALE = 0.7
+BACKGROUND = (0x1B / 255, 0x10 / 255, 0x26 / 255)
 
 
 def write_if_different(path, data):
     try:
         with open(path, "rb") as f:
             if f.read() == data:
-                return
+                return False
     except FileNotFoundError:
         pass
     with open(path + ".part", "wb") as f:
         f.write(data)
     os.replace(path + ".part", path)
+    return True
 
 
 def asset_names(root):
@@ -41,6 +86,105 @@ def asset_names(root):
             if not LEFT_OUT.match(name):
                 names.append(name)
     return names
+
+
+def later_pack(name):
+    for pack, rule in LATER_RULES:
+        if rule.match(name):
+            return pack
+    return ""
+
+
+def pack_key(name, overridden):
+    """The pack a file goes in: "" (the first screens), "map", "dressup", "de", "de/dressup", "en", ..."""
+    language = LANGUAGE.match(name)
+    if language:
+        inner = name[language.end():]
+        code = language.group(1)
+    else:
+        inner = name
+        code = "en" if name in overridden else ""
+    later = later_pack(inner)
+    return "/".join(part for part in (code, later) if part)
+
+
+def split_key(key):
+    """A pack's language ("" for the shared tree) and later part ("" for the first screens)."""
+    parts = key.split("/") if key else []
+    if parts and parts[0] in dict(LATER):
+        parts.insert(0, "")
+    parts += ["", ""]
+    return parts[0], parts[1]
+
+
+def compressed_copies(site, name):
+    """Writes NAME.br and NAME.gz when they are worth it and older than NAME; removes stale ones."""
+    path = os.path.join(site, name)
+    if all(os.path.exists(path + s) and os.path.getmtime(path + s) >= os.path.getmtime(path) for s in (".br", ".gz")):
+        return
+    with open(path, "rb") as f:
+        data = f.read()
+    packed = gzip.compress(data, compresslevel=9, mtime=0)
+    if len(packed) > COMPRESSES * len(data):
+        for suffix in (".br", ".gz"):
+            if os.path.exists(path + suffix):
+                os.remove(path + suffix)
+        return
+    write_if_different(path + ".gz", packed)
+    quality = "11" if len(data) < 4_000_000 else "9"
+    subprocess.run(["brotli", "-f", "-n", "-q", quality, "-o", path + ".br", path], check=True)
+    # brotli makes its output readable by its owner only; a web server is usually someone else.
+    shutil.copymode(path + ".gz", path + ".br")
+
+
+def png_cache():
+    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    return os.path.join(base, "twirlgala", "png")
+
+
+def optimised_png(path, cache):
+    """The PNG at path recompressed losslessly (zopflipng), from the cache when it was done before;
+    the file itself when zopflipng cannot make it smaller."""
+    with open(path, "rb") as f:
+        data = f.read()
+    kept = os.path.join(cache, hashlib.sha256(data).hexdigest() + ".png")
+    if not os.path.exists(kept):
+        out = kept + ".part-%d" % os.getpid()
+        # Lossless only: no --lossy_transparent (a hidden pixel's colour shows at a scaled edge).
+        done = subprocess.run(["zopflipng", "-y", "--iterations=5", path, out], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0 and os.path.exists(out)
+        if not done or os.path.getsize(out) >= len(data):
+            with open(out, "wb") as f:
+                f.write(data)
+        os.replace(out, kept)
+    with open(kept, "rb") as f:
+        return f.read()
+
+
+def maskable_icon(source):
+    """The icon on the page's background, small enough for any mask (a circle, a squircle)."""
+    icon = cairo.ImageSurface.create_from_png(source)
+    size = icon.get_width()
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, size, size)
+    context = cairo.Context(surface)
+    context.set_source_rgb(*BACKGROUND)
+    context.paint()
+    context.translate(size * (1 - MASKABLE_SCALE) / 2, size * (1 - MASKABLE_SCALE) / 2)
+    context.scale(MASKABLE_SCALE, MASKABLE_SCALE)
+    context.set_source_surface(icon, 0, 0)
+    context.paint()
+    out = []
+    surface.write_to_png(_Sink(out))
+    return b"".join(out)
+
+
+class _Sink:
+    def __init__(self, parts):
+        self.parts = parts
+
+    def write(self, data):
+        self.parts.append(bytes(data))
+        return len(data)
 
 
 def main():
@@ -60,47 +204,65 @@ def main():
         if name != "sw.js":
             write_if_different(os.path.join(opts.site, name), data)
             page_files.append(name)
-    for source, name in ICONS.items():
+    for source, name in {**ICONS, **SCREENSHOTS}.items():
         with open(os.path.join(opts.assets, source), "rb") as f:
             write_if_different(os.path.join(opts.site, name), f.read())
         page_files.append(name)
+    write_if_different(os.path.join(opts.site, "icon-maskable.png"),
+                       maskable_icon(os.path.join(opts.assets, ICON_512)))
+    page_files.append("icon-maskable.png")
     for name in ("twirlgala.js", "twirlgala.wasm"):
         with open(os.path.join(opts.site, name), "rb") as f:
             digest.update(name.encode() + f.read())
-        page_files.append(name)
 
-    packs = {}  # folder ("" for the shared tree) -> (file name, [[name, offset, size]], bytes)
-    for name in asset_names(opts.assets):
-        language = LANGUAGE.match(name)
-        folder = language.group(0) if language else ""
-        pack_name = f"assets-{language.group(1)}.pack" if language else "assets.pack"
-        entry = packs.setdefault(folder, (pack_name, [], bytearray()))
-        with open(os.path.join(opts.assets, name), "rb") as f:
-            data = f.read()
-        entry[1].append([name, len(entry[2]), len(data)])
-        entry[2].extend(data)
+    names = asset_names(opts.assets)
+    overridden = {name[LANGUAGE.match(name).end():] for name in names if LANGUAGE.match(name)}
+    cache = png_cache()
+    os.makedirs(cache, exist_ok=True)
+    pictures = [name for name in names if name.endswith(".png")]
+    with concurrent.futures.ThreadPoolExecutor(max(1, int(os.environ.get("JOBS") or os.cpu_count() or 1))) as pool:
+        optimised = dict(zip(pictures, pool.map(lambda n: optimised_png(os.path.join(opts.assets, n), cache),
+                                                pictures)))
+    packs = {}  # key -> [[name, offset, size]], bytes
+    for name in names:
+        entry = packs.setdefault(pack_key(name, overridden), ([], bytearray()))
+        data = optimised.get(name)
+        if data is None:
+            with open(os.path.join(opts.assets, name), "rb") as f:
+                data = f.read()
+        entry[0].append([name, len(entry[1]), len(data)])
+        entry[1].extend(data)
         digest.update(name.encode() + data)
     listing = {}
-    for folder, (pack_name, files, data) in sorted(packs.items()):
+    for key, (files, data) in sorted(packs.items()):
+        pack_name = "assets.pack" if not key else "assets-" + key.replace("/", "-") + ".pack"
         write_if_different(os.path.join(opts.site, pack_name), bytes(data))
-        listing[folder] = {"pack": pack_name, "size": len(data), "files": files}
+        code, part = split_key(key)
+        listing[key] = {"pack": pack_name, "size": len(data), "language": code, "part": part, "files": files}
 
-    # What an older build left: the unpacked tree, packs of languages since gone.
+    # What an older build left: the unpacked tree, packs that are no longer made.
     shutil.rmtree(os.path.join(opts.site, "assets"), ignore_errors=True)
-    wanted = {pack for pack, _, _ in packs.values()}
+    wanted = {entry["pack"] for entry in listing.values()}
     for name in os.listdir(opts.site):
-        if name.endswith(".pack") and name not in wanted:
+        stem = re.sub(r"\.(br|gz)$", "", name)
+        if stem.endswith(".pack") and stem not in wanted:
             os.remove(os.path.join(opts.site, name))
 
     version = digest.hexdigest()[:16]
+    languages = sorted({entry["language"] for entry in listing.values() if entry["language"]})
     files = {"version": version, "wasm": os.path.getsize(os.path.join(opts.site, "twirlgala.wasm")),
-             "packs": listing}
+             "languages": languages, "order": [name for name, _ in LATER], "packs": listing}
     write_if_different(os.path.join(opts.site, "files.json"), json.dumps(files, separators=(",", ":")).encode())
     with open(os.path.join(opts.page, "sw.js"), encoding="utf-8") as f:
         worker = f.read()
-    worker = worker.replace("@VERSION@", version).replace(
-        "@FILES@", json.dumps(["./"] + sorted(page_files + ["files.json", listing[""]["pack"]])))
+    # The worker keeps the page itself; the page keeps what it fetches (page.js).
+    shell = ["./"] + sorted(page_files + ["twirlgala.js"])
+    worker = worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(shell))
     write_if_different(os.path.join(opts.site, "sw.js"), worker.encode())
+
+    for name in os.listdir(opts.site):
+        if not name.endswith((".png", ".br", ".gz", ".part")):
+            compressed_copies(opts.site, name)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace tg {
 namespace {
@@ -119,6 +120,45 @@ TEST_F(FilesTest, TheLanguageFolderAnswersBeforeTheSharedTree) {
     files.setLanguageFolder("languages/fr/");
     files.reset();
     EXPECT_EQ(files.getLanguageFolder(), "");
+}
+
+// A file that is not there yet is asked for through the handler, which may bring it (the web
+// page fetching the pack that holds it); files already there never reach it.
+TEST_F(FilesTest, AMissingFileIsAskedForBeforeItIsPassedOver) {
+    write("sounds/bg.mp3", "music");
+    write("languages/fr/sounds/welcome.mp3", "fr");
+    FileUtils& files = FileUtils::instance();
+    files.setDefaultRoot(root_.string());
+    files.addSearchPath("sounds");
+    files.setLanguageFolder("languages/fr");
+    std::vector<std::string> asked;
+    files.setMissingFileHandler([&](const std::string& path) {
+        asked.push_back(path);
+        if (path != at("scenes/stage/floor.png")) return false;
+        write("scenes/stage/floor.png", "floor");
+        return true;
+    });
+
+    EXPECT_EQ(files.fullPathForFilename("welcome.mp3"), at("languages/fr/sounds/welcome.mp3"));
+    EXPECT_EQ(asked, std::vector<std::string>{at("languages/fr/welcome.mp3")});
+    asked.clear();
+    EXPECT_EQ(files.getStringFromFile("scenes/stage/floor.png"), "floor");
+    EXPECT_EQ(asked, (std::vector<std::string>{at("languages/fr/scenes/stage/floor.png"),
+                                               at("languages/fr/sounds/scenes/stage/floor.png"),
+                                               at("scenes/stage/floor.png")}));
+    asked.clear();
+    EXPECT_EQ(files.fullPathForFilename("scenes/stage/floor.png"), at("scenes/stage/floor.png"));
+    EXPECT_EQ(files.fullPathForFilename(at("nothing.png")), "");
+    EXPECT_EQ(asked, (std::vector<std::string>{at("languages/fr/scenes/stage/floor.png"),
+                                               at("languages/fr/sounds/scenes/stage/floor.png"),
+                                               at("nothing.png")}));
+
+    // A handler that answers true without bringing the file does not make it exist.
+    files.setMissingFileHandler([](const std::string&) { return true; });
+    EXPECT_EQ(files.fullPathForFilename("gone.png"), "");
+    files.reset();
+    write("late.png", "l");
+    EXPECT_EQ(files.fullPathForFilename(at("late.png")), at("late.png"));
 }
 
 TEST_F(FilesTest, ReadsWholeFilesAndAnswersEmptyWhenMissing) {

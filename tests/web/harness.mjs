@@ -2,7 +2,7 @@
 // Debian's Chromium headless driven by puppeteer-core, in a fresh profile each time, the
 // autoplay's first lines as a script, and design points on the page.
 import {createServer} from "node:http";
-import {mkdtempSync, readFileSync, rmSync, statSync} from "node:fs";
+import {existsSync, mkdtempSync, readFileSync, rmSync, statSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {extname, join, normalize, sep} from "node:path";
 import puppeteer from "puppeteer-core";
@@ -15,18 +15,71 @@ const types = {
   ".webmanifest": "application/manifest+json", ".png": "image/png", ".mp3": "audio/mpeg",
 };
 
-// Serves siteDir on 127.0.0.1 (port 0: the system picks). Answers {url, close()}.
-export async function serve(dir = siteDir) {
+// One shaped link shared by every request, whoever makes it (the page or its service worker,
+// which DevTools' per-target emulation would leave unshaped): each answer starts a round trip
+// after its request, and the bodies share the bandwidth in slices, so two downloads at once each
+// get half of it. kbits: kbit/s; rtt: ms.
+function shapedLink({kbits, rtt}) {
+  const bytesPerMs = kbits / 8;
+  const slice = 8192;
+  let free = 0; // when the link has sent everything handed to it so far (performance.now())
+  const pause = ms => new Promise(resolve => setTimeout(resolve, Math.max(0, ms)));
+  return {
+    answer: () => pause(rtt),
+    async send(response, body) {
+      for (let at = 0; at < body.length && !response.destroyed; at += slice) {
+        const part = body.subarray(at, at + slice);
+        free = Math.max(free, performance.now()) + part.length / bytesPerMs;
+        await pause(free - performance.now());
+        response.write(part);
+      }
+      response.end();
+    },
+  };
+}
+
+// Serves dir (the built site) on 127.0.0.1 (port 0: the system picks) as scripts/web.sh does: a
+// file's brotli or gzip copy when the browser takes it, and 304 for a file not changed since the
+// browser's copy. link ({kbits, rtt}) shapes every answer; refuse(path) true answers 503 (a file
+// held back). Answers {url, close(), sent()} (sent: the bytes of the bodies sent so far, by path).
+export async function serve({dir = siteDir, link, refuse} = {}) {
   const root = normalize(dir) + sep;
-  const server = createServer((request, response) => {
-    const path = normalize(join(root, decodeURIComponent(new URL(request.url, "http://x").pathname)));
+  const sent = new Map();
+  const shaped = link ? shapedLink(link) : null;
+  const server = createServer(async (request, response) => {
+    if (shaped) await shaped.answer();
+    const name = new URL(request.url, "http://x").pathname;
+    const path = normalize(join(root, decodeURIComponent(name)));
     let file = path.endsWith(sep) ? join(path, "index.html") : path;
     try {
+      if (refuse && refuse(name)) {
+        response.writeHead(503);
+        return response.end();
+      }
       if (!file.startsWith(root)) throw new Error("outside");
       if (statSync(file).isDirectory()) file = join(file, "index.html");
-      const body = readFileSync(file);
-      response.writeHead(200, {"Content-Type": types[extname(file)] || "application/octet-stream",
-                               "Cache-Control": "no-cache"});
+      const modified = statSync(file).mtime;
+      modified.setMilliseconds(0);
+      const headers = {"Content-Type": types[extname(file)] || "application/octet-stream", "Cache-Control": "no-cache",
+                       "Last-Modified": modified.toUTCString(), "Vary": "Accept-Encoding"};
+      const since = Date.parse(request.headers["if-modified-since"] || "");
+      if (since >= modified.getTime()) {
+        response.writeHead(304, headers);
+        return response.end();
+      }
+      const accepted = request.headers["accept-encoding"] || "";
+      let body = null;
+      for (const [suffix, encoding] of [[".br", "br"], [".gz", "gzip"]]) {
+        if (!accepted.includes(encoding) || !existsSync(file + suffix)) continue;
+        body = readFileSync(file + suffix);
+        headers["Content-Encoding"] = encoding;
+        break;
+      }
+      body ||= readFileSync(file);
+      sent.set(name, (sent.get(name) || 0) + body.length);
+      headers["Content-Length"] = body.length;
+      response.writeHead(200, headers);
+      if (shaped) return shaped.send(response, body);
       response.end(body);
     } catch (e) {
       response.writeHead(404);
@@ -34,7 +87,8 @@ export async function serve(dir = siteDir) {
     }
   });
   await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
-  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise(r => server.close(r))};
+  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise(r => server.close(r)),
+          sent: () => new Map(sent)};
 }
 
 // Headless Chromium with software WebGL. Answers {browser, close()}.
@@ -122,3 +176,48 @@ export async function toPage(page, [x, y]) {
   return {x: box.left + x * box.width / 960, y: box.top + (640 - y) * box.height / 640};
 }
 export const centre = ([x, y, w, h]) => [x + w / 2, y + h / 2];
+
+// A first visit, cold cache, phone landscape, to a server on a shaped link (serve's link).
+// Answers once the main menu has answered a tap on its play button: the first frame and the tap
+// that the menu answered (ms after navigation), the bytes the server had sent by the first frame,
+// the page and its DevTools session. The menu is tapped every 250 ms from when it runs; the
+// answer is the scene changing, or the map's pack waited for ("Just a moment").
+export async function shapedVisit(browser, server, {languages} = {}) {
+  const page = await browser.newPage();
+  page.lines = [];
+  page.on("console", message => page.lines.push(message.text()));
+  await page.setViewport({width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+  if (languages) await page.evaluateOnNewDocument(list => {
+    Object.defineProperty(navigator, "languages", {get: () => list});
+  }, languages);
+  // The progress bar's every value, to see that it never goes back.
+  await page.evaluateOnNewDocument(() => {
+    window.twirlProgress = [];
+    new MutationObserver(() => {
+      const bar = document.getElementById("bar");
+      if (bar) window.twirlProgress.push(Number(bar.getAttribute("aria-valuenow")));
+    }).observe(document, {attributes: true, subtree: true, attributeFilter: ["aria-valuenow"]});
+  });
+  const cdp = await page.createCDPSession();
+  await page.goto(server.url, {waitUntil: "domcontentloaded"});
+  await waitInPage(page, () => window.twirlFirstFrame !== undefined, {timeout: 900000});
+  const sentByFirstFrame = [...server.sent().values()].reduce((a, b) => a + b, 0);
+  const firstFrame = await page.evaluate(() => window.twirlFirstFrame);
+  await waitInPage(page, () => window.twirlQuery("dump scene")[0].class === "MainMenu", {timeout: 120000});
+  const [play] = await query(page, "dump node MainMenu/mainMenu/playBtn box");
+  const at = await toPage(page, centre(play.box));
+  let menu = 0;
+  const before = page.lines.length;
+  const waitsForMap = () => page.lines.slice(before).some(line => line.startsWith("assets: waiting"));
+  for (const end = Date.now() + 120000; ;) {
+    const [scene] = await query(page, "dump scene");
+    if (scene.class !== "MainMenu" || (menu && (scene.transition || waitsForMap()))) break;
+    if (Date.now() > end) throw new Error("the main menu never answered its play button");
+    if (!scene.transition) {
+      menu = await page.evaluate(() => performance.now());
+      await page.touchscreen.tap(at.x, at.y);
+    }
+    await new Promise(resolve => setTimeout(resolve, 250));
+  }
+  return {page, cdp, firstFrame, menu, sentByFirstFrame};
+}

@@ -1,35 +1,48 @@
 // The page around the game (index.html): checks the browser can play, loads the wasm and the
-// asset tree with a progress bar, keeps the writable folder in IndexedDB, letterboxes the 3:2
-// canvas, unlocks sound at the first touch, and is the host's and the bridge's page side
-// (Module.twirlPage, called from platform/web/WebHost.cpp and main.cpp).
+// first asset packs with a progress bar (the map's and the levels' packs later), keeps the writable folder in
+// IndexedDB for one tab at a time (storage.js), letterboxes the 3:2 canvas, pauses the game and
+// its sound under the "turn your device" picture, unlocks sound at the first touch, and is the
+// host's and the bridge's page side (Module.twirlPage, called from platform/web/WebHost.cpp and
+// main.cpp).
 "use strict";
 
 (() => {
   const aspect = 3 / 2;
-  const fetchesAtOnce = 12;
+  // A portrait screen plays letterboxed when the picture is at least this tall (CSS px: a
+  // tablet); a phone gets the "turn your device" picture.
+  const portraitPlayHeight = 500;
+  const fullscreenSize = 48;
+  // A level's pack that takes longer than this shows the loading picture (ms).
+  const levelWaitMs = 300;
+  const videoMs = 3000;
   const $ = id => document.getElementById(id);
   const canvas = $("canvas");
+  const texts = TwirlTexts;
   const params = new URLSearchParams(location.search);
   // A scenario (the built-in autoplay, or a script a test hands the page) plays a first launch in
   // a folder of its own: the player's kept progress is neither used nor touched.
   const scenario = params.has("autoplay") ? "autoplay" : (typeof window.twirlScript === "string" ? window.twirlScript : "");
 
+  for (const element of document.querySelectorAll("[data-text]")) element.textContent = texts[element.dataset.text];
+  const fullscreenButton = $("fullscreen");
+  fullscreenButton.setAttribute("aria-label", texts.fullScreen);
+  fullscreenButton.title = texts.fullScreen;
+
   let runtimeReady = false;
-  let covered = false;
+  let started = false;
 
   function show(id, on) { $(id).hidden = !on; }
 
-  function notice(text) {
-    $("notice").textContent = text;
-    show("notice", true);
+  // The line at the bottom: one text for each thing that has something to say.
+  const notices = new Map();
+  function notice(key, text) {
+    if (text) notices.set(key, text); else notices.delete(key);
+    $("notice").textContent = [...notices.values()].join(" ");
+    show("notice", notices.size > 0);
   }
 
   function unsupported(why) {
-    const texts = {
-      wasm: "It cannot run WebAssembly, which the game is made of.",
-      webgl: "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).",
-    };
-    $("unsupportedText").textContent = texts[why] || why;
+    $("unsupportedText").textContent = why === "wasm" ? texts.unsupportedWasm : texts.unsupportedWebgl;
     show("loading", false);
     show("unsupported", true);
     canvas.hidden = true;
@@ -54,6 +67,10 @@
     }
   }
 
+  // --- no page gestures under a child's fingers: long-press menus, selections, pinch zoom
+  for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart"])
+    document.addEventListener(type, event => event.preventDefault(), {passive: false});
+
   // --- layout: the largest 3:2 box inside the window, in whole CSS pixels
   function box() {
     const w = window.innerWidth, h = window.innerHeight;
@@ -62,38 +79,75 @@
     return {width: Math.max(width, 1), height: Math.max(height, 1)};
   }
 
-  function portraitPhone() {
-    return window.innerHeight > window.innerWidth && window.matchMedia("(pointer: coarse)").matches;
+  // A portrait touch screen too narrow for a picture a child can play on.
+  function mustTurn() {
+    return window.innerHeight > window.innerWidth && window.matchMedia("(pointer: coarse)").matches &&
+           box().height < portraitPlayHeight;
   }
 
-  function layout() {
-    const turn = portraitPhone();
-    show("turn", turn);
-    if (!runtimeReady) return;
-    const b = box();
-    Module._tg_web_resize(b.width, b.height);
-    if (turn !== covered) {
-      covered = turn;
-      Module._tg_web_cover(turn ? 1 : 0);
+  // The full-screen control sits in the widest bar beside or above the picture, centred in it;
+  // with no bar wide enough it is not offered (F11 and the game's own keys still work).
+  function placeFullscreen(b) {
+    const side = (window.innerWidth - b.width) / 2, above = (window.innerHeight - b.height) / 2;
+    const style = fullscreenButton.style;
+    const fits = Math.max(side, above) >= fullscreenSize;
+    fullscreenButton.hidden = !started || !document.fullscreenEnabled || !fits;
+    if (side >= above) {
+      style.left = Math.round((side - fullscreenSize) / 2) + "px";
+      style.top = Math.round(above + (side - fullscreenSize) / 2) + "px";
+    } else {
+      style.left = Math.round((window.innerWidth - fullscreenSize) / 2) + "px";
+      style.top = Math.round((above - fullscreenSize) / 2) + "px";
     }
   }
 
-  // --- sound: browsers start Web Audio suspended until the player touches the page
+  // Why the game is paused: the turn picture, another tab playing.
+  const pausedFor = new Set();
+  function pause(reason, on) {
+    if (on) pausedFor.add(reason); else pausedFor.delete(reason);
+    if (runtimeReady) Module._tg_web_cover(pausedFor.size ? 1 : 0);
+    soundFollows();
+  }
+
+  function layout() {
+    const turn = mustTurn();
+    show("turn", turn);
+    const b = box();
+    // The canvas has its size before the game starts, so nothing moves when it does.
+    canvas.style.width = b.width + "px";
+    canvas.style.height = b.height + "px";
+    placeFullscreen(b);
+    if (runtimeReady) Module._tg_web_resize(b.width, b.height);
+    pause("turn", turn);
+  }
+
+  // --- sound: browsers start Web Audio suspended until the player touches the page; it runs only
+  // while the page is seen and the game plays.
   let soundUnlocked = false;
-  function audioContext() { return Module.SDL2 && Module.SDL2.audioContext; }
-  function unlockSound() {
+  function audioContext() {
+    const context = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    // Emscripten resumes the context at the first touch by itself, paused or not: put it back.
+    if (context && !context.twirlWatched) {
+      context.twirlWatched = true;
+      context.addEventListener("statechange", soundFollows);
+    }
+    return context;
+  }
+  function soundFollows() {
     const context = audioContext();
     if (!context) return;
+    const wanted = soundUnlocked && !document.hidden && pausedFor.size === 0;
+    if (wanted && context.state !== "running") context.resume();
+    if (!wanted && context.state === "running") context.suspend();
+  }
+  function unlockSound() {
+    if (!audioContext()) return;
     soundUnlocked = true;
-    if (context.state !== "running") context.resume();
+    soundFollows();
   }
   for (const type of ["pointerdown", "touchend", "keydown", "mousedown"])
     window.addEventListener(type, unlockSound, {capture: true});
-  document.addEventListener("visibilitychange", () => {
-    const context = audioContext();
-    if (!context || !soundUnlocked) return;
-    if (document.hidden) context.suspend(); else context.resume();
-  });
+  document.addEventListener("visibilitychange", soundFollows);
 
   // --- the back gesture: one history entry of our own; going back from it is the back key
   function armBack() { history.pushState({twirlGala: true}, ""); }
@@ -103,7 +157,6 @@
   });
 
   // --- full screen
-  const fullscreenButton = $("fullscreen");
   function toggleFullscreen() {
     const root = document.documentElement;
     if (document.fullscreenElement) {
@@ -116,53 +169,7 @@
   }
   fullscreenButton.addEventListener("click", toggleFullscreen);
 
-  // --- storage: the writable folder in IndexedDB, copied there after each settings write
-  let storageKept = false;
-  let syncing = false, syncAgain = false;
-  function storageRefused(why) {
-    storageKept = false;
-    console.warn("storage: " + why);
-    notice("This browser is not keeping saved games here, so progress will not be kept after you leave.");
-  }
-  function settingsWritten() {
-    if (!storageKept) return;
-    if (syncing) {
-      syncAgain = true;
-      return;
-    }
-    syncing = true;
-    FS.syncfs(false, error => {
-      syncing = false;
-      if (error) {
-        storageRefused("writing failed: " + error);
-      } else if (syncAgain) {
-        syncAgain = false;
-        settingsWritten();
-      }
-    });
-  }
-  function mountStorage() {
-    FS.mkdir("/data");
-    if (scenario) return; // a fresh folder in memory
-    if (!window.indexedDB) {
-      storageRefused("no IndexedDB");
-      return;
-    }
-    try {
-      FS.mount(IDBFS, {}, "/data");
-    } catch (e) {
-      storageRefused("cannot mount: " + e);
-      return;
-    }
-    addRunDependency("storage");
-    FS.syncfs(true, error => {
-      if (error) storageRefused("reading failed: " + error); else storageKept = true;
-      window.twirlStorage = storageKept ? "kept" : "refused";
-      removeRunDependency("storage");
-    });
-  }
-
-  // --- the parental gate in front of every outgoing link
+  // --- overlays: the parental gate, the video stand-in, the game open elsewhere
   const overlay = $("overlay");
   function closeOverlay() {
     overlay.hidden = true;
@@ -182,6 +189,12 @@
     if (className) e.className = className;
     return e;
   }
+  function button(text, className, onClick) {
+    const b = element("button", text, className);
+    b.addEventListener("click", onClick);
+    return b;
+  }
+
   function openLink(url) {
     let target;
     try {
@@ -196,45 +209,51 @@
                       .sort(() => Math.random() - 0.5);
     const buttons = element("div");
     for (const choice of choices) {
-      const button = element("button", String(choice));
-      button.addEventListener("click", () => {
+      buttons.append(button(String(choice), "", () => {
         closeOverlay();
         if (choice === right) window.open(target.href, "_blank", "noopener,noreferrer");
-      });
-      buttons.append(button);
+      }));
     }
-    const close = element("button", "Back to the game", "quiet");
-    close.addEventListener("click", closeOverlay);
-    panel(element("h2", "For grown-ups"), element("p", "This opens a page outside the game. What is " + a + " + " + b + "?"),
-          buttons, close);
+    panel(element("h2", texts.gateTitle), element("p", texts.gateQuestion.replace("{a}", a).replace("{b}", b)),
+          buttons, button(texts.backToGame, "quiet", closeOverlay));
   }
 
-  // --- the rewarded-video stand-in: a few seconds of twinkling stars a child can watch or close
-  const videoMs = 3000;
+  // The rewarded-video stand-in: a few seconds of twinkling stars a child can watch or close.
+  // One at a time (a second ask while one shows is the same show); only one watched to its end
+  // rewards.
+  let video = null;
   function showVideo(onWatched) {
+    if (video) return;
     const meter = element("div", "", "meter");
     const fill = element("div");
     meter.append(fill);
-    const close = element("button", "Close", "quiet");
-    const p = panel(element("div", "★ ✦ ★", "stars"), element("h2", "A little show for you!"), meter, close);
-    const started = performance.now();
-    let timer = 0;
-    close.addEventListener("click", () => {
-      cancelAnimationFrame(timer);
-      closeOverlay();
-    });
+    const shown = video = {timer: 0};
+    const stop = () => {
+      cancelAnimationFrame(shown.timer);
+      if (video === shown) video = null;
+    };
+    const p = panel(element("div", "★ ✦ ★", "stars"), element("h2", texts.videoTitle), meter,
+                    button(texts.close, "quiet", () => {
+                      stop();
+                      closeOverlay();
+                    }));
+    const begun = performance.now();
     const tick = now => {
-      const done = Math.min((now - started) / videoMs, 1);
+      if (video !== shown) return;
+      const done = Math.min((now - begun) / videoMs, 1);
       fill.style.width = (done * 100) + "%";
       if (done < 1) {
-        timer = requestAnimationFrame(tick);
+        shown.timer = requestAnimationFrame(tick);
         return;
       }
-      p.replaceChildren(element("div", "★ ★ ★", "stars"), element("h2", "Well done! The stage is open."));
+      stop();
+      p.replaceChildren(element("div", "★ ★ ★", "stars"), element("h2", texts.videoDone));
       onWatched();
-      setTimeout(closeOverlay, 900);
+      setTimeout(() => {
+        if (overlay.firstChild === p) closeOverlay();
+      }, 900);
     };
-    timer = requestAnimationFrame(tick);
+    shown.timer = requestAnimationFrame(tick);
   }
 
   // --- saved photos: the share sheet where there is one, a download otherwise
@@ -250,7 +269,7 @@
   function deliverPhoto(blob, name) {
     const file = typeof File === "function" ? new File([blob], name, {type: "image/png"}) : null;
     if (file && navigator.canShare && navigator.canShare({files: [file]})) {
-      navigator.share({files: [file], title: "Twirl Gala"}).catch(e => {
+      navigator.share({files: [file], title: texts.title}).catch(e => {
         if (e.name !== "AbortError") download(blob, name);
       });
     } else {
@@ -285,55 +304,121 @@
     log: text => console.log("[page] " + text),
   });
 
-  // --- what the host asks of the page
-  const page = {
-    box,
-    scenario: () => scenario,
-    settingsWritten,
-    toggleFullscreen,
-    openLink,
-    unsupported,
-    loadFolder,
-    firstFrame() {
-      performance.mark("twirl-first-frame");
-      window.twirlFirstFrame = performance.now();
-      show("loading", false);
-      fullscreenButton.hidden = !document.fullscreenEnabled;
-      keepOffline();
+  // --- storage: the writable folder, one tab at a time
+  const troubleTexts = {none: texts.storageNone, full: texts.storageFull, failed: texts.storageFailed};
+  const storage = scenario ? null : TwirlStorage.create({
+    FS: {
+      mkdir: p => FS.mkdir(p), mkdirTree: p => FS.mkdirTree(p), writeFile: (p, d) => FS.writeFile(p, d),
+      readFile: p => FS.readFile(p), readdir: p => FS.readdir(p), lstat: p => FS.lstat(p),
+      utime: (p, a, m) => FS.utime(p, a, m), isDir: m => FS.isDir(m), isFile: m => FS.isFile(m),
     },
-    scenarioDone(ok) { window.twirlScenario = {done: true, ok}; },
-  };
+    indexedDB: window.indexedDB,
+    locks: navigator.locks,
+    channel: typeof BroadcastChannel === "function" ? new BroadcastChannel("twirlgala") : null,
+    log: text => console.warn(text),
+    onTrouble(reason) {
+      window.twirlStorage = reason === "none" ? "refused" : reason || "kept";
+      notice("storage", troubleTexts[reason]);
+    },
+    onLost() {
+      pause("elsewhere", true);
+      panel(element("h2", texts.elsewhereTitle), element("p", texts.elsewhereLost),
+            button(texts.playHere, "", () => {
+              // This tab's game is behind the other's: it starts again from what that one kept.
+              sessionStorage.setItem("twirlgala-take-over", "1");
+              location.reload();
+            }));
+    },
+  });
+  const takeOverAsked = sessionStorage.getItem("twirlgala-take-over") === "1";
+  sessionStorage.removeItem("twirlgala-take-over");
 
-  // The game's state as the JSON lines of a script of scenario dump steps ("dump scene",
-  // "dump node PATH box", "dump settings"), run at once between frames: for tests and the console.
-  window.twirlQuery = script => {
-    const text = callWithText(Module._tg_web_query, script);
-    const lines = Module.UTF8ToString(text);
-    Module._free(text);
-    return lines.split("\n").filter(Boolean).map(line => JSON.parse(line));
-  };
+  // Resolves once this tab holds the game and has read what was kept.
+  async function claimStorage() {
+    if (!storage) return;
+    if (!(await storage.claim({takeOver: takeOverAsked}))) {
+      await new Promise(resolve => {
+        panel(element("h2", texts.elsewhereTitle), element("p", texts.elsewhereText),
+              button(texts.playHere, "", async () => {
+                closeOverlay();
+                await storage.takeOver();
+                resolve();
+              }));
+      });
+    }
+    await storage.read();
+  }
 
-  // --- loading: the file list, then the wasm and every asset with one progress bar
-  async function fetchBytes(url, onBytes) {
+  let keptNames = new Set();
+  function mountStorage() {
+    if (!storage) {
+      FS.mkdir("/data"); // a fresh folder in memory
+      return;
+    }
+    if (storage.apply()) window.twirlStorage ||= "kept";
+    keptNames = new Set(FS.readdir("/data"));
+  }
+
+  // Told once: the settings' record was damaged, or the game found the settings damaged and kept
+  // them aside (a settings.json.damaged-N that was not there when the folder was read).
+  function tellIfReset() {
+    if (!storage) return;
+    const setAside = FS.readdir("/data").filter(name => /^settings\.json\.damaged-\d+$/.test(name) && !keptNames.has(name));
+    if (storage.damagedNames().includes("/data/settings.json") || setAside.length) {
+      window.twirlProgressReset = true;
+      notice("reset", texts.progressReset);
+      setTimeout(() => notice("reset", null), 12000);
+    }
+  }
+
+  // --- loading: the file list, then the wasm and the first packs with one progress bar; each
+  // level's pack when the game first asks for one of its files, or in the background once the
+  // game runs. What arrives is kept in the offline cache as it arrives.
+  let fileList = null;
+  let cache = null;
+  let total = 0, arrived = 0, shown = 0;
+  function progress(bytes) {
+    arrived += bytes;
+    // Never backwards, whatever is added to the total later.
+    shown = Math.max(shown, Math.min(100, 100 * arrived / total));
+    $("progress").style.width = shown.toFixed(1) + "%";
+    $("bar").setAttribute("aria-valuenow", Math.round(shown));
+  }
+
+  async function readBody(response, onBytes) {
+    if (!response.body || !onBytes) return new Uint8Array(await response.arrayBuffer());
+    const reader = response.body.getReader(), parts = [];
+    let length = 0;
+    for (;;) {
+      const {done, value} = await reader.read();
+      if (done) break;
+      parts.push(value);
+      length += value.length;
+      onBytes(value.length);
+    }
+    const bytes = new Uint8Array(length);
+    let at = 0;
+    for (const part of parts) {
+      bytes.set(part, at);
+      at += part.length;
+    }
+    return bytes;
+  }
+
+  // A file of the site: from the offline cache when it is there, else from the network (tried
+  // twice) and then kept.
+  async function fetchKept(url, onBytes) {
+    const kept = cache && await cache.match(url).catch(() => null);
+    if (kept) return readBody(kept, onBytes);
     for (let attempt = 0; ; ++attempt) {
       try {
         const response = await fetch(url);
         if (!response.ok) throw new Error(url + ": " + response.status);
-        if (!response.body || !onBytes) return new Uint8Array(await response.arrayBuffer());
-        const reader = response.body.getReader(), parts = [];
-        let length = 0;
-        for (;;) {
-          const {done, value} = await reader.read();
-          if (done) break;
-          parts.push(value);
-          length += value.length;
-          onBytes(value.length);
-        }
-        const bytes = new Uint8Array(length);
-        let at = 0;
-        for (const part of parts) {
-          bytes.set(part, at);
-          at += part.length;
+        const bytes = await readBody(response, onBytes);
+        if (cache) {
+          const type = response.headers.get("Content-Type") || "application/octet-stream";
+          cache.put(url, new Response(bytes, {headers: {"Content-Type": type}}))
+            .catch(e => console.warn("offline copy: " + url + ": " + e));
         }
         return bytes;
       } catch (e) {
@@ -342,58 +427,190 @@
     }
   }
 
-  let fileList = null;
-  let total = 0, arrived = 0;
-  function progress(bytes) {
-    arrived += bytes;
-    $("progress").style.width = Math.min(100, 100 * arrived / total).toFixed(1) + "%";
+  // The game's language as the game will choose it (engine/platform/LanguageChoice.cpp: the
+  // browser's first language it speaks, a region only preferred), so its pack comes with the wasm.
+  // The game still decides; another choice is fetched when it asks.
+  function likelyLanguage() {
+    const parse = name => {
+      const [language = "", region = ""] = String(name).split(/[.@]/)[0].split(/[-_]/);
+      return {language: language.toLowerCase(), region: region.toUpperCase()};
+    };
+    const available = ["en", ...fileList.languages];
+    for (const name of navigator.languages || [navigator.language || ""]) {
+      const want = parse(name);
+      if (!want.language) continue;
+      const same = available.filter(code => parse(code).language === want.language);
+      const exact = same.find(code => parse(code).region === want.region);
+      if (exact || same.length) return exact || same[0];
+    }
+    return "en";
   }
 
-  // The files of one pack (site.py): views into the one fetched buffer.
-  async function fetchPack(folder) {
-    const pack = fileList.packs[folder];
-    const bytes = await fetchBytes(pack.pack, progress);
-    return pack.files.map(([name, offset, size]) => [name, bytes.subarray(offset, offset + size)]);
-  }
+  const packLoads = new Map();    // key -> promise of its files placed
+  const waitingFiles = new Map(); // "/assets/<name>" -> key, for the packs not yet placed
+  let placeNow = null;            // the packs that arrived before the file system existed wait here
+  const arrivedEarly = [];
 
-  function writeAssets(files) {
+  function place(files) {
     for (const [name, bytes] of files) {
       const path = "/assets/" + name;
       FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
       FS.writeFile(path, bytes, {canOwn: true});
+      waitingFiles.delete(path);
     }
   }
 
-  // The wasm and the shared asset tree; a language's folder comes later (loadFolder).
+  function loadPack(key) {
+    if (!packLoads.has(key)) {
+      const pack = fileList.packs[key];
+      packLoads.set(key, fetchKept(pack.pack, started ? null : progress).then(bytes => {
+        const files = pack.files.map(([name, offset, size]) => [name, bytes.subarray(offset, offset + size)]);
+        if (placeNow) placeNow(files); else arrivedEarly.push(files);
+      }, error => {
+        packLoads.delete(key); // the next ask tries again
+        throw error;
+      }));
+    }
+    return packLoads.get(key);
+  }
+
+  // The packs the first screens need: the shared one and the language's.
+  function firstPacks(code) {
+    return ["", code].filter(key => fileList.packs[key]);
+  }
+
   async function load() {
-    fileList = await (await fetch("files.json", {cache: "no-cache"})).json();
-    total = fileList.wasm + fileList.packs[""].size;
-    const [wasm, files] = await Promise.all([fetchBytes("twirlgala.wasm", progress), fetchPack("")]);
-    $("loadingText").textContent = "Getting ready…";
+    const listing = await fetch("files.json", {cache: "no-cache"});
+    fileList = await listing.json();
+    cache = window.caches ? await caches.open("twirlgala-" + fileList.version).catch(() => null) : null;
+    if (cache) cache.put("files.json", new Response(JSON.stringify(fileList))).catch(() => {});
+    for (const [key, pack] of Object.entries(fileList.packs))
+      for (const [name] of pack.files) waitingFiles.set("/assets/" + name, key);
+    const first = firstPacks(likelyLanguage());
+    total = fileList.wasm + first.reduce((sum, key) => sum + fileList.packs[key].size, 0);
+    const [wasm] = await Promise.all([fetchKept("twirlgala.wasm", progress), ...first.map(loadPack), claimStorage()]);
+    $("loadingText").textContent = texts.gettingReady;
     performance.mark("twirl-loaded");
-    return {wasm, files};
+    return wasm;
   }
 
-  // The host asks for the folder of the language it plays in (languages/<code>/) before launch.
-  const keptPacks = [];
-  async function loadFolder(folder) {
-    if (!fileList.packs[folder]) return;
-    total += fileList.packs[folder].size;
-    writeAssets(await fetchPack(folder));
-    keptPacks.push(fileList.packs[folder].pack);
+  // The host asks for the folder of the language it plays in (languages/<code>/, "" for
+  // English) before launch.
+  let chosenLanguage = "en";
+  function loadFolder(folder) {
+    chosenLanguage = folder ? folder.split("/")[1] : "en";
+    return Promise.all(firstPacks(chosenLanguage).map(loadPack));
   }
 
-  // The offline copy: the service worker caches the shared files when it installs; the
-  // language's pack is handed to it once the game runs.
-  function keepOffline() {
-    if (!("serviceWorker" in navigator)) return;
-    navigator.serviceWorker.ready.then(registration => {
-      if (keptPacks.length && registration.active) registration.active.postMessage({keep: keptPacks});
-      window.twirlOfflineReady = true;
-    });
+  // The game looks for a file that is not there: 1 when it is in a pack not yet placed and the
+  // game can wait for it (fetchAsset). A call from the page between frames (a query, a bridge
+  // answer) cannot wait: the pack is fetched and the game carries on without the file.
+  let asleep = false;
+  function assetWanted(path) {
+    const key = waitingFiles.get(path);
+    if (key === undefined) return 0;
+    if (asleep) {
+      console.warn("assets: " + path + " was asked for between frames; fetching " + fileList.packs[key].pack);
+      loadPack(key).catch(() => {});
+      return 0;
+    }
+    return 1;
+  }
+  async function fetchAsset(path) {
+    const key = waitingFiles.get(path);
+    if (key === undefined) return;
+    console.log("assets: waiting for " + fileList.packs[key].pack + " (" + path + ")");
+    const slow = setTimeout(() => {
+      $("loadingText").textContent = texts.loadingLevel;
+      show("loading", true);
+    }, levelWaitMs);
+    try {
+      await loadPack(key);
+    } catch (e) {
+      console.error("assets: " + e);
+    } finally {
+      clearTimeout(slow);
+      show("loading", false);
+    }
+  }
+  // Suspends the game on a promise, marking that it sleeps (calls from the page meanwhile are
+  // not from inside a frame).
+  async function sleep(promise) {
+    asleep = true;
+    try {
+      return await promise;
+    } finally {
+      asleep = false;
+    }
   }
 
-  function start({wasm, files}) {
+  // After the first frame, one pack after another, the shared one and the language's: the map,
+  // every level's end, then the levels in the map's order, so each is usually there before it is
+  // opened.
+  async function fetchTheRest(code) {
+    for (const part of fileList.order) {
+      for (const key of [part, code + "/" + part]) {
+        if (!fileList.packs[key]) continue;
+        try {
+          await loadPack(key);
+        } catch (e) {
+          console.warn("assets: " + e);
+          return;
+        }
+      }
+    }
+    window.twirlAllLoaded = true;
+  }
+
+  // --- what the host asks of the page
+  const page = {
+    box,
+    scenario: () => scenario,
+    settingsWritten: () => storage && storage.written(),
+    toggleFullscreen,
+    openLink,
+    unsupported,
+    loadFolder,
+    assetWanted,
+    fetchAsset,
+    sleep,
+    firstFrame() {
+      performance.mark("twirl-first-frame");
+      window.twirlFirstFrame = performance.now();
+      started = true;
+      show("loading", false);
+      layout();
+      tellIfReset();
+      // What the launch changed without a settings write (a damaged file kept aside) is kept too.
+      if (storage) storage.written();
+      fetchTheRest(chosenLanguage);
+      registerWorker();
+    },
+    scenarioDone(ok) { window.twirlScenario = {done: true, ok}; },
+  };
+
+  // The game's state as the JSON lines of a script of scenario dump steps ("dump scene",
+  // "dump node PATH box", "dump settings"), run at once between frames: for tests and the
+  // console. A request the game cannot answer is answered with an error line.
+  window.twirlQuery = script => {
+    if (!runtimeReady) return [{error: "the game has not started"}];
+    if (typeof script !== "string") return [{error: "a query is a script's text"}];
+    const text = callWithText(Module._tg_web_query, script);
+    const lines = Module.UTF8ToString(text);
+    Module._free(text);
+    return lines.split("\n").filter(Boolean).map(line => JSON.parse(line));
+  };
+
+  // The offline worker, once the game runs (it fetches only the page's small files, mostly
+  // answered by the browser's own cache). Service workers run only on secure pages (and on this
+  // machine's own addresses).
+  function registerWorker() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register("sw.js").catch(e => console.warn("offline copy: " + e));
+    navigator.serviceWorker.ready.then(() => { window.twirlOfflineReady = true; });
+  }
+
+  function start(wasm) {
     window.Module = {
       canvas,
       twirlPage: page,
@@ -406,36 +623,34 @@
       },
       printErr: text => console.warn(text),
       preRun: [() => {
-        writeAssets(files);
-        files.length = 0;
+        placeNow = place;
+        for (const files of arrivedEarly.splice(0)) place(files);
         mountStorage();
       }],
       onRuntimeInitialized() {
         performance.mark("twirl-runtime");
         runtimeReady = true;
+        layout();
       },
       onAbort(what) {
-        $("loadingText").textContent = "Something went wrong. Please reload the page.";
+        $("loadingText").textContent = texts.aborted;
         console.error("aborted: " + what);
       },
     };
     const script = document.createElement("script");
     script.src = "twirlgala.js";
-    script.onerror = () => { $("loadingText").textContent = "The game could not be loaded. Please reload the page."; };
+    script.onerror = () => { $("loadingText").textContent = texts.scriptFailed; };
     document.body.append(script);
   }
 
   if (!hasWasm()) return unsupported("wasm");
   if (!hasWebGl()) return unsupported("webgl");
-  // Service workers run only on secure pages (and on this machine's own addresses).
-  if ("serviceWorker" in navigator && window.isSecureContext)
-    navigator.serviceWorker.register("sw.js").catch(e => console.warn("offline copy: " + e));
   window.addEventListener("resize", layout);
   window.addEventListener("orientationchange", layout);
   layout();
   armBack();
   load().then(start).catch(e => {
     console.error("loading failed: " + e);
-    $("loadingText").textContent = "The game could not be loaded. Please check the connection and reload.";
+    $("loadingText").textContent = texts.loadFailed;
   });
 })();

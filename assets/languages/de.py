@@ -139,39 +139,39 @@ LINES = {
     "Yes": "Ja",
     "No": "Nein",
     "My Twirl Gala look!": "Mein Twirl-Gala-Look!",
-    # --- Added with the grown-ups' corner, its question and the break card (not yet reviewed):
+    # --- Added with the grown-ups' corner, its question and the break card (reviewed):
     # words for a grown-up, addressed formally; the break card's words are for the child ---
     "For grown-ups: type the answer, then tap the tick.":
         "Für Erwachsene: Geben Sie die Antwort ein und tippen Sie auf den Haken.",
     "Not quite. Here is another one.": "Nicht ganz. Hier ist eine neue Aufgabe.",
-    "Grown-ups' corner": "Ecke für Erwachsene",
+    "Grown-ups' corner": "Elternbereich",
     "Music": "Musik",
     "Sound effects": "Geräusche",
     "Speech": "Stimmen",
     "Language": "Sprache",
-    "The system's": "Wie im System",
-    "Store links and More Fun": "Store-Links und Mehr Spiele",
-    "Shown": "Sichtbar",
+    "The system's": "Systemsprache",
+    "Store links and More Fun": "Store-Links und\n„Mehr Spiele“",
+    "Shown": "Angezeigt",
     "Hidden": "Ausgeblendet",
-    "Play without video breaks": "Ohne Videopausen spielen",
+    "Play without video breaks": "Ohne Videos spielen",
     "On": "An",
     "Off": "Aus",
     "Full screen at start": "Vollbild beim Start",
     "Keep the picture's shape": "Bildformat beibehalten",
-    "Exit lock": "Beenden sperren",
-    "Break reminder": "Pausen-Erinnerung",
+    "Exit lock": "Sperre beim Beenden",
+    "Break reminder": "Pausenerinnerung",
     "15 min": "15 Min.",
     "30 min": "30 Min.",
     "45 min": "45 Min.",
     "60 min": "60 Min.",
     "Start again": "Neu beginnen",
-    "Clear all progress? Your settings stay.": "Den ganzen Fortschritt löschen? Ihre Einstellungen bleiben.",
+    "Clear all progress? Your settings stay.": "Den ganzen Spielstand löschen?\nIhre Einstellungen\nbleiben erhalten.",
     "Time for a break!": "Zeit für eine Pause!",
-    "Let's rest our eyes and stretch. See you soon!": "Wir ruhen die Augen aus und strecken uns. Bis bald!",
-    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Let's rest our eyes and stretch. See you soon!": "Komm, wir ruhen die Augen aus und strecken uns. Bis bald!",
+    # --- Added with the desktop's notification of a saved photo (reviewed) ---
     "Photo saved": "Foto gespeichert",
     "{file} is in {folder}": "{file} liegt in {folder}",
-    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    # --- Added with the message of a second copy of the game (reviewed) ---
     "Twirl Gala is already open": "Twirl Gala ist schon geöffnet",
     "The game is already playing in another window.": "Das Spiel läuft schon in einem anderen Fenster.",
 }
@@ -182,17 +182,17 @@ LISTING = {
     "Twirl Gala": "Twirl Gala",
     "Dress-up game": "Anziehspiel",
     "Care for two girls, dress them up and take their photos":
-        "Zwei Mädchen pflegen, einkleiden und fotografieren",
+        "Zwei Mädchen verwöhnen, schick anziehen und fotografieren",
     "dress-up": "Anziehen",
     "makeup": "Schminken",
-    "spa": "Wellness",
+    "spa": "Spa",
     "fashion": "Mode",
     "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
-        "Ein Touch-Spiel für kleine Kinder in sechs Levels: Zwei Mädchen suchen ihre Kleider aus, entspannen im Spa, probieren Make-up, posieren beim Fotoshooting, halten drei Tage lang einen Speiseplan ein und tanzen auf der Bühne.",
+        "Ein Touch-Spiel in sechs Levels für kleine Kinder: Zwei Mädchen suchen ihre Kleider aus, entspannen im Spa, schminken sich, posieren beim Fotoshooting, essen drei Tage lang gesund und tanzen auf der Bühne.",
     "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
-        "Für kleine Hände gemacht: große runde Knöpfe, und die beiden Mädchen sprechen jede Anleitung laut aus. Bevor ein Link das Spiel verlässt, beantwortet ein Erwachsener eine Frage zum Einmaleins.",
+        "Für kleine Hände gemacht: große runde Knöpfe, und die beiden Mädchen sagen jede Anleitung laut an. Bevor ein Link aus dem Spiel hinausführt, löst ein Erwachsener eine Einmaleins-Aufgabe.",
     "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
-        "Das Spiel speichert seine Einstellungen und die Fotos, die es sichert, nur auf diesem Computer. Es zeigt keine Werbung und sendet nichts irgendwohin.",
+        "Die Einstellungen und die gespeicherten Fotos bleiben nur auf diesem Computer. Das Spiel zeigt keine Werbung und sendet nichts nach außen.",
     "The two girls welcome you on the main menu": "Die beiden Mädchen begrüßen Sie im Hauptmenü",
     "Pick a house on the map: six levels to play":
         "Ein Haus auf der Karte wählen: sechs Levels zum Spielen",
@@ -200,7 +200,7 @@ LISTING = {
     "Make-up: lipstick, lenses, lashes and earrings":
         "Schminken: Lippenstift, Kontaktlinsen, Wimpern und Ohrringe",
     "The dance contest on a stage you decorate":
-        "Der Tanzwettbewerb auf einer Bühne, die Sie schmücken",
+        "Der Tanzwettbewerb auf einer selbst geschmückten Bühne",
     "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
-        "Die erste Version: sechs Levels zum Spielen, Texte und gesprochene Sätze in jeder Sprache des Spiels und Fotos, die im Bilder-Ordner gespeichert werden.",
+        "Die erste Version: sechs Levels zum Spielen, Texte und gesprochene Sätze in allen Sprachen des Spiels und Fotos, die im Bilder-Ordner gespeichert werden.",
 }

@@ -139,25 +139,25 @@ LINES = {
     "Yes": "Sí",
     "No": "No",
     "My Twirl Gala look!": "¡Mi look de Twirl Gala!",
-    # --- Added with the grown-ups' corner, its question and the break card (not yet reviewed):
+    # --- Added with the grown-ups' corner, its question and the break card (reviewed):
     # words for a grown-up, addressed formally; the break card's words are for the child ---
     "For grown-ups: type the answer, then tap the tick.":
-        "Para adultos: escriba la respuesta y toque la marca.",
-    "Not quite. Here is another one.": "No del todo. Aquí tiene otra.",
+        "Para adultos: escriba la respuesta y toque el\u00a0botón verde.",
+    "Not quite. Here is another one.": "No es correcto. Aquí tiene otra pregunta.",
     "Grown-ups' corner": "Rincón de los adultos",
     "Music": "Música",
     "Sound effects": "Efectos de sonido",
     "Speech": "Voces",
     "Language": "Idioma",
     "The system's": "El del sistema",
-    "Store links and More Fun": "Enlaces a la tienda y Más juegos",
+    "Store links and More Fun": "Enlaces a la tienda y «Más\u00a0juegos»",
     "Shown": "Visibles",
     "Hidden": "Ocultos",
-    "Play without video breaks": "Jugar sin pausas de vídeo",
+    "Play without video breaks": "Jugar sin ver vídeos",
     "On": "Activado",
     "Off": "Desactivado",
-    "Full screen at start": "Pantalla completa al inicio",
-    "Keep the picture's shape": "Mantener la forma de la imagen",
+    "Full screen at start": "Abrir en pantalla completa",
+    "Keep the picture's shape": "Mantener la proporción de la imagen",
     "Exit lock": "Bloqueo de salida",
     "Break reminder": "Recordatorio de descanso",
     "15 min": "15 min",
@@ -165,15 +165,15 @@ LINES = {
     "45 min": "45 min",
     "60 min": "60 min",
     "Start again": "Empezar de nuevo",
-    "Clear all progress? Your settings stay.": "¿Borrar todo el progreso? Sus ajustes se mantienen.",
+    "Clear all progress? Your settings stay.": "¿Borrar todo el progreso?\nSus ajustes se mantienen.",
     "Time for a break!": "¡Hora de descansar!",
-    "Let's rest our eyes and stretch. See you soon!": "Descansemos los ojos y estirémonos. ¡Hasta pronto!",
-    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Let's rest our eyes and stretch. See you soon!": "Vamos a descansar los ojos y a\u00a0estirarnos. ¡Hasta pronto!",
+    # --- Added with the desktop's notification of a saved photo (reviewed) ---
     "Photo saved": "Foto guardada",
     "{file} is in {folder}": "{file} está en {folder}",
-    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    # --- Added with the message of a second copy of the game (reviewed) ---
     "Twirl Gala is already open": "Twirl Gala ya está abierto",
-    "The game is already playing in another window.": "El juego ya está abierto en otra ventana.",
+    "The game is already playing in another window.": "El juego ya está en marcha en otra ventana.",
 }
 
 # The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),
@@ -182,26 +182,26 @@ LISTING = {
     "Twirl Gala": "Twirl Gala",
     "Dress-up game": "Juego de vestir",
     "Care for two girls, dress them up and take their photos":
-        "Cuide de dos niñas, vístalas y hágales fotos",
+        "Spa, moda y fotos con dos niñas",
     "dress-up": "vestir",
     "makeup": "maquillaje",
     "spa": "spa",
     "fashion": "moda",
     "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
-        "Un juego táctil en seis niveles para niños pequeños: dos niñas eligen su ropa, se relajan en un spa, prueban maquillaje, posan en una sesión de fotos, siguen una dieta de tres días y bailan en un escenario.",
+        "Un juego táctil de seis niveles para niños pequeños: dos niñas eligen su ropa, se relajan en un spa, prueban maquillaje, posan en una sesión de fotos, siguen un menú sano de tres días y bailan en un escenario.",
     "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
-        "Hecho para manos pequeñas: botones grandes y redondos, y las dos niñas dicen cada instrucción en voz alta. Antes de que un enlace salga del juego, una persona adulta responde a una pregunta de las tablas de multiplicar.",
+        "Hecho para manos pequeñas: botones grandes y redondos, y las dos niñas dicen en voz alta todas las instrucciones. Antes de que un enlace lleve fuera del juego, un adulto responde a una pregunta de las tablas de multiplicar.",
     "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
-        "El juego guarda sus ajustes y las fotos que hace solo en este ordenador. No muestra publicidad ni envía nada a ningún sitio.",
+        "Los ajustes del juego y las fotos que usted guarde se quedan solo en este ordenador. El juego no muestra anuncios ni envía nada a ningún sitio.",
     "The two girls welcome you on the main menu":
         "Las dos niñas le dan la bienvenida en el menú principal",
     "Pick a house on the map: six levels to play":
         "Elija una casa en el mapa: seis niveles para jugar",
-    "Dress-up: drag a dress onto a girl": "Vestir: arrastre un vestido hasta una niña",
+    "Dress-up: drag a dress onto a girl": "Probador: arrastre un vestido hasta la niña",
     "Make-up: lipstick, lenses, lashes and earrings":
         "Maquillaje: pintalabios, lentillas, pestañas y pendientes",
     "The dance contest on a stage you decorate":
-        "El concurso de baile en un escenario que usted decora",
+        "El concurso de baile, en un escenario decorado a su gusto",
     "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
-        "La primera versión: seis niveles para jugar, textos y frases habladas en todos los idiomas del juego, y fotos guardadas en la carpeta Imágenes.",
+        "Primera versión: seis niveles para jugar, textos y voces en todos los idiomas del juego, y fotos que se pueden guardar en la carpeta Imágenes.",
 }

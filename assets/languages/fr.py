@@ -139,7 +139,7 @@ LINES = {
     "Yes": "Oui",
     "No": "Non",
     "My Twirl Gala look!": "Mon look Twirl Gala !",
-    # --- Added with the grown-ups' corner, its question and the break card (not yet reviewed):
+    # --- Added with the grown-ups' corner, its question and the break card (reviewed):
     # words for a grown-up, addressed formally; the break card's words are for the child ---
     "For grown-ups: type the answer, then tap the tick.":
         "Pour les adultes : tapez la réponse, puis touchez la coche.",
@@ -149,15 +149,15 @@ LINES = {
     "Sound effects": "Effets sonores",
     "Speech": "Voix",
     "Language": "Langue",
-    "The system's": "Celle du système",
-    "Store links and More Fun": "Liens vers la boutique et Plus de jeux",
+    "The system's": "Langue du système",
+    "Store links and More Fun": "Liens vers la boutique (Autres jeux)",
     "Shown": "Affichés",
     "Hidden": "Masqués",
-    "Play without video breaks": "Jouer sans pauses vidéo",
+    "Play without video breaks": "Jouer sans les vidéos",
     "On": "Activé",
     "Off": "Désactivé",
     "Full screen at start": "Plein écran au démarrage",
-    "Keep the picture's shape": "Garder les proportions de l'image",
+    "Keep the picture's shape": "Garder les proportions de l’image",
     "Exit lock": "Verrou de sortie",
     "Break reminder": "Rappel de pause",
     "15 min": "15 min",
@@ -165,13 +165,13 @@ LINES = {
     "45 min": "45 min",
     "60 min": "60 min",
     "Start again": "Recommencer",
-    "Clear all progress? Your settings stay.": "Effacer toute la progression ? Vos réglages restent.",
-    "Time for a break!": "C'est l'heure de la pause !",
-    "Let's rest our eyes and stretch. See you soon!": "On repose ses yeux et on s'étire. À bientôt !",
-    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Clear all progress? Your settings stay.": "Effacer toute la progression ? Vos réglages sont conservés.",
+    "Time for a break!": "C’est l’heure de la pause !",
+    "Let's rest our eyes and stretch. See you soon!": "On repose nos yeux et on s’étire.\nÀ bientôt !",
+    # --- Added with the desktop's notification of a saved photo (reviewed) ---
     "Photo saved": "Photo enregistrée",
-    "{file} is in {folder}": "{file} est dans {folder}",
-    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    "{file} is in {folder}": "{file} se trouve dans {folder}",
+    # --- Added with the message of a second copy of the game (reviewed) ---
     "Twirl Gala is already open": "Twirl Gala est déjà ouvert",
     "The game is already playing in another window.": "Le jeu est déjà lancé dans une autre fenêtre.",
 }
@@ -180,28 +180,28 @@ LINES = {
 # addressed formally.
 LISTING = {
     "Twirl Gala": "Twirl Gala",
-    "Dress-up game": "Jeu d'habillage",
+    "Dress-up game": "Jeu d’habillage",
     "Care for two girls, dress them up and take their photos":
-        "Prenez soin de deux filles, habillez-les et prenez-les en photo",
+        "Prenez soin de deux filles, habillez-les et photographiez-les",
     "dress-up": "habillage",
     "makeup": "maquillage",
     "spa": "spa",
     "fashion": "mode",
     "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
-        "Un jeu tactile en six niveaux pour les jeunes enfants : deux filles choisissent leurs tenues, se détendent au spa, essaient du maquillage, posent pour une séance photo, suivent un menu de trois jours et dansent sur scène.",
+        "Un jeu tactile en six niveaux pour les jeunes enfants : deux filles choisissent leurs tenues, se détendent au spa, essaient du maquillage, posent pour une séance photo, suivent un menu santé de trois jours et dansent sur scène.",
     "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
-        "Conçu pour les petites mains : de grands boutons ronds, et les deux filles disent chaque consigne à voix haute. Avant qu'un lien ne quitte le jeu, un adulte répond à une question de table de multiplication.",
+        "Conçu pour les petites mains : de grands boutons ronds, et les deux filles disent chaque consigne à voix haute. Avant d’ouvrir un lien qui mène hors du jeu, un adulte doit résoudre une multiplication.",
     "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
-        "Le jeu ne garde ses réglages et les photos qu'il enregistre que sur cet ordinateur. Il n'affiche aucune publicité et n'envoie rien nulle part.",
+        "Le jeu garde ses réglages et les photos qu’il enregistre uniquement sur cet ordinateur. Il n’affiche aucune publicité et n’envoie rien nulle part.",
     "The two girls welcome you on the main menu":
         "Les deux filles vous accueillent dans le menu principal",
     "Pick a house on the map: six levels to play":
-        "Choisissez une maison sur la carte : six niveaux à jouer",
+        "Choisissez une maison sur la carte : six niveaux à découvrir",
     "Dress-up: drag a dress onto a girl": "Habillage : glissez une robe sur une fille",
     "Make-up: lipstick, lenses, lashes and earrings":
-        "Maquillage : rouge à lèvres, lentilles, cils et boucles d'oreilles",
+        "Maquillage : rouge à lèvres, lentilles de couleur, cils et boucles d’oreilles",
     "The dance contest on a stage you decorate":
         "Le concours de danse sur une scène que vous décorez",
     "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
-        "La première version : six niveaux à jouer, des textes et des phrases parlées dans chaque langue du jeu, et des photos enregistrées dans le dossier Images.",
+        "Première version : six niveaux, les textes et les voix dans toutes les langues du jeu, et les photos enregistrées dans le dossier Images.",
 }

@@ -141,39 +141,39 @@ LINES = {
     "Yes": "Да",
     "No": "Нет",
     "My Twirl Gala look!": "Я на Twirl Gala!",
-    # --- Added with the grown-ups' corner, its question and the break card (not yet reviewed):
+    # --- Added with the grown-ups' corner, its question and the break card (reviewed):
     # words for a grown-up, addressed formally; the break card's words are for the child ---
-    "For grown-ups: type the answer, then tap the tick.": "Для взрослых: введите ответ и нажмите на галочку.",
-    "Not quite. Here is another one.": "Не совсем. Вот другой пример.",
+    "For grown-ups: type the answer, then tap the tick.": "Для взрослых: введите ответ и\u00a0нажмите на\u00a0галочку.",
+    "Not quite. Here is another one.": "Ответ неверный. Вот другой пример.",
     "Grown-ups' corner": "Уголок для взрослых",
     "Music": "Музыка",
     "Sound effects": "Звуки",
     "Speech": "Голоса",
     "Language": "Язык",
     "The system's": "Как в системе",
-    "Store links and More Fun": "Ссылки на магазин и «Ещё игры»",
+    "Store links and More Fun": "Ссылки на магазин и\u00a0«Ещё игры»",
     "Shown": "Показаны",
     "Hidden": "Скрыты",
-    "Play without video breaks": "Играть без видеопауз",
+    "Play without video breaks": "Играть без видео",
     "On": "Вкл.",
     "Off": "Выкл.",
-    "Full screen at start": "Полный экран при запуске",
+    "Full screen at start": "Полный экран при\u00a0запуске",
     "Keep the picture's shape": "Сохранять пропорции",
     "Exit lock": "Защита от выхода",
-    "Break reminder": "Напоминание о перерыве",
-    "15 min": "15 мин",
-    "30 min": "30 мин",
-    "45 min": "45 мин",
-    "60 min": "60 мин",
+    "Break reminder": "Напоминание о\u00a0перерыве",
+    "15 min": "15\u00a0мин",
+    "30 min": "30\u00a0мин",
+    "45 min": "45\u00a0мин",
+    "60 min": "60\u00a0мин",
     "Start again": "Начать заново",
-    "Clear all progress? Your settings stay.": "Стереть весь прогресс? Ваши настройки сохранятся.",
+    "Clear all progress? Your settings stay.": "Стереть весь прогресс? Настройки останутся.",
     "Time for a break!": "Пора отдохнуть!",
     "Let's rest our eyes and stretch. See you soon!":
-        "Дадим глазам отдохнуть и потянемся. До скорой встречи!",
-    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+        "Глазкам нужен отдых.\nДавай потянемся!\nДо скорой встречи!",
+    # --- Added with the desktop's notification of a saved photo (reviewed) ---
     "Photo saved": "Фото сохранено",
     "{file} is in {folder}": "{file} — в папке {folder}",
-    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    # --- Added with the message of a second copy of the game (reviewed) ---
     "Twirl Gala is already open": "Twirl Gala уже открыта",
     "The game is already playing in another window.": "Игра уже идёт в другом окне.",
 }
@@ -182,25 +182,25 @@ LINES = {
 # addressed formally.
 LISTING = {
     "Twirl Gala": "Twirl Gala",
-    "Dress-up game": "Игра в переодевание",
+    "Dress-up game": "Игра-одевалка",
     "Care for two girls, dress them up and take their photos":
         "Позаботьтесь о двух девочках, нарядите их и сфотографируйте",
-    "dress-up": "переодевание",
+    "dress-up": "одевалка",
     "makeup": "макияж",
     "spa": "спа",
     "fashion": "мода",
     "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
-        "Сенсорная игра для маленьких детей из шести уровней: две девочки выбирают наряды, отдыхают в спа, пробуют макияж, позируют на фотосессии, три дня соблюдают меню и танцуют на сцене.",
+        "Игра из шести уровней для маленьких детей, в которой всё делается касанием: две девочки выбирают наряды, отдыхают в спа, пробуют макияж, позируют на фотосессии, три дня едят по полезному меню и танцуют на сцене.",
     "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
-        "Сделана для маленьких рук: большие круглые кнопки, а каждую подсказку девочки произносят вслух. Прежде чем ссылка выведет из игры, взрослый отвечает на вопрос из таблицы умножения.",
+        "Всё рассчитано на маленькие руки: большие круглые кнопки, а каждую подсказку девочки произносят вслух. Прежде чем ссылка уведёт из игры, взрослый решает пример из таблицы умножения.",
     "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
         "Игра хранит свои настройки и сохранённые фото только на этом компьютере. Она не показывает рекламу и ничего никуда не отправляет.",
     "The two girls welcome you on the main menu": "Две девочки встречают вас в главном меню",
     "Pick a house on the map: six levels to play": "Выберите домик на карте: шесть уровней",
-    "Dress-up: drag a dress onto a girl": "Переодевание: перетащите платье на девочку",
+    "Dress-up: drag a dress onto a girl": "Наряды: перетащите платье на девочку",
     "Make-up: lipstick, lenses, lashes and earrings": "Макияж: помада, линзы, ресницы и серьги",
     "The dance contest on a stage you decorate":
-        "Танцевальный конкурс на сцене, которую украшаете вы",
+        "Конкурс танцев на сцене, которую вы украшаете сами",
     "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
-        "Первый выпуск: шесть уровней, надписи и озвучка на всех языках игры и сохранение фото в папку «Изображения».",
+        "Первый выпуск: шесть уровней, надписи и озвучка на всех языках игры, а также сохранение фото в папку «Изображения».",
 }

@@ -129,9 +129,6 @@ LINES = {
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
         "Dieser Platzhalter steht für das kurze Video, das ein Handy hier zeigen würde. Er zeigt nichts von außen und sendet nichts. Ist der Balken voll, tippen Sie für die Belohnung auf „Fertig“.",
     "Ask a grown-up": "Frag einen Erwachsenen",
-    "This link leaves the game. To go on, tap the answer:":
-        "Dieser Link führt aus dem Spiel hinaus. Tippen Sie zum Weitermachen auf die richtige Antwort:",
-    "Cancel": "Abbrechen",
     "Full policy: www.mopsalt.com/privacy": "Alles lesen: www.mopsalt.com/privacy",
     "More games soon!": "Bald mehr Spiele!",
     "We will miss you!": "Wir werden dich vermissen!",

@@ -133,9 +133,6 @@ LINES = {
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
         "Esta pantalla reemplaza el video corto que un teléfono mostraría aquí. No muestra nada de afuera ni envía nada a nadie. Cuando la barra esté llena, toque Listo para recibir el premio.",
     "Ask a grown-up": "Pídele ayuda a un adulto",
-    "This link leaves the game. To go on, tap the answer:":
-        "Este enlace lleva fuera del juego. Para continuar, toque la respuesta correcta:",
-    "Cancel": "Cancelar",
     "Full policy: www.mopsalt.com/privacy": "Política completa: www.mopsalt.com/privacy",
     "More games soon!": "¡Pronto habrá más juegos!",
     "We will miss you!": "¡Te vamos a extrañar!",

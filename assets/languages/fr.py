@@ -129,9 +129,6 @@ LINES = {
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
         "Cet écran remplace la courte vidéo qu’un téléphone passerait ici. Il ne montre rien venant de l’extérieur et n’envoie rien à personne. Quand la barre est pleine, touchez Fini pour la récompense.",
     "Ask a grown-up": "Demande à un adulte",
-    "This link leaves the game. To go on, tap the answer:":
-        "Ce lien mène hors du jeu. Pour continuer, touchez la bonne réponse :",
-    "Cancel": "Annuler",
     "Full policy: www.mopsalt.com/privacy": "En savoir plus : www.mopsalt.com/privacy",
     "More games soon!": "D’autres jeux bientôt !",
     "We will miss you!": "Tu vas nous manquer !",

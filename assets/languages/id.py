@@ -133,9 +133,6 @@ LINES = {
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
         "Layar ini pengganti video pendek yang diputar di ponsel. Tidak ada yang ditampilkan dari luar atau dikirim kepada siapa pun. Jika bilah sudah penuh, silakan ketuk “Selesai” untuk mendapatkan hadiah.",
     "Ask a grown-up": "Panggil orang dewasa",
-    "This link leaves the game. To go on, tap the answer:":
-        "Tautan ini membuka halaman di luar permainan.\nUntuk melanjutkan, silakan ketuk angka jawabannya:",
-    "Cancel": "Batal",
     "Full policy: www.mopsalt.com/privacy": "Selengkapnya: www.mopsalt.com/privacy",
     "More games soon!": "Permainan lain segera hadir!",
     "We will miss you!": "Kami akan merindukanmu!",

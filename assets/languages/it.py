@@ -134,9 +134,6 @@ LINES = {
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
         "Questa schermata sostituisce il breve video che un telefono mostrerebbe qui. Non mostra nulla che venga dall’esterno e non invia nulla a nessuno. Quando la barra è piena, tocchi «Fatto» per ricevere il premio.",
     "Ask a grown-up": "Chiama un adulto",
-    "This link leaves the game. To go on, tap the answer:":
-        "Questo link porta fuori dal gioco. Per continuare, tocchi la risposta giusta:",
-    "Cancel": "Annulla",
     "Full policy: www.mopsalt.com/privacy": "Informativa completa: www.mopsalt.com/privacy",
     "More games soon!": "Presto altri giochi!",
     "We will miss you!": "Ci mancherai!",

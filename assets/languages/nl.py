@@ -132,9 +132,6 @@ LINES = {
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
         "Dit scherm vervangt het korte filmpje dat een telefoon hier zou afspelen. Het toont niets van buitenaf en verstuurt niets. Als de balk vol is, tikt u op ‘Klaar’ voor de beloning.",
     "Ask a grown-up": "Vraag het aan een volwassene",
-    "This link leaves the game. To go on, tap the answer:":
-        "Deze link brengt u buiten het spel. Tikt u op het juiste antwoord om verder te gaan:",
-    "Cancel": "Annuleren",
     "Full policy: www.mopsalt.com/privacy": "Volledige tekst: www.mopsalt.com/privacy",
     "More games soon!": "Binnenkort meer spellen!",
     "We will miss you!": "We gaan je missen!",

@@ -140,9 +140,6 @@ LINES = {
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
         "Ten ekran zastępuje krótki filmik, który pokazałby tu telefon. Nie wyświetla niczego z\u00a0zewnątrz i\u00a0niczego nie wysyła. Gdy pasek się zapełni, proszę dotknąć „Gotowe”, aby odebrać nagrodę.",
     "Ask a grown-up": "Zawołaj dorosłego",
-    "This link leaves the game. To go on, tap the answer:":
-        "Ten link prowadzi poza grę. Aby przejść dalej, proszę wpisać wynik:",
-    "Cancel": "Anuluj",
     "Full policy: www.mopsalt.com/privacy": "Pełny tekst: www.mopsalt.com/privacy",
     "More games soon!": "Wkrótce więcej gier!",
     "We will miss you!": "Będziemy tęsknić!",

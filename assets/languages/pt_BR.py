@@ -129,9 +129,6 @@ LINES = {
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
         "Esta tela substitui o vídeo curto que um celular mostraria aqui. Nada vem de fora e nada é enviado a ninguém. Quando a barra encher, toque em Pronto para receber o prêmio.",
     "Ask a grown-up": "Chame um adulto",
-    "This link leaves the game. To go on, tap the answer:":
-        "Este link leva para fora do jogo. Para continuar, toque na resposta certa:",
-    "Cancel": "Cancelar",
     "Full policy: www.mopsalt.com/privacy": "Saiba mais: www.mopsalt.com/privacy",
     "More games soon!": "Mais jogos em breve!",
     "We will miss you!": "Vamos sentir saudade!",

@@ -131,9 +131,6 @@ LINES = {
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
         "Это заглушка вместо короткого видео, которое здесь показал бы телефон. Ничего не\u00a0загружается извне и\u00a0никуда не\u00a0отправляется. Когда полоска заполнится, нажмите «Всё», чтобы получить награду.",
     "Ask a grown-up": "Позови взрослого",
-    "This link leaves the game. To go on, tap the answer:":
-        "Эта ссылка ведёт из игры. Чтобы продолжить, введите ответ:",
-    "Cancel": "Отмена",
     "Full policy: www.mopsalt.com/privacy": "Подробнее: www.mopsalt.com/privacy",
     "More games soon!": "Скоро новые игры!",
     "We will miss you!": "Мы будем скучать!",

@@ -135,9 +135,6 @@ LINES = {
     "A stand-in for the short video a phone would play here. Nothing is shown from or sent to anyone. When the bar is full, tap Done for the reward.":
         "Bu ekran, bir telefonun burada oynatacağı kısa videonun yerini tutar. Dışarıdan hiçbir şey gösterilmez, kimseye hiçbir şey gönderilmez. Çubuk dolunca ödülü almak için “Bitti” düğmesine dokunun.",
     "Ask a grown-up": "Bir büyüğünü çağır",
-    "This link leaves the game. To go on, tap the answer:":
-        "Bu bağlantı oyunun dışına götürür. Devam etmek için doğru cevaba dokunun:",
-    "Cancel": "Vazgeç",
     "Full policy: www.mopsalt.com/privacy": "Tamamını okuyun: www.mopsalt.com/privacy",
     "More games soon!": "Yakında yeni oyunlar!",
     "We will miss you!": "Seni özleyeceğiz!",

@@ -136,20 +136,21 @@ LINES = {
     "Yes": "Sim",
     "No": "Não",
     "My Twirl Gala look!": "Meu look Twirl Gala!",
-    # --- Added with the grown-ups' corner, its question and the break card (not yet reviewed):
+    # --- Added with the grown-ups' corner, its question and the break card (reviewed):
     # words for a grown-up, addressed formally; the break card's words are for the child ---
-    "For grown-ups: type the answer, then tap the tick.": "Para adultos: digite a resposta e toque no visto.",
-    "Not quite. Here is another one.": "Não é bem isso. Aqui vai outra.",
-    "Grown-ups' corner": "Cantinho dos adultos",
+    "For grown-ups: type the answer, then tap the tick.":
+        "Para o adulto: digite a resposta e toque no botão de confirmar.",
+    "Not quite. Here is another one.": "Resposta incorreta. Aqui está outra pergunta.",
+    "Grown-ups' corner": "Espaço dos adultos",
     "Music": "Música",
     "Sound effects": "Efeitos sonoros",
     "Speech": "Vozes",
     "Language": "Idioma",
-    "The system's": "O do sistema",
-    "Store links and More Fun": "Links da loja e Mais jogos",
+    "The system's": "Padrão do sistema",
+    "Store links and More Fun": "Links para a loja e Mais\u00a0jogos",
     "Shown": "Visíveis",
     "Hidden": "Ocultos",
-    "Play without video breaks": "Jogar sem pausas de vídeo",
+    "Play without video breaks": "Jogar sem intervalos de vídeo",
     "On": "Ligado",
     "Off": "Desligado",
     "Full screen at start": "Tela cheia ao iniciar",
@@ -161,13 +162,13 @@ LINES = {
     "45 min": "45 min",
     "60 min": "60 min",
     "Start again": "Começar de novo",
-    "Clear all progress? Your settings stay.": "Apagar todo o progresso? Suas configurações continuam.",
-    "Time for a break!": "Hora de uma pausa!",
-    "Let's rest our eyes and stretch. See you soon!": "Vamos descansar os olhos e nos alongar. Até logo!",
-    # --- Added with the desktop's notification of a saved photo (not yet reviewed) ---
+    "Clear all progress? Your settings stay.": "Apagar todo o progresso?\nAs configurações não mudam.",
+    "Time for a break!": "Hora de fazer uma pausa!",
+    "Let's rest our eyes and stretch. See you soon!": "Vamos descansar os olhos e esticar o corpo. Até logo!",
+    # --- Added with the desktop's notification of a saved photo (reviewed) ---
     "Photo saved": "Foto salva",
-    "{file} is in {folder}": "{file} está em {folder}",
-    # --- Added with the message of a second copy of the game (not yet reviewed) ---
+    "{file} is in {folder}": "{file} está na pasta {folder}",
+    # --- Added with the message of a second copy of the game (reviewed) ---
     "Twirl Gala is already open": "Twirl Gala já está aberto",
     "The game is already playing in another window.": "O jogo já está aberto em outra janela.",
 }
@@ -178,25 +179,25 @@ LISTING = {
     "Twirl Gala": "Twirl Gala",
     "Dress-up game": "Jogo de vestir",
     "Care for two girls, dress them up and take their photos":
-        "Cuide de duas meninas, vista-as e tire fotos delas",
+        "Cuide de duas meninas, escolha as roupas e tire fotos delas",
     "dress-up": "vestir",
     "makeup": "maquiagem",
     "spa": "spa",
     "fashion": "moda",
     "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
-        "Um jogo de toque em seis fases para crianças pequenas: duas meninas escolhem suas roupas, relaxam num spa, experimentam maquiagem, posam para uma sessão de fotos, seguem uma dieta de três dias e dançam no palco.",
+        "Um jogo de tocar na tela, em seis fases, para crianças pequenas: duas meninas escolhem as roupas, relaxam em um spa, experimentam maquiagem, posam para um ensaio de fotos, seguem um cardápio saudável de três dias e dançam no palco.",
     "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
-        "Feito para mãos pequenas: botões grandes e redondos, e as duas meninas falam cada instrução em voz alta. Antes que um link saia do jogo, um adulto responde a uma pergunta de tabuada.",
+        "Feito para mãos pequenas: botões grandes e redondos, e as duas meninas dizem todas as instruções em voz alta. Antes de um link levar para fora do jogo, um adulto responde a uma pergunta de tabuada.",
     "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
-        "O jogo guarda as configurações e as fotos que salva somente neste computador. Não mostra publicidade e não envia nada para lugar nenhum.",
+        "O jogo guarda as configurações e as fotos salvas apenas neste computador. Não mostra anúncios e não envia nada a lugar nenhum.",
     "The two girls welcome you on the main menu":
         "As duas meninas dão as boas-vindas no menu principal",
     "Pick a house on the map: six levels to play":
         "Escolha uma casa no mapa: seis fases para jogar",
-    "Dress-up: drag a dress onto a girl": "Vestir: arraste um vestido até uma menina",
-    "Make-up: lipstick, lenses, lashes and earrings": "Maquiagem: batom, lentes, cílios e brincos",
+    "Dress-up: drag a dress onto a girl": "Provador: arraste um vestido até uma das meninas",
+    "Make-up: lipstick, lenses, lashes and earrings": "Maquiagem: batom, lentes coloridas, cílios e brincos",
     "The dance contest on a stage you decorate":
-        "O concurso de dança num palco decorado a seu gosto",
+        "O concurso de dança em um palco decorado a seu gosto",
     "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
-        "A primeira versão: seis fases para jogar, textos e falas em todos os idiomas do jogo, e fotos salvas na pasta Imagens.",
+        "Primeira versão: seis fases para jogar, textos e falas em todos os idiomas do jogo e fotos salvas na pasta Imagens.",
 }

@@ -15,24 +15,25 @@
 namespace tg::desktop {
 namespace {
 
+// The words come from the language's table (reviewers change them), so beyond English the test asks
+// for the language's own words with the file and the folder put in, not for particular words.
 TEST(PhotoNotice, SaysWhereThePhotoIsInThePlayersLanguage) {
     FileUtils& files = FileUtils::instance();
     files.setDefaultRoot(TG_ASSETS_DIR);
-    const struct {
-        const char* language;
-        const char* summary;
-        const char* body;
-    } cases[] = {
-        {"en", "Photo saved", "TwirlGala-1.png is in /home/a/Pictures"},
-        {"fr", "Photo enregistrée", "TwirlGala-1.png est dans /home/a/Pictures"},
-        {"ru", "Фото сохранено", "TwirlGala-1.png — в папке /home/a/Pictures"},
-    };
-    for (const auto& c : cases) {
-        files.setLanguageFolder(design::languageFolder(c.language));
+    const std::string file = "TwirlGala-1.png", folder = "/home/a/Pictures";
+    PhotoNoticeWords english;
+    ASSERT_TRUE(photoNoticeWords(folder + "/" + file, english));
+    EXPECT_EQ(english.summary, "Photo saved");
+    EXPECT_EQ(english.body, file + " is in " + folder);
+    for (const char* language : {"fr", "ru", "tr"}) {
+        files.setLanguageFolder(design::languageFolder(language));
         PhotoNoticeWords words;
-        ASSERT_TRUE(photoNoticeWords("/home/a/Pictures/TwirlGala-1.png", words)) << c.language;
-        EXPECT_EQ(words.summary, c.summary);
-        EXPECT_EQ(words.body, c.body);
+        ASSERT_TRUE(photoNoticeWords(folder + "/" + file, words)) << language;
+        EXPECT_NE(words.summary, english.summary) << language;
+        EXPECT_NE(words.body, english.body) << language;
+        EXPECT_NE(words.body.find(file), std::string::npos) << language << ": " << words.body;
+        EXPECT_NE(words.body.find(folder), std::string::npos) << language << ": " << words.body;
+        EXPECT_EQ(words.body.find('{'), std::string::npos) << language << ": " << words.body;
     }
     files.reset();
 }

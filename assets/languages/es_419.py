@@ -145,7 +145,7 @@ LINES = {
     # The grown-ups' corner, its question and the break card: words for a grown-up, addressed
     # formally; the break card's words are for the child
     "For grown-ups: type the answer, then tap the tick.":
-        "Para adultos: escriba la respuesta y toque la marca.",
+        "Para adultos: escriba la respuesta\ny toque el botón verde.",
     "Not quite. Here is another one.": "No es correcto. Pruebe con esta otra.",
     "Grown-ups' corner": "Rincón de los adultos",
     "Music": "Música",
@@ -153,14 +153,14 @@ LINES = {
     "Speech": "Voces",
     "Language": "Idioma",
     "The system's": "El del sistema",
-    "Store links and More Fun": "Enlaces a la tienda y Más juegos",
+    "Store links and More Fun": "Enlaces a la tienda\ny Más juegos",
     "Shown": "Visibles",
     "Hidden": "Ocultos",
-    "Play without video breaks": "Jugar sin pausas de video",
+    "Play without video breaks": "Jugar sin videos",
     "On": "Activado",
     "Off": "Desactivado",
-    "Full screen at start": "Pantalla completa al iniciar",
-    "Keep the picture's shape": "Mantener la forma de la imagen",
+    "Full screen at start": "Pantalla completa\nal iniciar",
+    "Keep the picture's shape": "Mantener la forma\nde la imagen",
     "Exit lock": "Bloqueo de salida",
     "Break reminder": "Recordatorio de descanso",
     "15 min": "15 min",
@@ -168,10 +168,10 @@ LINES = {
     "45 min": "45 min",
     "60 min": "60 min",
     "Start again": "Empezar de nuevo",
-    "Clear all progress? Your settings stay.": "¿Borrar todo el avance? Su configuración se conserva.",
+    "Clear all progress? Your settings stay.": "¿Borrar todo el progreso?\nSu configuración se conserva.",
     "Time for a break!": "¡Hora de descansar!",
     "Let's rest our eyes and stretch. See you soon!":
-        "Descansemos los ojos y estirémonos. ¡Nos vemos pronto!",
+        "Vamos a descansar los ojos\ny a estirarnos. ¡Nos vemos pronto!",
     # The message of a second copy of the game
     "Twirl Gala is already open": "Twirl Gala ya está abierto",
     "The game is already playing in another window.": "El juego ya está abierto en otra ventana.",
@@ -188,16 +188,16 @@ LISTING = {
     "spa": "spa",
     "fashion": "moda",
     "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
-        "Un juego táctil en seis niveles para niños pequeños: dos niñas escogen su ropa, se relajan en un spa, prueban maquillaje, posan en una sesión de fotos, siguen un plan de comidas de tres días y bailan en un escenario.",
+        "Un juego táctil de seis niveles para niños pequeños: dos niñas escogen su ropa, se relajan en un spa, se prueban maquillaje, posan en una sesión de fotos, siguen un menú saludable de tres días y bailan en un escenario.",
     "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
-        "Hecho para manos pequeñas: botones grandes y redondos, y las dos niñas dicen cada instrucción en voz alta. Antes de que un enlace salga del juego, una persona adulta responde una pregunta de las tablas de multiplicar.",
+        "Hecho para manos pequeñas: botones grandes y redondos, y las dos niñas dicen en voz alta cada instrucción. Antes de abrir un enlace que lleva fuera del juego, un adulto responde una pregunta de las tablas de multiplicar.",
     "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
-        "El juego guarda su configuración y las fotos que toma solo en esta computadora. No muestra publicidad ni envía nada a ningún lado.",
+        "El juego guarda su configuración y las fotos solo en esta computadora. No muestra anuncios ni envía nada a ningún lugar.",
     "The two girls welcome you on the main menu": "Las dos niñas le dan la bienvenida en el menú principal",
     "Pick a house on the map: six levels to play": "Escoja una casa en el mapa: seis niveles para jugar",
     "Dress-up: drag a dress onto a girl": "Vestir: arrastre un vestido hasta una niña",
     "Make-up: lipstick, lenses, lashes and earrings": "Maquillaje: labial, lentes de contacto, pestañas y aretes",
-    "The dance contest on a stage you decorate": "La batalla de baile en un escenario que usted decora",
+    "The dance contest on a stage you decorate": "El concurso de baile en un escenario que usted decora",
     "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
-        "La primera versión: seis niveles para jugar, textos y frases habladas en todos los idiomas del juego, y fotos guardadas en la carpeta Imágenes.",
+        "Primera versión: seis niveles para jugar, textos y voces en todos los idiomas del juego, y fotos que se guardan en la carpeta Imágenes.",
 }

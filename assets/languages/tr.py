@@ -204,3 +204,40 @@ LISTING = {
     "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
         "İlk sürüm: oynanacak altı bölüm, oyunun her dilinde yazılar ve sesli cümleler, Resimler klasörüne kaydedilen fotoğraflar.",
 }
+
+# The web page's own texts (loading, turning the device, an unfit browser, saving, a second tab:
+# platform/web/page/texts.js), for grown-ups, addressed formally (not yet reviewed).
+PAGE = {
+    "Twirl Gala": "Twirl Gala",
+    "Loading…": "Yükleniyor…",
+    "Getting ready…": "Hazırlanıyor…",
+    "Just a moment…": "Bir saniye…",
+    "The game could not be loaded. Please check the connection and reload.":
+        "Oyun yüklenemedi. Lütfen bağlantınızı kontrol edip sayfayı yeniden yükleyin.",
+    "The game could not be loaded. Please reload the page.":
+        "Oyun yüklenemedi. Lütfen sayfayı yeniden yükleyin.",
+    "Something went wrong. Please reload the page.": "Bir şeyler ters gitti. Lütfen sayfayı yeniden yükleyin.",
+    "Please turn your device": "Lütfen cihazınızı çevirin",
+    "Twirl Gala plays sideways. Turn it round and the show goes on!":
+        "Twirl Gala yatay oynanır. Cihazı çevirin, gösteri devam etsin!",
+    "This browser cannot play Twirl Gala": "Bu tarayıcı Twirl Gala'yı oynatamıyor",
+    "It cannot run WebAssembly, which the game is made of.": "Oyunun yapıldığı WebAssembly'yi çalıştıramıyor.",
+    "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).":
+        "WebGL ile çizim yapamıyor (kapatılmış ya da grafik sürücüsü engellenmiş olabilir).",
+    "Please try a current Chrome, Firefox, Safari or Edge.":
+        "Lütfen Chrome, Firefox, Safari veya Edge'in güncel bir sürümünü deneyin.",
+    "Full screen": "Tam ekran",
+    "This browser is not keeping saved games here (a private window?), so progress will not be kept after you leave.":
+        "Bu tarayıcı kayıtlı oyunları burada saklamıyor (gizli pencere mi?), bu yüzden ayrıldığınızda ilerleme korunmayacak.",
+    "There is no room left to save progress. Free some space on this device and the game saves again.":
+        "İlerlemeyi kaydetmek için yer kalmadı. Bu cihazda biraz yer açın, oyun yeniden kaydetmeye başlar.",
+    "Progress could not be saved just now. The game keeps trying.":
+        "İlerleme şu anda kaydedilemedi. Oyun denemeye devam ediyor.",
+    "Saved progress could not be read, so the game started afresh.":
+        "Kayıtlı ilerleme okunamadı, bu yüzden oyun baştan başladı.",
+    "Twirl Gala is open somewhere else": "Twirl Gala başka bir yerde açık",
+    "The game is already playing in another tab or window.":
+        "Oyun zaten başka bir sekmede veya pencerede açık.",
+    "The game is now playing in another tab or window.": "Oyun artık başka bir sekmede veya pencerede açık.",
+    "Play here": "Burada oyna",
+}

@@ -12,11 +12,16 @@ imported (so the build reruns the group when any of them changes), a manifest of
 (so files the group no longer makes are removed) and, for a group that makes sounds, the loudness
 kind of each, in every language (GROUP.sounds: "kind path" lines, read by the mix test). Its
 line in the build log ends with the smallest share of its size a text was drawn at, per language.
+
+Build folders may share one tree: a group is built by one of them at a time (a lock next to the
+stamp), and not built again while its stamp is newer than every file its depfile names.
 """
 import argparse
+import fcntl
 import filecmp
 import importlib
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -32,6 +37,23 @@ from kit.tree import Tree, language_folder  # noqa: E402
 def read_manifest(path):
     with open(path, encoding="utf-8") as f:
         return {line.strip() for line in f if line.strip()}
+
+
+def up_to_date(stamp):
+    """Whether the group was built after every file it read last time last changed (by another
+    build folder sharing the tree)."""
+    try:
+        built = os.stat(stamp).st_mtime_ns
+        with open(os.path.splitext(stamp)[0] + ".d", encoding="utf-8") as f:
+            text = f.read()
+    except OSError:
+        return False
+    _, _, listed = text.partition(": \\\n")
+    deps = [d.replace("\\ ", " ") for d in re.split(r"(?<!\\)\s+", listed.replace("\\\n", " ")) if d]
+    try:
+        return bool(deps) and all(os.stat(dep).st_mtime_ns <= built for dep in deps)
+    except OSError:
+        return False
 
 
 def build_languages(module, tree):
@@ -69,6 +91,17 @@ def main():
     parser.add_argument("--espeak", default="espeak-ng")
     args = parser.parse_args()
 
+    stamp = os.path.abspath(args.stamp)
+    os.makedirs(os.path.dirname(stamp), exist_ok=True)
+    with open(os.path.splitext(stamp)[0] + ".lock", "w", encoding="utf-8") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if up_to_date(stamp):
+            print("assets %s: up to date" % args.group)
+            return
+        build(args, stamp)
+
+
+def build(args, stamp):
     started = time.monotonic()
     tree = Tree(args.out, espeak=args.espeak)
     module = importlib.import_module("groups." + args.group)
@@ -77,10 +110,7 @@ def main():
     if lang.words_used():
         build_languages(module, tree)
 
-    stamp = os.path.abspath(args.stamp)
     base = os.path.splitext(stamp)[0]
-    os.makedirs(os.path.dirname(stamp), exist_ok=True)
-
     manifest = base + ".files"
     if os.path.exists(manifest):
         before = read_manifest(manifest)

@@ -11,6 +11,10 @@
 //                                              window or back to back as headless; goal: no frame
 //                                              over 33.3 ms (worst_ms)
 //   BM_EncodeFrame/level                       one 960 × 640 frame to PNG at a zlib level
+//   BM_SurfaceTurned / Copy / Fill /tint       our own pixel loops alone, on a 960 × 640 surface:
+//                                              a 400 × 400 picture turned 30°, the same copied
+//                                              upright, a translucent fill of 400 × 400; tint 0
+//                                              white, 1 an opacity, 2 a colour
 #include "bench/BareDecoders.h"
 #include "engine/actions/Actions.h"
 #include "engine/files/FileUtils.h"
@@ -19,6 +23,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/sdl/SurfaceBlend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/harness/Harness.h"
@@ -332,5 +337,58 @@ void BM_EncodeFrame(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 BENCHMARK(BM_EncodeFrame)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// --- our own pixel loops (engine/render/sdl/SurfaceBlend) without the renderer around them
+struct BlendBench {
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(960 * 640, 0xFF3060A0u);
+    surfaceblend::Target target{pixels.data(), 960 * 4, 960, 640};
+    Image picture = blob(400, 1);
+    surfaceblend::Picture source{picture.rgba.data(), picture.width, picture.height};
+    static SDL_Color tint(benchmark::State& state) {
+        static constexpr SDL_Color kTints[] = {
+            {255, 255, 255, 255}, {255, 255, 255, 160}, {250, 200, 120, 220}};
+        return kTints[state.range(0)];
+    }
+    static void count(benchmark::State& state, double pixelsPerFrame) {
+        state.counters["Mpixels/s"] = benchmark::Counter(
+            pixelsPerFrame * static_cast<double>(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
+    }
+};
+
+void BM_SurfaceTurned(benchmark::State& state) {
+    BlendBench b;
+    const float c = std::cos(std::numbers::pi_v<float> / 6), s = std::sin(std::numbers::pi_v<float> / 6);
+    const surfaceblend::Corner o{300, 100, 0, 0}, along{300 + 400 * c, 100 + 400 * s, 1, 0},
+        down{300 - 400 * s, 100 + 400 * c, 0, 1};
+    for (auto _ : state) {
+        surfaceblend::parallelogram(b.target, b.source, o, along, down, BlendBench::tint(state), false);
+        benchmark::ClobberMemory();
+    }
+    BlendBench::count(state, 400.0 * 400.0);
+}
+BENCHMARK(BM_SurfaceTurned)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_SurfaceCopy(benchmark::State& state) {
+    BlendBench b;
+    for (auto _ : state) {
+        surfaceblend::copy(b.target, b.source, 0, 0, 400, {200, 100, 400, 400}, 100, 400,
+                           BlendBench::tint(state), false);
+        benchmark::ClobberMemory();
+    }
+    BlendBench::count(state, 400.0 * 400.0);
+}
+BENCHMARK(BM_SurfaceCopy)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_SurfaceFill(benchmark::State& state) {
+    BlendBench b;
+    SDL_Color colour = BlendBench::tint(state);
+    colour.a = 160;
+    for (auto _ : state) {
+        surfaceblend::fill(b.target, {200, 100, 400, 400}, colour, false);
+        benchmark::ClobberMemory();
+    }
+    BlendBench::count(state, 400.0 * 400.0);
+}
+BENCHMARK(BM_SurfaceFill)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -14,12 +14,18 @@ struct Language {
 };
 
 inline constexpr Language kLanguages[] = {
-    {"en", "English"},
+    {"en", "English"}, // the shared tree itself
     {"es", "Español"},
+    {"es-419", "Español (Latinoamérica)"},
     {"fr", "Français"},
     {"de", "Deutsch"},
     {"pt-BR", "Português (Brasil)"},
     {"ru", "Русский"},
+    {"it", "Italiano"},
+    {"nl", "Nederlands"},
+    {"pl", "Polski"},
+    {"tr", "Türkçe"},
+    {"id", "Bahasa Indonesia"},
 };
 inline constexpr const char* kEnglish = "en";
 

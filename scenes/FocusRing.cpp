@@ -53,13 +53,13 @@ int FocusRing::focused() const {
 
 void FocusRing::onEnter() {
     Node::onEnter();
-    auto* listener = EventListenerKeyboard::create();
-    listener->onKeyPressed = [this](KeyCode code, Event* event) {
+    listener_ = EventListenerKeyboard::create();
+    listener_->onKeyPressed = [this](KeyCode code, Event* event) {
         if (key(code)) event->stopPropagation();
     };
     // The back key acts on its release, as the screens' own back handlers do: a scene it opens
     // then never sees the release of the key that opened it.
-    listener->onKeyReleased = [this](KeyCode code, Event* event) {
+    listener_->onKeyReleased = [this](KeyCode code, Event* event) {
         if (!isBackKey(code) || !back_ || !isRunning()) return;
         if (getScene() != Director::instance().getRunningScene() || Director::instance().isInTransition())
             return;
@@ -67,7 +67,6 @@ void FocusRing::onEnter() {
         tap({back_});
         event->stopPropagation();
     };
-    listener_ = listener;
     Director::instance().getEventDispatcher().addEventListenerWithFixedPriority(listener_.get(),
                                                                                 kKeyPriority);
     // Panels slide and grids fold: the ring follows its control, and hides when it goes.

@@ -79,6 +79,6 @@ private:
     int lastIndex_ = -1;            // where the focus was, for when its control goes
     tg::Node* back_ = nullptr;
     tg::Sprite* ring_ = nullptr;
-    // Held: a screen that leaves takes every listener out of the dispatcher before the ring exits.
+    // Kept here too: the director's reset lets go of every listener before the screen exits.
     tg::RefPtr<tg::EventListenerKeyboard> listener_;
 };

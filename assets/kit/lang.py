@@ -8,7 +8,7 @@ import importlib
 import re
 
 # The game's languages; English is the shared tree itself, the others shadow its words.
-CODES = ["en", "es", "fr", "de", "pt-BR", "ru"]
+CODES = ["en", "es", "es-419", "fr", "de", "pt-BR", "ru", "it", "nl", "pl", "tr", "id"]
 ENGLISH = "en"
 
 _table = None
@@ -18,7 +18,7 @@ _LETTER = re.compile(r"[^\W\d_]")
 
 
 def table(code):
-    """The module languages/<code>.py (pt-BR is languages/pt_BR.py)."""
+    """The module languages/<code>.py (pt-BR is languages/pt_BR.py, es-419 languages/es_419.py)."""
     return importlib.import_module("languages." + code.replace("-", "_"))
 
 

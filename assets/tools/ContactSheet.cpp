@@ -128,8 +128,9 @@ bool drawScene(SdlRenderer& renderer, const std::function<Node*()>& build, const
     Node* root = build();
     scene->addChild(root);
     director.runWithScene(scene);
+    // Stepped, not drawn: only the pose's own frame is looked at.
     for (int i = 0; i < kWarmUpFrames; ++i)
-        director.mainLoop();
+        director.mainLoop(false);
     renderer.keepNextFrame();
     director.mainLoop();
     wordsShown(root, words, FileUtils::instance().getDefaultRoot(), shown);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace tg {
 
@@ -26,6 +27,16 @@ Tag parse(const std::string& name) {
     return tag;
 }
 
+// Whether a region lies in an area that a language's code may name instead of a country: "419",
+// Latin America, holds the American countries whose Spanish is Latin American (as CLDR's parent
+// locales have it: es_MX, es_US and the others fall back to es_419, never to Spain's Spanish).
+bool within(const std::string& region, const std::string& area) {
+    static const std::set<std::string> kLatinAmerica = {"AR", "BO", "BR", "BZ", "CL", "CO", "CR", "CU",
+                                                        "DO", "EC", "GT", "HN", "MX", "NI", "PA", "PE",
+                                                        "PR", "PY", "SV", "US", "UY", "VE"};
+    return area == "419" && kLatinAmerica.count(region) != 0;
+}
+
 } // namespace
 
 std::string chooseLanguage(const std::vector<std::string>& wanted,
@@ -33,14 +44,23 @@ std::string chooseLanguage(const std::vector<std::string>& wanted,
     for (const std::string& name : wanted) {
         const Tag want = parse(name);
         if (want.language.empty()) continue;
-        const std::string* sameLanguage = nullptr;
+        // Best first: the same region, the area the region lies in, the language's plain code, the
+        // first of its language.
+        const std::string* best = nullptr;
+        int bestRank = 0;
         for (const std::string& code : available) {
             const Tag have = parse(code);
             if (have.language != want.language) continue;
-            if (have.region == want.region) return code;
-            if (!sameLanguage) sameLanguage = &code;
+            const int rank = have.region == want.region         ? 4
+                             : within(want.region, have.region) ? 3
+                             : have.region.empty()              ? 2
+                                                                : 1;
+            if (rank > bestRank) {
+                best = &code;
+                bestRank = rank;
+            }
         }
-        if (sameLanguage) return *sameLanguage;
+        if (best) return *best;
     }
     return "";
 }

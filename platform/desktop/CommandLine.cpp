@@ -44,6 +44,8 @@ std::string usageText() {
            "Twirl Gala, a girl-care and dress-up game. Without options it opens a window.\n"
            "\n"
            "  --headless         run without a window (software drawing into memory, recorded sound)\n"
+           "  --no-paint         with --headless: paint a frame's pixels only when the game captures it\n"
+           "                     (for runs checked by their log, their end or their sound)\n"
            "  --frames N         stop after N frames\n"
            "  --seconds S        stop after S seconds of game time\n"
            "                     (a headless run without --frames, --seconds, --script or --autoplay stops "
@@ -120,6 +122,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             if (!flag(o.version)) return fail(name + " takes no value");
         } else if (name == "--headless") {
             if (!flag(o.headless)) return fail(name + " takes no value");
+        } else if (name == "--no-paint") {
+            if (!flag(o.noPaint)) return fail(name + " takes no value");
         } else if (name == "--autoplay") {
             if (!flag(o.autoplay)) return fail(name + " takes no value");
         } else if (name == "--verbose") {
@@ -165,6 +169,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (o.script.size() && o.autoplay) return fail("give --script or --autoplay, not both");
     if (o.soundLog.size() && !o.headless)
         return fail("--sound-log needs --headless (a window plays the sound)");
+    if (o.noPaint && !o.headless) return fail("--no-paint needs --headless (a window shows every frame)");
+    if (o.noPaint && o.recordDir.size()) return fail("give --no-paint or --record, not both");
     return result;
 }
 

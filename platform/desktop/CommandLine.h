@@ -15,6 +15,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool noPaint = false; // headless: frames are painted only when a capture keeps one
     bool autoplay = false;
     bool verbose = false;     // debug-level log lines too
     bool simulateAds = false; // --ads simulate: the Java side reports a banner, the host draws a stand-in

@@ -30,7 +30,6 @@
 #include "platform/shared/ScenarioRunner.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -412,6 +411,7 @@ bool Host::attachDrawing() {
             SdlRenderer::createHeadless(static_cast<int>(frame.width), static_cast<int>(frame.height));
     }
     if (!drawing_->renderer) return false;
+    drawing_->renderer->setPaintsEveryFrame(!options_.noPaint);
     drawing_->overlaid = std::make_unique<OverlayRenderer>(drawing_->renderer.get(), overlays_.get());
     director().setRenderer(outputs_->measuring(drawing_->overlaid.get()));
     return true;
@@ -540,13 +540,7 @@ void Host::iterate() {
     const double interval = director().getAnimationInterval();
     const int steps = loop_->runDueSteps(left, {{}, [this, interval] { outputs_->stepRun(interval); }});
     if (slowFrameMs_ > 0 && steps > 0) clock_.sleep(slowFrameMs_ / 1000.0);
-    // A scene left behind has just let go of its pictures: the C library hands its free pages back
-    // then, so a level's pictures leave the process with the level. Between scene changes the
-    // freed blocks stay for reuse, and a steady frame's passing buffers take no page faults.
-    if (const void* running = director().getRunningScene(); running != lastScene_) {
-        lastScene_ = running;
-        ::malloc_trim(0);
-    }
+    heap_.afterFrame(director().getRunningScene(), director().getOutgoingScene());
     if (steps > 0)
         outputs_->frameDrawn(before, framesRun(), [this](const std::string& path, std::string& error) {
             return saveFrame(path, error);

@@ -13,6 +13,7 @@
 //   quit     the run's files written, Director::reset, then the view, the renderer, the audio and
 //            SDL go
 
+#include "engine/base/HeapPolicy.h"
 #include "engine/files/FolderLock.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/shared/Clock.h"
@@ -125,9 +126,9 @@ private:
     bool quitDone_ = false;
     bool requireAssetTree_ = false;
     bool prepared_ = false;
-    FolderLock folderLock_;           // held from the start to the end of the run
-    int slowFrameMs_ = 0;             // $TWIRLGALA_SLOW_FRAME_MS
-    const void* lastScene_ = nullptr; // the running scene at the last frame: a change trims the heap
+    FolderLock folderLock_; // held from the start to the end of the run
+    int slowFrameMs_ = 0;   // $TWIRLGALA_SLOW_FRAME_MS
+    HeapPolicy heap_;       // the heaps: what they keep, and where the scenes change they give back
 };
 
 } // namespace tg::desktop

@@ -6,8 +6,17 @@
 #include "engine/render/Png.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -83,11 +92,137 @@ bool SdlView::init(const std::string& name, RendererChoice choice, int width, in
     return true;
 }
 
+namespace {
+
+// The program run as the probing child; empty: none.
+std::string& probeProgram() {
+    static std::string path;
+    return path;
+}
+
+// The probing child's answer: one line, "found DESCRIPTION" or "none WHY".
+constexpr const char* kFound = "found ";
+constexpr const char* kNone = "none ";
+// A child that has not answered by then (a display that hangs) counts as no accelerated renderer.
+constexpr int kProbeTimeoutMs = 10000;
+
+} // namespace
+
+void SdlView::setProbeProgram(const std::string& path) {
+    probeProgram() = path;
+}
+
+int SdlView::probeMain() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::printf("%s%s\n", kNone, SDL_GetError());
+        return 0;
+    }
+    std::string why;
+    const std::string found = probeAccelerated(why);
+    std::printf("%s%s\n", found.empty() ? kNone : kFound, found.empty() ? why.c_str() : found.c_str());
+    SDL_Quit();
+    return 0;
+}
+
+bool SdlView::probeInChild(std::string& found, std::string& why) {
+    int out[2];
+    if (probeProgram().empty() || pipe2(out, O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    std::vector<std::string> environment{std::string(kProbeVariable) + "=1"};
+    for (char** e = environ; *e; ++e)
+        environment.emplace_back(*e);
+    std::vector<char*> envp, argv{probeProgram().data(), nullptr};
+    for (std::string& e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, probeProgram().c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (spawned != 0) {
+        ::close(out[0]);
+        return false;
+    }
+    std::string answer;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kProbeTimeoutMs);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd readable{out[0], POLLIN, 0};
+        if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) {
+            kill(child, SIGKILL);
+            answer.clear();
+            why = "the probe did not answer";
+            break;
+        }
+        char buffer[512];
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (const std::size_t end = answer.find('\n'); end != std::string::npos) answer.resize(end);
+    if (answer.rfind(kFound, 0) == 0) {
+        found = answer.substr(std::strlen(kFound));
+    } else if (answer.rfind(kNone, 0) == 0) {
+        why = answer.substr(std::strlen(kNone));
+    } else if (why.empty()) {
+        why = "the probe gave no answer";
+    }
+    return true;
+}
+
+// What SDL's accelerated renderer would draw with, read from a renderer made for a hidden window
+// of its own and closed again: "" when there is none (why says why), else the renderer's kind
+// and, behind OpenGL, its GL_RENDERER string (a GPU's, or Mesa's llvmpipe, which SDL counts as
+// accelerated).
+std::string SdlView::probeAccelerated(std::string& why) {
+    SystemLibraryCall call;
+    SDL_Window* probe = SDL_CreateWindow("probe", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+    if (!probe) {
+        why = SDL_GetError();
+        return "";
+    }
+    std::string found;
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED)) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        const std::string kind = info.name ? info.name : "accelerated";
+        // SDL's GL renderers leave their context current.
+        found = kind.rfind("opengl", 0) == 0 ? kind + ": " + currentGlRenderer() : kind;
+        SDL_DestroyRenderer(renderer);
+    } else {
+        why = SDL_GetError();
+    }
+    SDL_DestroyWindow(probe);
+    return found;
+}
+
 void SdlView::createRenderer(RendererChoice choice) {
     // The game's own drawing shows its frames through the window's surface, which no renderer may
     // share.
     drawsInSoftware_ = true;
     if (choice == RendererChoice::Software) return;
+    if (choice == RendererChoice::Auto) {
+        std::string found, why;
+        if (!probeInChild(found, why)) found = probeAccelerated(why);
+        if (found.empty()) {
+            TG_LOG_INFO("window: no accelerated renderer (%s); the game draws the frames itself",
+                        why.c_str());
+            return;
+        }
+        if (isSoftwareRasteriser(found)) {
+            TG_LOG_INFO("window: OpenGL draws in software (%s); the game draws the frames itself",
+                        found.c_str());
+            return;
+        }
+    }
     // No vsync: the host paces frames at the director's interval.
     {
         SystemLibraryCall call;
@@ -96,21 +231,6 @@ void SdlView::createRenderer(RendererChoice choice) {
     if (!renderer_) {
         TG_LOG_INFO("window: no accelerated renderer (%s); the game draws the frames itself", SDL_GetError());
         return;
-    }
-    if (choice == RendererChoice::Auto) {
-        // SDL's GL renderers leave their context current: its renderer string tells a GPU from
-        // Mesa's llvmpipe and its kind, which SDL counts as accelerated.
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer_, &info);
-        const std::string kind = info.name ? info.name : "";
-        const std::string gl = kind.rfind("opengl", 0) == 0 ? currentGlRenderer() : "";
-        if (isSoftwareRasteriser(gl)) {
-            TG_LOG_INFO("window: OpenGL draws in software (%s); the game draws the frames itself",
-                        gl.c_str());
-            SDL_DestroyRenderer(renderer_);
-            renderer_ = nullptr;
-            return;
-        }
     }
     drawsInSoftware_ = false;
 }

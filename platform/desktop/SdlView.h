@@ -25,6 +25,16 @@ public:
     static SdlView* create(const std::string& name, RendererChoice choice = RendererChoice::Auto,
                            int width = kDefaultWidth, int height = kDefaultHeight);
 
+    // With RendererChoice::Auto the renderer is chosen by what SDL's accelerated one would draw
+    // with, asked in a child process so that a GL driver loaded only to be asked (Mesa's llvmpipe:
+    // 31 threads, about 60 MB) does not stay in the game's. The program run as that child: the
+    // game itself (main sets it), started with kProbeVariable set, which calls probeMain. Unset,
+    // the question is asked in this process.
+    static constexpr const char* kProbeVariable = "TWIRLGALA_PROBE_RENDERER";
+    static void setProbeProgram(const std::string& path);
+    // The child's whole run: answers on stdout; the exit code.
+    static int probeMain();
+
     SDL_Window* window() const { return window_; }
     // nullptr when drawsInSoftware.
     SDL_Renderer* sdlRenderer() const { return renderer_; }
@@ -50,6 +60,8 @@ protected:
     bool init(const std::string& name, RendererChoice choice, int width, int height);
 
 private:
+    static std::string probeAccelerated(std::string& why);
+    static bool probeInChild(std::string& found, std::string& why);
     void createRenderer(RendererChoice choice);
 
     SDL_Window* window_ = nullptr;

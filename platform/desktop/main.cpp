@@ -8,6 +8,7 @@
 #include "platform/shared/GameAutoplay.h"
 #include "platform/desktop/Host.h"
 #include "platform/desktop/JavaVm.h"
+#include "platform/desktop/SdlView.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,9 @@
 
 int main(int argc, char** argv) {
     using namespace tg::desktop;
+    // Started by itself to find out which renderer a window would get (SdlView).
+    if (std::getenv(SdlView::kProbeVariable)) return SdlView::probeMain();
+    SdlView::setProbeProgram("/proc/self/exe");
     ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "twirlgala: %s\n", parsed.error.c_str());

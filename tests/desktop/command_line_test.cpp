@@ -1,5 +1,7 @@
 #include "platform/desktop/CommandLine.h"
 
+#include "common/Languages.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -28,6 +30,8 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_TRUE(parseCommandLine({"--autoplay"}).options.autoplay);
     EXPECT_EQ(parseCommandLine({"--picture-sizes", "p.txt"}).options.pictureSizes, "p.txt");
     EXPECT_EQ(parseCommandLine({"--headless", "--sound-log", "s.log"}).options.soundLog, "s.log");
+    EXPECT_TRUE(parseCommandLine({"--headless", "--no-paint"}).options.noPaint);
+    EXPECT_FALSE(parseCommandLine({"--headless"}).options.noPaint);
     EXPECT_EQ(parseCommandLine({}).error, "");
     EXPECT_EQ(parseCommandLine({}).options.renderer, RendererChoice::Auto);
     EXPECT_EQ(parseCommandLine({"--renderer", "software"}).options.renderer, RendererChoice::Software);
@@ -41,14 +45,16 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_TRUE(parseCommandLine({"--verbose"}).options.verbose);
     EXPECT_EQ(parseCommandLine({"--language", "fr"}).options.language, "fr");
     EXPECT_EQ(parseCommandLine({"--language=pt_BR"}).options.language, "pt-BR");
+    EXPECT_EQ(parseCommandLine({"--language", "es_MX"}).options.language, "es-419");
     EXPECT_EQ(parseCommandLine({}).options.language, "");
 }
 
 TEST(CommandLine, HelpListsEveryLanguage) {
     const std::string help = usageText();
-    for (const char* code : {"en (English)", "es (Español)", "fr (Français)", "de (Deutsch)",
-                             "pt-BR (Português (Brasil))", "ru (Русский)"})
-        EXPECT_NE(help.find(code), std::string::npos) << code;
+    for (const design::Language& l : design::kLanguages) {
+        const std::string item = std::string(l.code) + " (" + l.name + ")";
+        EXPECT_NE(help.find(item), std::string::npos) << item;
+    }
 }
 
 TEST(CommandLine, BadArgumentsSayWhy) {
@@ -66,7 +72,9 @@ TEST(CommandLine, BadArgumentsSayWhy) {
         {"--renderer", "gpu"},
         {"--frames", "3", "--seconds", "1"},
         {"--script", "a", "--autoplay"},
-        {"--sound-log", "s.log"}, // a window plays its sound: nothing is recorded
+        {"--sound-log", "s.log"},                        // a window plays its sound: nothing is recorded
+        {"--no-paint"},                                  // a window shows every frame
+        {"--headless", "--no-paint", "--record", "out"}, // recorded frames are read
         {"--ads"},
         {"--ads", "banner"},
         {"--verbose=1"},

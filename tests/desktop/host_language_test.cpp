@@ -79,7 +79,7 @@ TEST(HostLanguage, ALocaleTheGameLacksStartsInEnglishAndSaysSoOnce) {
 TEST(HostLanguage, TheEnvironmentOrTheOptionChooses) {
     EXPECT_EQ(start({{"LANG", "fr_FR.UTF-8"}}).folder, "languages/fr/");
     EXPECT_EQ(start({{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "pt_BR.UTF-8"}}).folder, "languages/pt-BR/");
-    EXPECT_EQ(start({{"LANGUAGE", "nl:ru"}, {"LANG", "es_ES.UTF-8"}}).folder, "languages/ru/");
+    EXPECT_EQ(start({{"LANGUAGE", "ja:ru"}, {"LANG", "es_ES.UTF-8"}}).folder, "languages/ru/");
     EXPECT_EQ(start({{"LANG", "fr_FR.UTF-8"}}, "de").folder, "languages/de/");
     const std::vector<std::string> english{"language: en"};              // the language in use, said once
     EXPECT_EQ(start({{"LANG", "ja_JP.UTF-8"}}, "en").language, english); // asked for: no fallback

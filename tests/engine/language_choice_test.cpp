@@ -11,7 +11,7 @@ using namespace tg;
 
 namespace {
 
-const std::vector<std::string> kGame = {"en", "es", "fr", "de", "pt-BR", "ru"};
+const std::vector<std::string> kGame = {"en", "es", "es-419", "fr", "de", "pt-BR", "ru", "tr"};
 
 TEST(LanguageChoice, TheFirstWantedLanguageTheGameHasWins) {
     const struct {
@@ -25,7 +25,15 @@ TEST(LanguageChoice, TheFirstWantedLanguageTheGameHasWins) {
         {{"pt"}, "pt-BR"},
         {{"PT-br"}, "pt-BR"}, // a browser's tag, in any case
         {{"en-US", "fr"}, "en"},
-        {{"ja_JP.UTF-8", "es_MX"}, "es"}, // a language the game lacks is passed over
+        {{"ja_JP.UTF-8", "es_ES"}, "es"}, // a language the game lacks is passed over
+        {{"es_MX.UTF-8"}, "es-419"},      // an American region finds Latin America's Spanish
+        {{"es_AR"}, "es-419"},
+        {{"es-US"}, "es-419"},
+        {{"es-co"}, "es-419"},
+        {{"es-419"}, "es-419"},
+        {{"es"}, "es"},    // no region: the language's plain code
+        {{"es_GQ"}, "es"}, // outside the Americas
+        {{"tr_TR.UTF-8"}, "tr"},
         {{"ru_RU.KOI8-R"}, "ru"},
         {{"C", "de"}, "de"}, // "C" and "POSIX" want nothing
         {{"POSIX"}, ""},
@@ -45,6 +53,11 @@ TEST(LanguageChoice, TheFirstWantedLanguageTheGameHasWins) {
 TEST(LanguageChoice, TheRegionThatMatchesBeatsTheLanguageAlone) {
     EXPECT_EQ(chooseLanguage({"pt_PT"}, {"pt-BR", "pt-PT"}), "pt-PT");
     EXPECT_EQ(chooseLanguage({"pt_AO"}, {"pt-BR", "pt-PT"}), "pt-BR"); // the first of its language
+    // Then the area the region lies in, then the language's plain code, in any order.
+    EXPECT_EQ(chooseLanguage({"es_MX"}, {"es-ES", "es-419", "es"}), "es-419");
+    EXPECT_EQ(chooseLanguage({"es_ES"}, {"es-419", "es"}), "es");
+    EXPECT_EQ(chooseLanguage({"es_CL"}, {"es-419", "es-MX"}), "es-419");
+    EXPECT_EQ(chooseLanguage({"es_MX"}, {"es-419", "es-MX"}), "es-MX");
 }
 
 TEST(LanguageChoice, TheEnvironmentWantsLanguageThenTheMessagesLocale) {

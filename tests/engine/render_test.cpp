@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/sdl/SurfaceBlend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "engine/scene/Scene.h"
@@ -679,6 +680,68 @@ TEST(RenderShortcuts, DrawTheSamePixelsAsTrianglesAndSkipOnlyWhatIsHidden) {
         // A few where the two part by more than a pixel (at the output's edge, or stacked).
         EXPECT_LE(unmatched, 8) << c.what;
     }
+}
+
+// A turned row's texel coordinates are 32-bit fixed point: a mapping that reaches 16,000 texels
+// or more from the first texel is not drawn (and the renderer hands it to SDL) rather than drawn
+// from overflowed coordinates.
+TEST(SurfaceBlend, TurnedPicturesBeyondTheFixedPointRangeAreLeftToTheCaller) {
+    std::vector<std::uint32_t> pixels(64 * 64, 0xFF102030u);
+    const surfaceblend::Target target{pixels.data(), 64 * 4, 64, 64};
+    const std::vector<std::uint32_t> before = pixels;
+    struct Case {
+        const char* what;
+        int width;
+        float uEnd;
+        bool drawn;
+    } cases[] = {
+        {"an ordinary picture", 256, 1, true},
+        {"40,000 texels across", 40000, 1, false},
+        {"coordinates far beyond the picture", 256, 100, false},
+    };
+    for (const Case& c : cases) {
+        pixels = before;
+        const std::vector<std::uint8_t> rgba(static_cast<std::size_t>(c.width) * 2 * 4, 200);
+        const surfaceblend::Picture picture{rgba.data(), c.width, 2};
+        const bool drawn = surfaceblend::parallelogram(target, picture, {4, 10, 0, 0}, {50, 20, c.uEnd, 0},
+                                                       {-4, 50, 0, 1}, {255, 255, 255, 255}, false);
+        EXPECT_EQ(drawn, c.drawn) << c.what;
+        EXPECT_EQ(pixels != before, c.drawn) << c.what;
+    }
+}
+
+// Without painting every frame, a frame's quads are taken (their pictures uploaded) and its pixels
+// left unpainted, but a frame kept for a capture is painted whole, from its own quads alone.
+TEST(RenderUnpainted, OnlyAKeptFrameIsPaintedAndItIsPaintedWhole) {
+    Harness h;
+    auto r = SdlRenderer::createHeadless(32, 32);
+    ASSERT_NE(r, nullptr);
+    r->setDesignSize({32, 32});
+    r->setPaintsEveryFrame(false);
+    const RefPtr<Texture> red = pictureOf(4, 4, [](int, int) { return kRed; });
+    const RefPtr<Texture> green = pictureOf(4, 4, [](int, int) { return kGreen; });
+    const auto frame = [&](const Texture* picture, bool keep) {
+        if (keep) r->keepNextFrame();
+        r->beginFrame();
+        r->drawQuad(picture, rectQuad(0, 0, 16, 32, kWhite)); // the left half
+        r->endFrame();
+    };
+    const std::vector<Color4B> blank = framePixels(*r);
+    frame(red.get(), false);
+    EXPECT_EQ(r->uploadCount(), 1);
+    EXPECT_TRUE(framePixels(*r) == blank);
+    Image kept;
+    EXPECT_FALSE(r->takeKeptFrame(kept));
+    frame(green.get(), true);
+    ASSERT_TRUE(r->takeKeptFrame(kept));
+    const auto keptAt = [&](int x, int y) {
+        const std::uint8_t* p = &kept.rgba[(static_cast<std::size_t>(y) * 32 + x) * 4];
+        return Color4B{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_PRED2(near, keptAt(4, 16), kGreen);
+    EXPECT_PRED2(near, keptAt(28, 16), kBlack); // cleared, not the unpainted frame before
+    frame(red.get(), false);
+    EXPECT_PRED2(near, framePixels(*r)[16 * 32 + 4], kGreen); // the last painted frame stays
 }
 
 // A level's layer squeezed for the banner, drawn without a GPU: every pixel row shows the texel

@@ -39,7 +39,8 @@ def main():
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
     log = os.path.join(args.work, "autoplay.sounds")
-    game = subprocess.run([args.game, "--headless", "--autoplay", "--language", "en",
+    # Nobody looks at its frames: painted only where the game captures one.
+    game = subprocess.run([args.game, "--headless", "--no-paint", "--autoplay", "--language", "en",
                            "--data-dir", os.path.join(args.work, "home"),
                            "--sound-log", log], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     if game.returncode != 0:

@@ -601,6 +601,12 @@ void SdlRenderer::flush() {
 }
 
 void SdlRenderer::endFrame() {
+    if (!paintsEveryFrame_ && !keepNext_) {
+        pending_.clear();
+        hidingIndex_ = 0;
+        batchesLast_ = fillsLast_ = stagedLast_ = ownLast_ = hiddenLast_ = 0;
+        return;
+    }
     drawPending();
     batchTexture_ = nullptr;
     batchesLast_ = batches_;

@@ -92,6 +92,10 @@ public:
     // Off: every quad of every frame drawn as triangles, blended, none skipped (the reference the
     // shortcuts are measured against). On by default.
     void setShortcuts(bool on) { shortcuts_ = on; }
+    // Off: a frame's quads are taken (and their pictures uploaded) but its pixels are painted only
+    // when keepNextFrame asked for it; the rest leave the output as it was. For runs no one
+    // watches (checked by their log or their sound). On by default.
+    void setPaintsEveryFrame(bool on) { paintsEveryFrame_ = on; }
     // Off: with the shortcuts on, a software surface is still drawn only through SDL, as a
     // window's accelerated renderer is (for comparing the two). On by default.
     void setSurfaceBlending(bool on) { surfaceBlending_ = on; }
@@ -138,6 +142,7 @@ private:
     float ox_ = 0, oy_ = 0; // pixels of the band left of and above the picture (its shape kept)
 
     bool shortcuts_ = true;
+    bool paintsEveryFrame_ = true;
     BlendMode blend_ = BlendMode::Normal;
     std::vector<Pending> pending_;
     std::size_t hidingIndex_ = 0; // the last pending quad that hides the output, else 0

@@ -42,7 +42,8 @@ struct Corner {
 
 // The parallelogram origin, origin + (alongS - origin), origin + (alongT - origin) and the fourth
 // corner, texture mapped affinely, nearest texel, multiplied by tint; pixels whose centres lie
-// inside are drawn. false (nothing drawn) when the corners are in a line.
+// inside are drawn. false (nothing drawn) when the corners are in a line, or when a corner's
+// texel coordinate lies 16,000 texels or more from the first texel.
 bool parallelogram(const Target& target, const Picture& picture, const Corner& origin, const Corner& alongS,
                    const Corner& alongT, SDL_Color tint, bool additive);
 

@@ -25,8 +25,9 @@ if [ -z "$window" ]; then
   cat "$dir/log.txt"
   exit 1
 fi
-xprop -id "$window" WM_NORMAL_HINTS
 sleep "${CLOSE_AFTER:-10}"
+# Read once the game plays: the window is listed from its making, before its renderer and hints.
+xprop -id "$window" WM_NORMAL_HINTS
 python3 "$here/close_request.py" "$window"
 sleep 2
 if kill -0 "$pid" 2>/dev/null; then echo "running after the close request"; fi

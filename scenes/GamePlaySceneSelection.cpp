@@ -12,6 +12,7 @@
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/TouchTarget.h"
 #include "scenes/HitTest.h"
 #include "scenes/RewardedVideos.h"
 #include "scenes/Screens.h"
@@ -85,6 +86,7 @@ bool GamePlaySceneSelection::init() {
     intro_.bind(this, characterLayer_, characterTimeline_, girlAction_[0], girlAction_[1]);
 
     homeButton_ = Sprite::create("home.png");
+    homeButton_->setName("home");
     stageLock_ = SceneLoader::find(houses_[kStageHouse], "lock_26", kMapFile);
 
     RewardedVideos::startPolling(this, [this](float dt) { collectData(dt); });
@@ -116,6 +118,7 @@ void GamePlaySceneSelection::onEnter() {
     comet_->stop();
     homeButton_->setPosition(580, 45);
     addChild(homeButton_.get(), 5);
+    fitTarget(homeButton_.get());
 
     addBlackBand(this);
 

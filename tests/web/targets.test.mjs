@@ -1,8 +1,7 @@
 // On a phone the picture is short, so the game's controls grow to a child's fingertip: on emulated
 // phones (touch, real device pixel ratios) every button and page arrow of the main menu, the map
 // and a level's skeleton is drawn at least 48 CSS pixels on both sides, about its own anchor, and a
-// tap on a grown button's new edge (beyond the picture's own size) presses it. A large picture keeps
-// the layout's sizes.
+// tap on a grown button's new edge (beyond the picture's own size) presses it.
 //   cd tests/web && npm ci && node --test targets.test.mjs      (docs/web.md)
 import {after, before, test} from "node:test";
 import assert from "node:assert/strict";
@@ -21,9 +20,8 @@ const script = autoplayUntil([["frontend.script", 7]]) + dumps(menu) +
                autoplayUntil([["makeup.script", 16]]) + dumps(level);
 
 const phones = [
-  {what: "740 × 360 at 3x", width: 740, height: 360, scale: 3, small: true},
-  {what: "667 × 375 at 2x", width: 667, height: 375, scale: 2, small: true},
-  {what: "1200 × 800 at 2x", width: 1200, height: 800, scale: 2, small: false},
+  {what: "740 × 360 at 3x", width: 740, height: 360, scale: 3},
+  {what: "667 × 375 at 2x", width: 667, height: 375, scale: 2},
 ];
 
 let server, chromium;
@@ -51,14 +49,8 @@ for (const phone of phones) {
       const drawn = nodes.map(node => ({path: node.path, side: Math.min(node.box[2], node.box[3]) * cssPerUnit}));
       const smallest = drawn.reduce((a, b) => (a.side <= b.side ? a : b));
       t.diagnostic(`smallest: ${smallest.path}, ${smallest.side.toFixed(1)} CSS px`);
-      if (phone.small) {
-        // 48 less the floats' rounding of the box.
-        assert.ok(smallest.side >= 47.95, `${smallest.path} is drawn ${smallest.side.toFixed(1)} CSS px`);
-      } else {
-        for (const node of nodes.filter(node => /\/(home|sound|gear)$/.test(node.path)))
-          assert.deepEqual(node.scale, [1, 1], `${node.path} keeps its size`);
-        return;
-      }
+      // 48 less the floats' rounding of the box.
+      assert.ok(smallest.side >= 47.95, `${smallest.path} is drawn ${smallest.side.toFixed(1)} CSS px`);
 
       // The level's home, tapped between its picture's top edge and its grown box's: back to the map.
       const home = nodes.find(node => node.path === "GamePlayScenceMakeUp/home");

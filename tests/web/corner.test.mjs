@@ -23,6 +23,13 @@ async function withBrowser(body) {
 }
 
 
+// Each new language builds the corner again, through a transition: the next press waits for it.
+async function settled(page) {
+  await pause(300);
+  await waitInPage(page, () => !window.twirlQuery("dump scene")[0].transition, {timeout: 10000});
+  await pause(300);
+}
+
 async function press(page, path) {
   const [node] = await query(page, `dump node ${path} box`);
   assert.ok(node.box, `${path}: ${JSON.stringify(node)}`);
@@ -30,15 +37,17 @@ async function press(page, path) {
   await page.mouse.click(at.x, at.y);
 }
 
-// Taps the gear, answers the question on its keypad: the corner.
+// Taps the gear, answers the question: the corner.
 async function openCorner(page) {
   await press(page, "MainMenu/gear");
   await waitInPage(page, () => window.twirlQuery("dump node grownUps visible")[0].visible === true, {timeout: 10000});
   const digit = async which => Number((await texture(page, `grownUps/question/${which}`)).match(/digit(\d)\.png$/)[1]);
   const answer = String((await digit("first")) * (await digit("second")));
-  for (const d of answer) await press(page, `grownUps/key${d}`);
-  await press(page, "grownUps/tick");
+  // The digit keys and Enter, as a grown-up at a keyboard answers it.
+  for (const d of answer) await page.keyboard.press(d);
+  await page.keyboard.press("Enter");
   await waitInPage(page, () => window.twirlQuery("dump scene")[0].class === "Corner", {timeout: 15000});
+  await settled(page);
 }
 
 async function openIn(browser, server, languages) {
@@ -61,7 +70,7 @@ test("the corner opens behind the game's question in German and in French, with 
   for (const code of ["de", "fr"]) {
     const page = await openIn(browser, server, [code]);
     await openCorner(page);
-    assert.match(await texture(page, "Corner/language"), new RegExp(`languages/${code}/corner/`), code);
+    assert.match(await texture(page, "Corner/startAgain"), new RegExp(`languages/${code}/corner/`), code);
     if (code === "de") {
       // The exit lock: while it is on, leaving the page is asked about (the browser's own question).
       const leavingAsked = () => page.evaluate(() => {
@@ -72,6 +81,7 @@ test("the corner opens behind the game's question in German and in French, with 
       assert.equal(await leavingAsked(), false);
       for (const on of [true, false]) {
         await press(page, "Corner/exitLock");
+        await settled(page);
         await waitInPage(page, wanted => window.twirlExitLock === wanted, {timeout: 5000, arg: on});
         assert.equal(await setting(page, "exitLock"), on);
         assert.equal(await leavingAsked(), on);
@@ -105,10 +115,14 @@ test("a language chosen in the corner changes the main menu's words without a re
   await openCorner(page);
   for (let i = 0; i < 20 && (await setting(page, "language")) !== "fr"; ++i) {
     await press(page, "Corner/language");
-    await pause(400);
+    await settled(page);
   }
   assert.equal(await setting(page, "language"), "fr");
+  assert.equal(await sceneClass(page), "Corner");
+  await settled(page);
   await press(page, "Corner/back");
+  await pause(3000);
+  assert.equal(await sceneClass(page), "MainMenu");
   await waitInPage(page, () => window.twirlQuery("dump scene")[0].class === "MainMenu", {timeout: 20000});
   await waitInPage(page, () => /languages\/fr\//.test(window.twirlQuery("dump node MainMenu/mainMenu/playBtn/label texture")[0].texture || ""),
                    {timeout: 20000});

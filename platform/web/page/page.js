@@ -215,11 +215,17 @@
     window.open(target.href, "_blank", "noopener,noreferrer");
   }
 
-  // The rewarded video: the game plays its own stand-in (the same as the desktop's); the one
-  // watched to its end is answered through the bridge.
+  // The rewarded video: for a player the game plays its own stand-in (the same as the
+  // desktop's), and the one watched to its end is answered through the bridge; a scenario's
+  // video counts as watched after a while, as the desktop's Java side does for a script.
+  const scenarioVideoMs = 3000;
   let videoWatched = null;
   function showVideo(onWatched) {
     if (!runtimeReady) return;
+    if (scenario) {
+      setTimeout(onWatched, scenarioVideoMs);
+      return;
+    }
     videoWatched = onWatched;
     Module._tg_web_show_video();
   }

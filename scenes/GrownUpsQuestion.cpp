@@ -131,6 +131,7 @@ void GrownUpsQuestion::showQuestion() {
     // "a × b = __": the factors, the signs and the two answer places, centred on their line.
     if (line_) line_->removeFromParent();
     line_ = Node::create();
+    line_->setName("question");
     addChild(line_);
     const QuestionPad& pad = sharedPad();
     std::vector<std::string> glyphs{digitPicture(static_cast<char>('0' + pad.first())), "grownups/times.png",
@@ -144,6 +145,9 @@ void GrownUpsQuestion::showQuestion() {
         addPicture(glyph, {x, QuestionPad::kQuestionY}, line_);
         x += kGlyphWidth;
     }
+    // Scripts and tests read the factors' pictures at "question/first" and "question/second".
+    line_->getChildren()[0]->setName("first");
+    line_->getChildren()[2]->setName("second");
     const bool resting = pad.isPaused();
     tryAgain_->setVisible(resting);
     for (Node* key : pad_->getChildren())

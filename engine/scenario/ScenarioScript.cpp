@@ -207,7 +207,8 @@ bool parseDump(LineParser& p, ScenarioStep& step, std::string& why) {
         const auto& known = scenarioNodeProperties();
         while (!p.atEnd()) {
             const std::string property = p.next().text;
-            bool found = false;
+            // A sprite's picture is read only when asked for.
+            bool found = property == "texture";
             for (const auto& k : known)
                 found = found || k == property;
             if (!found) {

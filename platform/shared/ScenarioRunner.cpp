@@ -1,6 +1,8 @@
 #include "platform/shared/ScenarioRunner.h"
 
 #include "engine/audio/recording/RecordingAudioPlayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scenario/ScenarioCommands.h"
 #include "engine/scenario/ScenarioScript.h"
 #include "engine/scene/Director.h"
@@ -75,6 +77,12 @@ Json nodeProperty(const Node* node, const std::string& property) {
     if (property == "running") return node->isRunning();
     if (property == "actions") return node->getNumberOfRunningActions();
     if (property == "children") return node->getChildrenCount();
+    if (property == "texture") {
+        // A sprite's picture file ("" for none); null for a node that is not a sprite.
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        if (!sprite) return nullptr;
+        return sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/web/WebHost.h"
 
 #include "common/Languages.h"
+#include "common/SettingsKeys.h"
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -77,9 +78,11 @@ EM_JS(void, tg_web_settings_written, (), { Module["twirlPage"].settingsWritten()
 EM_JS(void, tg_web_first_frame, (), { Module["twirlPage"].firstFrame(); });
 EM_JS(void, tg_web_toggle_fullscreen, (), { Module["twirlPage"].toggleFullscreen(); });
 EM_JS(void, tg_web_open_link, (const char* url), { Module["twirlPage"].openLink(UTF8ToString(url)); });
+EM_JS(void, tg_web_video_finished, (), { Module["twirlPage"].videoFinished(); });
+EM_JS(void, tg_web_exit_lock, (int on), { Module["twirlPage"].setExitLock(!!on); });
 // clang-format on
 
-// Links leave the game through the page, behind its parental gate.
+// Links leave the game through the page, once the game's grown-ups' question was answered.
 class PageUrlOpener : public UrlOpener {
 public:
     bool open(const std::string& url) override {
@@ -98,6 +101,10 @@ HostInput inputOf(HostInput::Type type) {
 
 Director& director() {
     return Director::instance();
+}
+
+void tellPageOfExitLock() {
+    tg_web_exit_lock(SettingsStore::instance().getBool(keys::exitLock, false) ? 1 : 0);
 }
 
 } // namespace
@@ -141,8 +148,12 @@ bool WebHost::start(Application& app) {
         return true;
     });
     chooseLanguage();
-    // Each write of the settings file is copied into the browser's storage by the page.
-    SettingsStore::instance().setWrittenListener([] { tg_web_settings_written(); });
+    // Each write of the settings file is copied into the browser's storage by the page, which
+    // also hears whether the exit lock is on.
+    SettingsStore::instance().setWrittenListener([] {
+        tg_web_settings_written();
+        tellPageOfExitLock();
+    });
 
     // The page's frame callback already hands the browser its turn; SDL's own yield after each
     // present would also suspend a frame drawn for the page between frames (a query's frame
@@ -165,6 +176,7 @@ bool WebHost::start(Application& app) {
     UrlOpener::install(std::make_unique<PageUrlOpener>());
 
     app.applicationDidFinishLaunching();
+    tellPageOfExitLock();
     if (!director().getView()) director().setView(View::create("thisGame"));
     WebView* canvas = view();
     if (!canvas) return false;
@@ -201,7 +213,17 @@ void WebHost::setCovered(bool covered) {
     handle(inputOf(covered ? HostInput::Type::Background : HostInput::Type::Foreground));
 }
 
+void WebHost::showVideo() {
+    videoAsked_ = true;
+}
+
 void WebHost::handleEvents() {
+    // The page's side asked for the rewarded video: the game plays its stand-in, as for the
+    // desktop's Java side, in a frame.
+    if (videoAsked_ && app_) {
+        videoAsked_ = false;
+        app_->showRewardedVideo([] { tg_web_video_finished(); });
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         for (const HostInput& input : input_.map(event))
@@ -342,6 +364,10 @@ EMSCRIPTEN_KEEPALIVE void tg_web_resize(int width, int height) {
 }
 EMSCRIPTEN_KEEPALIVE void tg_web_cover(int covered) {
     tg::web::WebHost::instance().setCovered(covered != 0);
+}
+// The page's side wants the rewarded video played (it hears videoFinished once it is watched).
+EMSCRIPTEN_KEEPALIVE void tg_web_show_video() {
+    tg::web::WebHost::instance().showVideo();
 }
 // The browser's back gesture: the back key, pressed and released.
 EMSCRIPTEN_KEEPALIVE void tg_web_back() {

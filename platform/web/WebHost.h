@@ -56,6 +56,8 @@ public:
     // From the page: the canvas's CSS size; whether the game is covered (the portrait picture).
     void resize(int width, int height);
     void setCovered(bool covered);
+    // From the page: the rewarded video is wanted; the game plays it in the next frame.
+    void showVideo();
 
 private:
     WebHost() = default;
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<host::PacedLoop> loop_; // from the launch on, at the director's interval
     std::unique_ptr<SdlRenderer> renderer_;
     bool firstFrameShown_ = false;
+    bool videoAsked_ = false;
     bool covered_ = false;
     bool inBackground_ = false;
     bool toldBackground_ = false; // the app heard of the background (not when covered before its launch)

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "bridge/BridgeCommands.h"
+#include "engine/base/Random.h"
 #include "platform/shared/GameAutoplay.h"
 #include "platform/web/WebHost.h"
 
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <random>
 #include <string>
 
 namespace {
@@ -34,13 +36,15 @@ int main() {
     bridge::addScenarioCommands();
     static AppDelegate app;
     WebHost& host = WebHost::instance();
+    char* asked = tg_web_scenario();
+    std::string scenario = asked;
+    std::free(asked);
+    // The grown-ups' questions are random for a player, the same every time in a scenario.
+    if (scenario.empty()) tg::setPlayerSeed(std::random_device{}());
     if (!host.start(app)) {
         tg_web_unsupported();
         return 1;
     }
-    char* asked = tg_web_scenario();
-    std::string scenario = asked;
-    std::free(asked);
     if (!scenario.empty()) {
         const bool ok =
             host.runScenario(scenario == "autoplay" ? tg::host::gameAutoplayScript() : scenario, std::cout);

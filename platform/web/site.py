@@ -70,8 +70,6 @@ MASKABLE_SCALE = 0.7
 BACKGROUND = (0x1B / 255, 0x10 / 255, 0x26 / 255)
 # One text of texts.js: `  key: "English words",`.
 PAGE_TEXT = re.compile(r'^  (\w+): ("(?:[^"\\]|\\.)*"),$')
-# Texts that stay English: the page's grown-ups' question and video stand-in, which are leaving for the game.
-ENGLISH_ONLY = {"gateTitle", "gateQuestion", "backToGame", "videoTitle", "videoDone", "close"}
 
 
 def write_if_different(path, data):
@@ -220,8 +218,6 @@ def translations(lang, english):
         table = getattr(lang.table(code), "PAGE", None) or {}
         said[code] = {}
         for name, text in english.items():
-            if name in ENGLISH_ONLY:
-                continue
             key = lang.key(text)
             if key not in table:
                 raise SystemExit("languages/%s.py has no PAGE words for %r" % (code.replace("-", "_"), key))

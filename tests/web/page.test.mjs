@@ -7,7 +7,7 @@ import {test} from "node:test";
 import assert from "node:assert/strict";
 import {existsSync, readFileSync} from "node:fs";
 import {join} from "node:path";
-import {launch, query, serve, siteDir, waitForFirstFrame, waitInPage} from "./harness.mjs";
+import {launch, query, serve, siteDir, toPage, waitForFirstFrame, waitInPage} from "./harness.mjs";
 
 async function withBrowser(body) {
   const server = await serve();
@@ -102,17 +102,26 @@ test("the video stand-in rewards only a video watched to its end; a bad query is
   const ask = () => page.evaluate(() => Module.twirlBridge.receive(
     JSON.stringify({calling_method_name: "callUnityAd10", calling_method_params: null})));
   const viewed = async () => (await query(page, "dump setting video10Viewed"))[0].values.video10Viewed;
-  // Two taps, then closed before its end: nothing.
+  const videoUp = async () => (await query(page, "dump node video visible"))[0].visible === true;
+  const pressDone = async () => {
+    const at = await toPage(page, [480, 110]); // the game's Done, shown once the bar is full
+    await page.mouse.click(at.x, at.y);
+  };
+  // Two asks: one video, the game's own (as on the desktop). Done pressed before its end: nothing.
   await ask();
   await ask();
-  await page.waitForSelector("#overlay:not([hidden]) button", {timeout: 5000});
-  await page.click("#overlay button");
-  await pause(4500);
+  await waitInPage(page, () => window.twirlQuery("dump node video visible")[0].visible === true, {timeout: 5000});
+  assert.equal(await page.$eval("#overlay", e => e.hidden), true, "no page overlay");
+  await pressDone();
+  await pause(500);
   assert.equal(await viewed(), null);
-  // Watched to its end: the reward.
-  await ask();
+  assert.equal(await videoUp(), true, "a video plays to its end");
+  // Watched to its end, then Done: the reward, answered through the bridge.
+  await pause(5500);
+  await pressDone();
   await waitInPage(page, async () => true);
-  await pause(4500);
+  await pause(1000);
+  assert.equal(await videoUp(), false);
   assert.equal(await viewed(), true);
 
   for (const bad of ["dump frame /nowhere/x.png", "dump frame", "jump about", 42])

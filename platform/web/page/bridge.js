@@ -4,8 +4,8 @@
 // answers with envelopes of the same form.
 //
 //   the banner and interstitial messages   nothing: no ads on the web, the scene keeps its height
-//   "callUnityAd10"                        "returnFromUnity" "0" (ready), then the rewarded-video
-//                                          stand-in; "10" (watched) when it plays to its end
+//   "callUnityAd10"                        "returnFromUnity" "0" (ready), then the game's rewarded-video
+//                                          stand-in (as on the desktop); "10" (watched) once it is done
 //   "savePhoto"                            GalleryImageName.png from the writable folder, handed
 //                                          to the player: the share sheet, else a download
 //   anything else                          logged
@@ -13,7 +13,7 @@
 // The page gives it what it needs (page.js), so it can also run outside a page:
 //   answer(text)             hands an envelope to the game
 //   readFile(path)           a file of the game's writable folder (Uint8Array), or null
-//   showVideo(onWatched)     plays the stand-in; calls onWatched when it reaches its end
+//   showVideo(onWatched)     has the game play its stand-in; calls onWatched once it is watched
 //   deliverPhoto(blob, name) shares or downloads the picture
 //   log(text)
 "use strict";

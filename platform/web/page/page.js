@@ -14,7 +14,6 @@
   const fullscreenSize = 48;
   // A level's pack that takes longer than this shows the loading picture (ms).
   const levelWaitMs = 300;
-  const videoMs = 3000;
   const $ = id => document.getElementById(id);
   const canvas = $("canvas");
   // The page's texts in the language the game will likely speak (translations.js, from the
@@ -174,7 +173,7 @@
   }
   fullscreenButton.addEventListener("click", toggleFullscreen);
 
-  // --- overlays: the parental gate, the video stand-in, the game open elsewhere
+  // --- overlays: the game open elsewhere
   const overlay = $("overlay");
   function closeOverlay() {
     overlay.hidden = true;
@@ -200,65 +199,57 @@
     return b;
   }
 
+  // A link the game opens once the grown-ups' question was answered in the game: only a web
+  // page's address, a store link as the store's web page.
+  const storeWeb = "https://play.google.com/store/";
   function openLink(url) {
+    const text = String(url);
+    const address = text.startsWith("market://details?") ? storeWeb + "apps/" + text.slice(9)
+                  : text.startsWith("market://search?") ? storeWeb + text.slice(9) : text;
     let target;
     try {
-      target = new URL(url);
+      target = new URL(address);
     } catch (e) {
+      console.warn("[page] refused to open " + text);
       return;
     }
-    if (target.protocol !== "https:" && target.protocol !== "http:") return;
-    const a = 3 + Math.floor(Math.random() * 6), b = 4 + Math.floor(Math.random() * 5);
-    const right = a + b;
-    const choices = [right, right + 1 + Math.floor(Math.random() * 3), right - 1 - Math.floor(Math.random() * 2)]
-                      .sort(() => Math.random() - 0.5);
-    const buttons = element("div");
-    for (const choice of choices) {
-      buttons.append(button(String(choice), "", () => {
-        closeOverlay();
-        if (choice === right) window.open(target.href, "_blank", "noopener,noreferrer");
-      }));
+    if (target.protocol !== "https:" && target.protocol !== "http:") {
+      console.warn("[page] refused to open " + text);
+      return;
     }
-    panel(element("h2", texts.gateTitle), element("p", texts.gateQuestion.replace("{a}", a).replace("{b}", b)),
-          buttons, button(texts.backToGame, "quiet", closeOverlay));
+    window.open(target.href, "_blank", "noopener,noreferrer");
   }
 
-  // The rewarded-video stand-in: a few seconds of twinkling stars a child can watch or close.
-  // One at a time (a second ask while one shows is the same show); only one watched to its end
-  // rewards.
-  let video = null;
+  // The rewarded video: for a player the game plays its own stand-in (the same as the
+  // desktop's), and the one watched to its end is answered through the bridge; a scenario's
+  // video counts as watched after a while, as the desktop's Java side does for a script.
+  const scenarioVideoMs = 3000;
+  let videoWatched = null;
   function showVideo(onWatched) {
-    if (video) return;
-    const meter = element("div", "", "meter");
-    const fill = element("div");
-    meter.append(fill);
-    const shown = video = {timer: 0};
-    const stop = () => {
-      cancelAnimationFrame(shown.timer);
-      if (video === shown) video = null;
-    };
-    const p = panel(element("div", "★ ✦ ★", "stars"), element("h2", texts.videoTitle), meter,
-                    button(texts.close, "quiet", () => {
-                      stop();
-                      closeOverlay();
-                    }));
-    const begun = performance.now();
-    const tick = now => {
-      if (video !== shown) return;
-      const done = Math.min((now - begun) / videoMs, 1);
-      fill.style.width = (done * 100) + "%";
-      if (done < 1) {
-        shown.timer = requestAnimationFrame(tick);
-        return;
-      }
-      stop();
-      p.replaceChildren(element("div", "★ ★ ★", "stars"), element("h2", texts.videoDone));
-      onWatched();
-      setTimeout(() => {
-        if (overlay.firstChild === p) closeOverlay();
-      }, 900);
-    };
-    shown.timer = requestAnimationFrame(tick);
+    if (!runtimeReady) return;
+    if (scenario) {
+      setTimeout(onWatched, scenarioVideoMs);
+      return;
+    }
+    videoWatched = onWatched;
+    Module._tg_web_show_video();
+  }
+  function videoFinished() {
+    const watched = videoWatched;
+    videoWatched = null;
+    if (watched) watched();
+  }
+
+  // The corner's exit lock: while it is on, the browser asks before the page is left (where it
+  // allows a page to ask).
+  function askBeforeLeaving(event) {
+    event.preventDefault();
+    event.returnValue = "";
+  }
+  function setExitLock(on) {
+    window.twirlExitLock = !!on;
+    if (on) window.addEventListener("beforeunload", askBeforeLeaving);
+    else window.removeEventListener("beforeunload", askBeforeLeaving);
   }
 
   // --- saved photos: the share sheet where there is one, a download otherwise
@@ -574,6 +565,8 @@
     settingsWritten: () => storage && storage.written(),
     toggleFullscreen,
     openLink,
+    videoFinished,
+    setExitLock,
     unsupported,
     loadFolder,
     assetWanted,

@@ -25,12 +25,6 @@ const TwirlTexts = {
   elsewhereText: "The game is already playing in another tab or window.",
   elsewhereLost: "The game is now playing in another tab or window.",
   playHere: "Play here",
-  gateTitle: "For grown-ups",
-  gateQuestion: "This opens a page outside the game. What is {a} + {b}?",
-  backToGame: "Back to the game",
-  videoTitle: "A little show for you!",
-  videoDone: "Well done! The stage is open.",
-  close: "Close",
 };
 
 if (typeof module === "object" && module.exports) module.exports = TwirlTexts;

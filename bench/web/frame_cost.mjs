@@ -88,4 +88,4 @@ row("headless Chromium, SwiftShader, SDL's renderer on WebGL", web.accelerated);
 row("native window, software renderer (Xvfb)", native);
 console.log(`first game frame ${(firstFrame / 1000).toFixed(2)} s after navigation (loopback, warm)`);
 console.log(`wasm ${size("twirlgala.wasm")}, JS ${size("twirlgala.js")} + page ${size("page.js")}, ` +
-            `assets ${size(files.packs[""].pack)} shared + ${size(files.packs["languages/de/"].pack)} a language`);
+            `assets ${size(files.packs[""].pack)} shared + ${size(files.packs["de"].pack)} a language`);

@@ -609,7 +609,12 @@
       registerWorker();
     },
     drawing,
-    drawingChosen(how) { window.twirlDrawing = how; },
+    drawingChosen(how) {
+      window.twirlDrawing = how;
+      // SDL's window surface puts each frame with putImageData into the canvas's 2D context, made
+      // here first: kept in memory (not in a GPU that may itself be emulated) and opaque.
+      if (how === "software") canvas.getContext("2d", {alpha: false, willReadFrequently: true});
+    },
     scenarioDone(ok) { window.twirlScenario = {done: true, ok}; },
   };
 

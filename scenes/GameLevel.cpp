@@ -15,6 +15,7 @@
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/MenuItem.h"
 #include "scenes/HitTest.h"
 #include "scenes/Screens.h"
 #include "services/exitMenu.h"
@@ -56,6 +57,15 @@ bool GameLevel::init(PhysicsWorld* world) {
     touches->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
     dispatcher().addEventListenerWithSceneGraphPriority(touches, this);
 
+    focus_ = FocusRing::create();
+    addChild(focus_, 200);
+    focus_->setSource([this] {
+        std::vector<FocusRing::Control> controls;
+        addSharedControls(controls);
+        addLevelControls(controls);
+        return controls;
+    });
+
     if (values_.controlsOnEntry) addBlackBand(this);
     if (!buildLevel()) return false;
     if (!values_.controlsOnEntry) LoadButton();
@@ -94,11 +104,18 @@ void GameLevel::LoadButton() {
     }
     if (values_.next) nextBtn_ = button("next", *values_.next);
     homeBtn_ = button("home", values_.home);
+    focus_->setBack(homeBtn_);
     addSoundButton(values_.sound, this);
     if (values_.snapshotFrame == SkeletonValues::Frame::BeforeEffects) addSnapshotFrame();
     addEffects();
     if (values_.snapshotFrame == SkeletonValues::Frame::AfterEffects) addSnapshotFrame();
     if (values_.interstitial) loadInterAd(this, nullptr);
+}
+
+void GameLevel::addSharedControls(std::vector<FocusRing::Control>& controls) {
+    for (Node* button : {static_cast<Node*>(homeBtn_), static_cast<Node*>(getSoundButton()),
+                         static_cast<Node*>(cameraBtn_), static_cast<Node*>(nextBtn_), saveBtn_, crossBtn_})
+        controls.push_back({button});
 }
 
 void GameLevel::addSnapshotFrame() {

@@ -9,6 +9,7 @@
 // builds its own content in buildLevel() (its vase, curtain and girl with the set-up below), and
 // writes its touch handler in its own order from the pieces below.
 
+#include "scenes/FocusRing.h"
 #include "services/loadAd.h"
 
 #include "engine/events/Events.h"
@@ -113,6 +114,14 @@ protected:
 
     // The level's own construction, between the listeners and LoadButton(). false fails the build.
     virtual bool buildLevel() = 0;
+
+    // --- keyboard play: one ring for every level (scenes/FocusRing.h), walking what is on screen
+    // in reading order; the back keys press home.
+    // The level's own buttons and items (taps, or drags given a drop target). Drags that need a
+    // path of their own (rubbing, feeding) stay with the pointer.
+    virtual void addLevelControls(std::vector<FocusRing::Control>&) {}
+    // The skeleton's: home, next, camera, the sound button and the snapshot's save and cross.
+    virtual void addSharedControls(std::vector<FocusRing::Control>& controls);
     // The scene the next button leads to: the level numbered one more, the map after the last.
     virtual tg::Scene* createNextScene();
 
@@ -188,6 +197,7 @@ protected:
     Girl girl_;
 
     bool cameraArmed_ = false; // the camera answers
+    FocusRing* focus_ = nullptr;
 
 private:
     void addSnapshotFrame();

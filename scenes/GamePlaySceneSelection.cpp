@@ -12,6 +12,8 @@
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/MenuItem.h"
+#include "scenes/FocusRing.h"
 #include "scenes/HitTest.h"
 #include "scenes/RewardedVideos.h"
 #include "scenes/Screens.h"
@@ -125,6 +127,16 @@ void GamePlaySceneSelection::onEnter() {
         addChild(popup, 30);
     }
     exitPopup_ = popup;
+
+    auto* focus = FocusRing::create();
+    addChild(focus, 40);
+    focus->setSource([this] {
+        std::vector<FocusRing::Control> controls{{intro_.control()}, {homeButton_.get()}, {getSoundButton()}};
+        for (Node* house : houses_)
+            controls.push_back({house});
+        return controls;
+    });
+    focus->setBack(homeButton_.get());
     loadAd::onEnter();
 }
 

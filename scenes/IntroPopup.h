@@ -50,6 +50,8 @@ public:
     // leave. Answers whether it skipped; the caller then runs its short start.
     bool skip(tg::Vec2 worldPoint);
     bool seen() const { return seen_; }
+    // What a tap skips the intro on while it may (for the keyboard's ring), else none.
+    tg::Node* control() const { return seen_ ? nullptr : popup_; }
 
 private:
     // The running intro answers to this tag (a kept reference would keep the layer alive through

@@ -67,6 +67,17 @@ void ItemGridLevel::gridFunOut() {
     gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridOutX, values_.gridY})));
 }
 
+void ItemGridLevel::addSharedControls(std::vector<FocusRing::Control>& controls) {
+    GameLevel::addSharedControls(controls);
+    controls.push_back({prevArrow_});
+    controls.push_back({nextArrow_});
+    // The shown page's items (the others are hidden, and passed over by the ring); none before
+    // a category is open (the stage starts with none).
+    if (currentCategory_ < 0 || currentCategory_ >= categoryCount_) return;
+    for (int s = 0; s < slotCount_; ++s)
+        controls.push_back({item(currentCategory_, currentPage_, s)});
+}
+
 bool ItemGridLevel::testPageArrows(Vec2 worldPoint) {
     if (touchHitsShown(nextArrow_, worldPoint)) {
         currentPage_ = (currentPage_ + 1) % pageCount_;

@@ -39,6 +39,9 @@ public:
 protected:
     using GameLevel::GameLevel;
 
+    // The skeleton's controls, the page arrows and the grid's items.
+    void addSharedControls(std::vector<FocusRing::Control>& controls) override;
+
     // After an applied item has landed on target: the level's effect, sounds and follow-up.
     virtual void landed(int category, const std::string& file, tg::Sprite* target) = 0;
 

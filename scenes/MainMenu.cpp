@@ -13,6 +13,8 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/system/UrlOpener.h"
+#include "engine/ui/MenuItem.h"
+#include "scenes/FocusRing.h"
 #include "scenes/GrownUpsQuestion.h"
 #include "scenes/HitTest.h"
 #include "scenes/RoamingSparkle.h"
@@ -127,6 +129,21 @@ void MainMenu::onEnter() {
     SendMessageWithParams("hideAd", nullptr);
     setScaleY(1);
     if (promotion_) addChild(promotion_, 30);
+
+    // The keyboard's way round the menu: the panel's dialog while one is up, else the menu.
+    auto* focus = FocusRing::create();
+    addChild(focus, 40);
+    focus->setSource([this] {
+        bool dialog = false;
+        std::vector<FocusRing::Control> controls;
+        if (promotion_)
+            for (Node* button : promotion_->buttons(dialog))
+                controls.push_back({button});
+        if (dialog) return controls;
+        for (Node* button : {playBtn_, moreFun_, gear_, static_cast<Node*>(getSoundButton())})
+            controls.push_back({button});
+        return controls;
+    });
 
     loadAd::onEnter();
 }

@@ -8,8 +8,10 @@
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/system/UrlOpener.h"
 #include "engine/ui/Menu.h"
 #include "scenes/ExitLock.h"
+#include "scenes/GrownUpsQuestion.h"
 #include "scenes/HitTest.h"
 
 using namespace tg;
@@ -182,6 +184,11 @@ bool mainAd::onTouchBegan(Touch* touch, Event*) {
             openGateLater();
             return false;
         }
+        // The full policy leaves the game: only once a grown-up has answered the question.
+        if (modalOpen_ && touchHitsShown(privacyLink_, point)) {
+            GrownUpsQuestion::ask([] { UrlOpener::instance().open(kPolicyLink); });
+            return false;
+        }
         // The modal's buttons answer only while the modal is up.
         if (modalOpen_ && !privacyBtn_->isVisible() &&
             (touchHits(modalCross_, point) || touchHits(modalOk_, point))) {
@@ -200,6 +207,13 @@ bool mainAd::onTouchBegan(Touch* touch, Event*) {
     }
     if (touchHits(yesBtn_, point)) quitBehindExitLock();
     return false;
+}
+
+std::vector<Node*> mainAd::buttons(bool& open) const {
+    open = exitOpen_ || modalOpen_;
+    if (exitOpen_) return {yesBtn_, noBtn_};
+    if (modalOpen_) return {privacyLink_, modalCross_, modalOk_};
+    return {privacyBtn_};
 }
 
 void mainAd::onKeyReleased(KeyCode code, Event*) {

@@ -9,6 +9,7 @@
 #include "services/loadAd.h"
 
 #include <functional>
+#include <vector>
 
 namespace tg {
 class EventListenerKeyboard;
@@ -40,6 +41,12 @@ public:
     void onKeyReleased(tg::KeyCode code, tg::Event* event);
 
     bool isExitPopupOpen() const { return exitOpen_; }
+    // The panel's buttons a player may press now: the exit dialog's, else the privacy modal's,
+    // else the privacy button. open: whether a dialog or the modal is up (then the menu's own
+    // buttons are out of reach).
+    std::vector<tg::Node*> buttons(bool& open) const;
+    // Where the privacy modal's "Full policy" address leads (behind the grown-ups' question).
+    static constexpr const char* kPolicyLink = "https://www.mopsalt.com/privacy";
     bool isPrivacyModalOpen() const { return modalOpen_; }
     bool isBusy() const { return busy_; }
 

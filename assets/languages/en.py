@@ -3,3 +3,4 @@ NAME = "English"
 VOICE = "en-us"
 LINES = None
 LISTING = None
+PAGE = None

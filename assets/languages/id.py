@@ -145,23 +145,23 @@ LINES = {
     # The grown-ups' corner, its question and the break card: words for a grown-up, addressed
     # formally; the break card's words are for the child
     "For grown-ups: type the answer, then tap the tick.":
-        "Untuk orang dewasa: silakan ketik jawabannya, lalu ketuk tanda centang.",
-    "Not quite. Here is another one.": "Belum tepat. Ini soal lainnya.",
+        "Untuk orang dewasa: silakan ketik jawabannya, lalu ketuk tombol centang.",
+    "Not quite. Here is another one.": "Belum tepat. Ini soal yang lain.",
     "Grown-ups' corner": "Pojok orang dewasa",
     "Music": "Musik",
     "Sound effects": "Efek suara",
     "Speech": "Suara tokoh",
     "Language": "Bahasa",
     "The system's": "Bahasa sistem",
-    "Store links and More Fun": "Tautan toko dan Game lain",
-    "Shown": "Tampil",
+    "Store links and More Fun": "Tautan toko dan “Permainan\u00a0lain”",
+    "Shown": "Terlihat",
     "Hidden": "Tersembunyi",
-    "Play without video breaks": "Main tanpa jeda video",
+    "Play without video breaks": "Bermain tanpa menonton video",
     "On": "Aktif",
     "Off": "Nonaktif",
-    "Full screen at start": "Layar penuh saat mulai",
-    "Keep the picture's shape": "Pertahankan bentuk gambar",
-    "Exit lock": "Kunci keluar",
+    "Full screen at start": "Layar penuh\nsaat dibuka",
+    "Keep the picture's shape": "Pertahankan proporsi\u00a0gambar",
+    "Exit lock": "Soal sebelum keluar",
     "Break reminder": "Pengingat istirahat",
     "15 min": "15 menit",
     "30 min": "30 menit",
@@ -171,35 +171,74 @@ LINES = {
     "Clear all progress? Your settings stay.": "Hapus semua kemajuan? Pengaturan Anda tetap ada.",
     "Time for a break!": "Waktunya istirahat!",
     "Let's rest our eyes and stretch. See you soon!":
-        "Ayo istirahatkan mata dan regangkan badan. Sampai jumpa lagi!",
+        "Ayo istirahatkan mata dan regangkan badan.\nSampai jumpa lagi!",
     # The message of a second copy of the game
     "Twirl Gala is already open": "Twirl Gala sudah terbuka",
-    "The game is already playing in another window.": "Game ini sudah berjalan di jendela lain.",
+    "The game is already playing in another window.": "Permainan ini sudah berjalan di jendela lain.",
 }
 
 # The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),
 # addressed formally.
 LISTING = {
     "Twirl Gala": "Twirl Gala",
-    "Dress-up game": "Game berdandan",
+    "Dress-up game": "Permainan berdandan",
     "Care for two girls, dress them up and take their photos":
-        "Rawat dua anak perempuan, dandani mereka, dan potret mereka",
+        "Dua anak perempuan berdandan, bersantai di spa, dan berfoto",
     "dress-up": "berdandan",
     "makeup": "rias wajah",
     "spa": "spa",
     "fashion": "mode",
     "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
-        "Game sentuh untuk anak kecil dengan enam level: dua anak perempuan memilih baju, bersantai di spa, mencoba rias wajah, berpose untuk pemotretan, mengikuti menu sehat tiga hari, dan menari di panggung.",
+        "Permainan layar sentuh dengan enam level untuk anak kecil: dua anak perempuan memilih gaun, bersantai di spa, mencoba rias wajah, berpose untuk pemotretan, makan sehat selama tiga hari, dan menari di atas panggung.",
     "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
-        "Dibuat untuk tangan kecil: tombol bulat yang besar, dan kedua anak perempuan mengucapkan setiap petunjuk dengan lantang. Sebelum tautan keluar dari game, orang dewasa menjawab soal perkalian.",
+        "Dibuat untuk tangan kecil: tombol bulat yang besar, dan setiap petunjuk diucapkan oleh kedua anak perempuan. Sebelum tautan membuka halaman di luar permainan, orang dewasa harus menjawab soal perkalian.",
     "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
-        "Game ini menyimpan pengaturannya dan foto yang disimpannya hanya di komputer ini. Game ini tidak menampilkan iklan dan tidak mengirim apa pun ke mana pun.",
-    "The two girls welcome you on the main menu": "Dua anak perempuan menyambut Anda di menu utama",
-    "Pick a house on the map: six levels to play": "Pilih rumah di peta: enam level untuk dimainkan",
-    "Dress-up: drag a dress onto a girl": "Berdandan: seret gaun ke seorang anak perempuan",
+        "Pengaturan permainan dan foto yang disimpan hanya ada di komputer ini. Permainan ini tidak menampilkan iklan dan tidak mengirim apa pun ke mana pun.",
+    "The two girls welcome you on the main menu": "Kedua anak perempuan menyambut Anda di menu utama",
+    "Pick a house on the map: six levels to play": "Peta dengan enam rumah, satu untuk setiap level",
+    "Dress-up: drag a dress onto a girl": "Kamar pas: pilih gaun, lalu tarik ke anak perempuan",
     "Make-up: lipstick, lenses, lashes and earrings":
-        "Rias wajah: lipstik, lensa kontak, bulu mata, dan anting",
-    "The dance contest on a stage you decorate": "Adu tari di panggung yang Anda hias",
+        "Rias wajah: lipstik, lensa kontak berwarna, bulu mata, dan anting",
+    "The dance contest on a stage you decorate": "Lomba tari di panggung yang dihias sendiri",
     "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
-        "Rilis pertama: enam level untuk dimainkan, tulisan dan kalimat lisan dalam setiap bahasa game, dan foto yang disimpan ke folder Gambar.",
+        "Rilis pertama: enam level untuk dimainkan, teks dan suara tokoh dalam semua bahasa permainan, serta foto yang dapat disimpan ke folder Gambar.",
+}
+
+# The web page's own texts (loading, turning the device, an unfit browser, saving, a second tab:
+# platform/web/page/texts.js), for grown-ups, addressed formally (not yet reviewed).
+PAGE = {
+    "Twirl Gala": "Twirl Gala",
+    "Loading…": "Memuat…",
+    "Getting ready…": "Bersiap…",
+    "Just a moment…": "Sebentar…",
+    "The game could not be loaded. Please check the connection and reload.":
+        "Permainan tidak dapat dimuat. Silakan periksa koneksi Anda lalu muat ulang halaman.",
+    "The game could not be loaded. Please reload the page.":
+        "Permainan tidak dapat dimuat. Silakan muat ulang halaman.",
+    "Something went wrong. Please reload the page.": "Terjadi kesalahan. Silakan muat ulang halaman.",
+    "Please turn your device": "Silakan putar perangkat Anda",
+    "Twirl Gala plays sideways. Turn it round and the show goes on!":
+        "Twirl Gala dimainkan dalam posisi mendatar. Putar perangkatnya dan pertunjukan berlanjut!",
+    "This browser cannot play Twirl Gala": "Browser ini tidak dapat menjalankan Twirl Gala",
+    "It cannot run WebAssembly, which the game is made of.":
+        "Browser ini tidak dapat menjalankan WebAssembly, teknologi yang dipakai untuk membuat permainan ini.",
+    "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).":
+        "Browser ini tidak dapat menggambar dengan WebGL (mungkin dimatikan, atau driver grafisnya diblokir).",
+    "Please try a current Chrome, Firefox, Safari or Edge.":
+        "Silakan coba versi terbaru Chrome, Firefox, Safari, atau Edge.",
+    "Full screen": "Layar penuh",
+    "This browser is not keeping saved games here (a private window?), so progress will not be kept after you leave.":
+        "Browser ini tidak menyimpan permainan di sini (jendela pribadi?), jadi kemajuan tidak akan tersimpan setelah Anda pergi.",
+    "There is no room left to save progress. Free some space on this device and the game saves again.":
+        "Tidak ada ruang lagi untuk menyimpan kemajuan. Kosongkan sebagian ruang di perangkat ini, dan permainan akan menyimpan lagi.",
+    "Progress could not be saved just now. The game keeps trying.":
+        "Kemajuan tidak dapat disimpan saat ini. Permainan terus mencoba.",
+    "Saved progress could not be read, so the game started afresh.":
+        "Kemajuan yang tersimpan tidak dapat dibaca, jadi permainan dimulai dari awal.",
+    "Twirl Gala is open somewhere else": "Twirl Gala terbuka di tempat lain",
+    "The game is already playing in another tab or window.":
+        "Permainan sudah berjalan di tab atau jendela lain.",
+    "The game is now playing in another tab or window.":
+        "Permainan sekarang berjalan di tab atau jendela lain.",
+    "Play here": "Main di sini",
 }

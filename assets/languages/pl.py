@@ -147,12 +147,12 @@ LINES = {
     "Yes": "Tak",
     "No": "Nie",
     "My Twirl Gala look!": "Mój styl z Twirl Gala!",
-    "Photo saved": "Zdjęcie zapisane",
-    "{file} is in {folder}": "{file} jest w folderze {folder}",
+    "Photo saved": "Zapisano zdjęcie",
+    "{file} is in {folder}": "Plik {file} jest w\u00a0folderze {folder}",
     # The grown-ups' corner, its question and the break card: words for a grown-up, addressed
     # formally; the break card's words are for the child
     "For grown-ups: type the answer, then tap the tick.":
-        "Dla dorosłych: proszę wpisać odpowiedź i dotknąć ptaszka.",
+        "Dla dorosłych: proszę wpisać wynik\ni\u00a0dotknąć ptaszka.",
     "Not quite. Here is another one.": "Niezupełnie. Oto następne pytanie.",
     "Grown-ups' corner": "Kącik dla dorosłych",
     "Music": "Muzyka",
@@ -160,52 +160,91 @@ LINES = {
     "Speech": "Głosy",
     "Language": "Język",
     "The system's": "Jak w systemie",
-    "Store links and More Fun": "Linki do sklepu i Więcej gier",
+    "Store links and More Fun": "Linki do sklepu i\u00a0„Więcej\u00a0gier”",
     "Shown": "Widoczne",
     "Hidden": "Ukryte",
-    "Play without video breaks": "Gra bez przerw na filmiki",
+    "Play without video breaks": "Gra bez filmików",
     "On": "Włączone",
     "Off": "Wyłączone",
-    "Full screen at start": "Pełny ekran na starcie",
-    "Keep the picture's shape": "Zachowaj proporcje obrazu",
+    "Full screen at start": "Pełny ekran\nprzy starcie",
+    "Keep the picture's shape": "Zachowanie\nproporcji obrazu",
     "Exit lock": "Blokada wyjścia",
-    "Break reminder": "Przypomnienie o przerwie",
+    "Break reminder": "Przypomnienie o\u00a0przerwie",
     "15 min": "15 min",
     "30 min": "30 min",
     "45 min": "45 min",
     "60 min": "60 min",
     "Start again": "Zacznij od nowa",
-    "Clear all progress? Your settings stay.": "Usunąć wszystkie postępy? Ustawienia zostaną.",
+    "Clear all progress? Your settings stay.": "Usunąć wszystkie postępy w\u00a0grze?\nUstawienia pozostaną bez zmian.",
     "Time for a break!": "Czas na przerwę!",
     "Let's rest our eyes and stretch. See you soon!":
-        "Dajmy odpocząć oczom i przeciągnijmy się. Do zobaczenia!",
+        "Dajmy odpocząć oczom i\u00a0przeciągnijmy się.\nDo zobaczenia!",
     # The message of a second copy of the game
     "Twirl Gala is already open": "Gra Twirl Gala jest już otwarta",
-    "The game is already playing in another window.": "Gra działa już w innym oknie.",
+    "The game is already playing in another window.": "Gra działa już w\u00a0innym oknie.",
 }
 
 # The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),
 # addressed formally.
 LISTING = {
     "Twirl Gala": "Twirl Gala",
-    "Dress-up game": "Gra w przebieranki",
+    "Dress-up game": "Gra w\u00a0ubieranki",
     "Care for two girls, dress them up and take their photos":
-        "Opieka nad dwiema dziewczynkami, stroje i zdjęcia",
-    "dress-up": "przebieranki",
+        "Ubieranki, spa i\u00a0sesja zdjęciowa z\u00a0dwiema bohaterkami",
+    "dress-up": "ubieranki",
     "makeup": "makijaż",
     "spa": "spa",
     "fashion": "moda",
     "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
-        "Gra dotykowa dla małych dzieci w sześciu poziomach: dwie dziewczynki wybierają stroje, odpoczywają w spa, próbują makijażu, pozują do sesji zdjęciowej, trzymają się jadłospisu przez trzy dni i tańczą na scenie.",
+        "Gra dla małych dzieci, obsługiwana dotykiem. W\u00a0sześciu poziomach dwie dziewczynki wybierają stroje, odpoczywają w\u00a0spa, próbują makijażu, pozują do sesji zdjęciowej, jedzą zdrowe posiłki z\u00a0trzydniowego jadłospisu i\u00a0tańczą na scenie.",
     "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
-        "Stworzona dla małych rączek: duże okrągłe przyciski, a obie dziewczynki mówią na głos każde polecenie. Zanim link wyprowadzi poza grę, dorosły odpowiada na pytanie z tabliczki mnożenia.",
+        "Stworzona dla małych rączek: duże okrągłe przyciski, a\u00a0obie dziewczynki mówią na głos każde polecenie. Zanim otworzy się link prowadzący poza grę, dorosły musi odpowiedzieć na pytanie z\u00a0tabliczki mnożenia.",
     "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
-        "Gra przechowuje ustawienia i zapisane zdjęcia tylko na tym komputerze. Nie pokazuje reklam i nigdzie niczego nie wysyła.",
-    "The two girls welcome you on the main menu": "Dwie dziewczynki witają w menu głównym",
+        "Gra przechowuje ustawienia i\u00a0zapisane zdjęcia tylko na tym komputerze. Nie wyświetla reklam i\u00a0niczego nigdzie nie wysyła.",
+    "The two girls welcome you on the main menu": "Dwie dziewczynki witają dziecko w\u00a0menu głównym",
     "Pick a house on the map: six levels to play": "Wybór domku na mapie: sześć poziomów do zagrania",
-    "Dress-up: drag a dress onto a girl": "Przebieranki: przeciąganie sukienki na dziewczynkę",
-    "Make-up: lipstick, lenses, lashes and earrings": "Makijaż: szminka, soczewki, rzęsy i kolczyki",
-    "The dance contest on a stage you decorate": "Taneczny pojedynek na udekorowanej scenie",
+    "Dress-up: drag a dress onto a girl": "Przymierzalnia: przeciąganie sukienki na dziewczynkę",
+    "Make-up: lipstick, lenses, lashes and earrings": "Makijaż: szminka, soczewki, rzęsy i\u00a0kolczyki",
+    "The dance contest on a stage you decorate": "Konkurs tańca na scenie udekorowanej przez dziecko",
     "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
-        "Pierwsze wydanie: sześć poziomów do zagrania, napisy i wypowiedzi w każdym języku gry oraz zdjęcia zapisywane w folderze Obrazy.",
+        "Pierwsze wydanie: sześć poziomów do zagrania, napisy i\u00a0głosy we wszystkich językach gry oraz zapisywanie zdjęć w\u00a0folderze „Obrazy”.",
+}
+
+# The web page's own texts (loading, turning the device, an unfit browser, saving, a second tab:
+# platform/web/page/texts.js), for grown-ups, addressed formally (not yet reviewed).
+PAGE = {
+    "Twirl Gala": "Twirl Gala",
+    "Loading…": "Wczytywanie…",
+    "Getting ready…": "Przygotowywanie…",
+    "Just a moment…": "Chwileczkę…",
+    "The game could not be loaded. Please check the connection and reload.":
+        "Nie udało się wczytać gry. Proszę sprawdzić połączenie i odświeżyć stronę.",
+    "The game could not be loaded. Please reload the page.":
+        "Nie udało się wczytać gry. Proszę odświeżyć stronę.",
+    "Something went wrong. Please reload the page.": "Coś poszło nie tak. Proszę odświeżyć stronę.",
+    "Please turn your device": "Proszę obrócić urządzenie",
+    "Twirl Gala plays sideways. Turn it round and the show goes on!":
+        "W Twirl Gala gra się poziomo. Wystarczy obrócić urządzenie, a przedstawienie trwa dalej!",
+    "This browser cannot play Twirl Gala": "Ta przeglądarka nie uruchomi Twirl Gala",
+    "It cannot run WebAssembly, which the game is made of.":
+        "Nie obsługuje WebAssembly, technologii, w której zrobiono grę.",
+    "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).":
+        "Nie potrafi rysować za pomocą WebGL (może jest wyłączony albo sterownik grafiki jest zablokowany).",
+    "Please try a current Chrome, Firefox, Safari or Edge.":
+        "Proszę spróbować aktualnej wersji przeglądarki Chrome, Firefox, Safari lub Edge.",
+    "Full screen": "Pełny ekran",
+    "This browser is not keeping saved games here (a private window?), so progress will not be kept after you leave.":
+        "Ta przeglądarka nie przechowuje tu zapisanych gier (okno prywatne?), więc postęp nie zostanie zachowany po wyjściu.",
+    "There is no room left to save progress. Free some space on this device and the game saves again.":
+        "Brakuje miejsca na zapisanie postępu. Proszę zwolnić trochę miejsca na tym urządzeniu, a gra znów zacznie zapisywać.",
+    "Progress could not be saved just now. The game keeps trying.":
+        "Nie udało się teraz zapisać postępu. Gra wciąż próbuje.",
+    "Saved progress could not be read, so the game started afresh.":
+        "Nie udało się odczytać zapisanego postępu, więc gra zaczęła się od nowa.",
+    "Twirl Gala is open somewhere else": "Twirl Gala jest otwarta gdzie indziej",
+    "The game is already playing in another tab or window.":
+        "Gra jest już uruchomiona w innej karcie lub innym oknie.",
+    "The game is now playing in another tab or window.":
+        "Gra jest teraz uruchomiona w innej karcie lub innym oknie.",
+    "Play here": "Graj tutaj",
 }

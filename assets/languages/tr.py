@@ -147,36 +147,36 @@ LINES = {
     # The grown-ups' corner, its question and the break card: words for a grown-up, addressed
     # formally; the break card's words are for the child
     "For grown-ups: type the answer, then tap the tick.":
-        "Yetişkinler için: cevabı yazın, sonra onay işaretine dokunun.",
-    "Not quite. Here is another one.": "Tam değil. İşte yeni bir soru.",
+        "Büyükler için: cevabı yazın,\nsonra onay tuşuna dokunun.",
+    "Not quite. Here is another one.": "Olmadı. İşte yeni bir soru.",
     "Grown-ups' corner": "Büyüklerin köşesi",
     "Music": "Müzik",
     "Sound effects": "Ses efektleri",
     "Speech": "Konuşmalar",
     "Language": "Dil",
     "The system's": "Sistem dili",
-    "Store links and More Fun": "Mağaza bağlantıları ve Oyunlar",
+    "Store links and More Fun": "Mağaza bağlantıları ve “Yeni oyunlar”",
     "Shown": "Görünür",
     "Hidden": "Gizli",
-    "Play without video breaks": "Video arası olmadan oyun",
+    "Play without video breaks": "Video izlemeden oyna",
     "On": "Açık",
     "Off": "Kapalı",
     "Full screen at start": "Açılışta tam ekran",
-    "Keep the picture's shape": "Görüntü oranı sabit",
+    "Keep the picture's shape": "Görüntü oranını koru",
     "Exit lock": "Çıkış kilidi",
     "Break reminder": "Mola hatırlatıcısı",
-    "15 min": "15 dk",
-    "30 min": "30 dk",
-    "45 min": "45 dk",
-    "60 min": "60 dk",
+    "15 min": "15 dakika",
+    "30 min": "30 dakika",
+    "45 min": "45 dakika",
+    "60 min": "60 dakika",
     "Start again": "Baştan başlat",
-    "Clear all progress? Your settings stay.": "Tüm ilerleme silinsin mi? Ayarlarınız kalır.",
+    "Clear all progress? Your settings stay.": "Tüm ilerleme silinsin mi? Ayarlarınız korunur.",
     "Time for a break!": "Mola zamanı!",
     "Let's rest our eyes and stretch. See you soon!":
-        "Hadi gözlerimizi dinlendirelim ve biraz gerinelim. Görüşürüz!",
+        "Hadi gözlerimizi dinlendirelim,\nbiraz da gerinelim.\nSonra görüşürüz!",
     # The message of a second copy of the game
     "Twirl Gala is already open": "Twirl Gala zaten açık",
-    "The game is already playing in another window.": "Oyun başka bir pencerede zaten açık.",
+    "The game is already playing in another window.": "Oyun başka bir pencerede çalışıyor.",
 }
 
 # The listing for grown-ups (the menu entry and the software centre's page: platform/desktop/install),
@@ -191,16 +191,53 @@ LISTING = {
     "spa": "spa",
     "fashion": "moda",
     "A touch game for young children in six levels: two girls choose their outfits, relax at a spa, try on make-up, pose for a photo shoot, follow a three-day diet and dance on stage.":
-        "Küçük çocuklar için altı bölümlü bir dokunmatik oyun: iki kız kıyafetlerini seçer, spada dinlenir, makyaj dener, bir fotoğraf çekiminde poz verir, üç günlük bir yemek planına uyar ve sahnede dans eder.",
+        "Küçük çocuklar için altı bölümlü, dokunarak oynanan bir oyun: iki kız kıyafetlerini seçer, spada dinlenir, makyaj dener, bir fotoğraf çekiminde poz verir, üç günlük sağlıklı bir yemek planına uyar ve sahnede dans eder.",
     "Made for small hands: big round buttons, and the two girls say every instruction aloud. Before a link leaves the game, a grown-up answers a times-table question.":
-        "Küçük eller için yapıldı: büyük yuvarlak düğmeler var ve iki kız her yönergeyi sesli söyler. Bir bağlantı oyundan çıkmadan önce bir yetişkin çarpım tablosundan bir soruyu yanıtlar.",
+        "Küçük eller için tasarlandı: düğmeler büyük ve yuvarlak, iki kız da her yönergeyi sesli söyler. Oyunun dışına götüren bir bağlantı açılmadan önce, bir büyüğün çarpım tablosundan bir soruyu cevaplaması gerekir.",
     "The game keeps its settings and the photos it saves on this computer only. It shows no advertising and sends nothing anywhere.":
-        "Oyun ayarlarını ve kaydettiği fotoğrafları yalnızca bu bilgisayarda saklar. Reklam göstermez ve hiçbir yere bir şey göndermez.",
+        "Oyun, ayarlarını ve kaydettiği fotoğrafları yalnızca bu bilgisayarda saklar. Reklam göstermez ve hiçbir yere hiçbir şey göndermez.",
     "The two girls welcome you on the main menu": "İki kız sizi ana menüde karşılar",
     "Pick a house on the map: six levels to play": "Haritada bir ev seçin: oynanacak altı bölüm",
-    "Dress-up: drag a dress onto a girl": "Giydirme: bir elbiseyi bir kızın üstüne sürükleyin",
+    "Dress-up: drag a dress onto a girl": "Giydirme: bir elbiseyi kızın üstüne sürükleyin",
     "Make-up: lipstick, lenses, lashes and earrings": "Makyaj: ruj, lens, kirpik ve küpe",
     "The dance contest on a stage you decorate": "Süslediğiniz bir sahnede dans yarışması",
     "The first release: six levels to play, words and spoken lines in every language of the game, and photos saved to the Pictures folder.":
-        "İlk sürüm: oynanacak altı bölüm, oyunun her dilinde yazılar ve sesli cümleler, Resimler klasörüne kaydedilen fotoğraflar.",
+        "İlk sürüm: oynanacak altı bölüm; oyunun her dilinde yazılar ve konuşmalar; Resimler klasörüne kaydedilen fotoğraflar.",
+}
+
+# The web page's own texts (loading, turning the device, an unfit browser, saving, a second tab:
+# platform/web/page/texts.js), for grown-ups, addressed formally (not yet reviewed).
+PAGE = {
+    "Twirl Gala": "Twirl Gala",
+    "Loading…": "Yükleniyor…",
+    "Getting ready…": "Hazırlanıyor…",
+    "Just a moment…": "Bir saniye…",
+    "The game could not be loaded. Please check the connection and reload.":
+        "Oyun yüklenemedi. Lütfen bağlantınızı kontrol edip sayfayı yeniden yükleyin.",
+    "The game could not be loaded. Please reload the page.":
+        "Oyun yüklenemedi. Lütfen sayfayı yeniden yükleyin.",
+    "Something went wrong. Please reload the page.": "Bir şeyler ters gitti. Lütfen sayfayı yeniden yükleyin.",
+    "Please turn your device": "Lütfen cihazınızı çevirin",
+    "Twirl Gala plays sideways. Turn it round and the show goes on!":
+        "Twirl Gala yatay oynanır. Cihazı çevirin, gösteri devam etsin!",
+    "This browser cannot play Twirl Gala": "Bu tarayıcı Twirl Gala'yı oynatamıyor",
+    "It cannot run WebAssembly, which the game is made of.": "Oyunun yapıldığı WebAssembly'yi çalıştıramıyor.",
+    "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).":
+        "WebGL ile çizim yapamıyor (kapatılmış ya da grafik sürücüsü engellenmiş olabilir).",
+    "Please try a current Chrome, Firefox, Safari or Edge.":
+        "Lütfen Chrome, Firefox, Safari veya Edge'in güncel bir sürümünü deneyin.",
+    "Full screen": "Tam ekran",
+    "This browser is not keeping saved games here (a private window?), so progress will not be kept after you leave.":
+        "Bu tarayıcı kayıtlı oyunları burada saklamıyor (gizli pencere mi?), bu yüzden ayrıldığınızda ilerleme korunmayacak.",
+    "There is no room left to save progress. Free some space on this device and the game saves again.":
+        "İlerlemeyi kaydetmek için yer kalmadı. Bu cihazda biraz yer açın, oyun yeniden kaydetmeye başlar.",
+    "Progress could not be saved just now. The game keeps trying.":
+        "İlerleme şu anda kaydedilemedi. Oyun denemeye devam ediyor.",
+    "Saved progress could not be read, so the game started afresh.":
+        "Kayıtlı ilerleme okunamadı, bu yüzden oyun baştan başladı.",
+    "Twirl Gala is open somewhere else": "Twirl Gala başka bir yerde açık",
+    "The game is already playing in another tab or window.":
+        "Oyun zaten başka bir sekmede veya pencerede açık.",
+    "The game is now playing in another tab or window.": "Oyun artık başka bir sekmede veya pencerede açık.",
+    "Play here": "Burada oyna",
 }

@@ -79,6 +79,18 @@ GamePlayScenceDressUp* GamePlayScenceDressUp::create(PhysicsWorld* world) {
 
 // --- building
 
+void GamePlayScenceDressUp::addLevelControls(std::vector<FocusRing::Control>& controls) {
+    controls.push_back({intro_.control()});
+    controls.push_back({doneBtn_});
+    for (tg::Node* arrow : dressArrows_)
+        controls.push_back({arrow});
+    // A dress is carried onto the girl, as a finger drags it.
+    for (tg::Node* dress : dressButtons_)
+        controls.push_back({dress, {}, {}, dropTarget_});
+    for (tg::Node* button : categoryButtons_)
+        controls.push_back({button});
+}
+
 bool GamePlayScenceDressUp::buildLevel() {
     setName("GamePlayScenceDressUp");
     categoryEnabled_.fill(false);

@@ -54,6 +54,12 @@ GamePlayScenceMakeUp* GamePlayScenceMakeUp::create(PhysicsWorld* world) {
 
 // --- building
 
+void GamePlayScenceMakeUp::addLevelControls(std::vector<FocusRing::Control>& controls) {
+    controls.push_back({intro_.control()});
+    for (tg::Node* button : categoryButtons_)
+        controls.push_back({button});
+}
+
 bool GamePlayScenceMakeUp::buildLevel() {
     // Named so that scripts and tests reach the level's nodes by path.
     setName("GamePlayScenceMakeUp");

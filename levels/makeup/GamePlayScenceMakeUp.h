@@ -39,6 +39,7 @@ protected:
     GamePlayScenceMakeUp();
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool buildLevel() override;
+    void addLevelControls(std::vector<FocusRing::Control>& controls) override;
     void landed(int category, const std::string& file, tg::Sprite* target) override;
 
 private:

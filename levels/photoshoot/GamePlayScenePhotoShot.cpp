@@ -467,3 +467,15 @@ void GamePlayScenePhotoShot::levelEnd() {
         popup->showLevelEnd();
     }
 }
+
+void GamePlayScenePhotoShot::addLevelControls(std::vector<FocusRing::Control>& controls) {
+    controls.push_back({intro_.control()});
+    controls.push_back({shutter_});
+    controls.push_back({doneBtn_});
+    for (tg::Node* button : designButtons_)
+        controls.push_back({button});
+    for (tg::Node* button : categoryButtons_)
+        controls.push_back({button});
+    for (tg::Node* photo : photoChoices_)
+        controls.push_back({photo});
+}

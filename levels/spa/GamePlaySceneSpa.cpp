@@ -74,6 +74,16 @@ void GamePlaySceneSpa::poseAndPlay(Timeline* timeline, int frame, const char* na
 
 // --- building
 
+void GamePlaySceneSpa::addLevelControls(std::vector<FocusRing::Control>& controls) {
+    // The tools and the strip are rubbed on the girl: the pointer's alone.
+    for (tg::Node* button : hairBtn_)
+        controls.push_back({button});
+    for (tg::Node* item : styleItem_)
+        controls.push_back({item});
+    for (tg::Node* item : colourItem_)
+        controls.push_back({item});
+}
+
 bool GamePlaySceneSpa::buildLevel() {
     root_ = addLevelRoot(kRootFile);
     rootTimeline_ = runTimeline(root_, kRootFile);

@@ -55,6 +55,7 @@ protected:
     GamePlaySceneSpa();
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool buildLevel() override;
+    void addLevelControls(std::vector<FocusRing::Control>& controls) override;
 
 private:
     enum Tool { LipMask, FaceMask, Shower, Towel, Tweezers };

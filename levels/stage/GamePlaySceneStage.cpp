@@ -73,6 +73,18 @@ bool GamePlaySceneStage::init() {
 
 // --- building
 
+void GamePlaySceneStage::addLevelControls(std::vector<FocusRing::Control>& controls) {
+    controls.push_back({intro_.control()});
+    for (tg::Node* button : {doneBtn_, playBtn_, replayBtn_})
+        controls.push_back({button});
+    for (tg::Node* button : categoryButtons_)
+        controls.push_back({button});
+    for (tg::Node* button : moveButtons_)
+        controls.push_back({button});
+    for (tg::Node* button : slots_)
+        controls.push_back({button});
+}
+
 bool GamePlaySceneStage::buildLevel() {
     busy_ = stop_ = false;
     currentCategory_ = -1;

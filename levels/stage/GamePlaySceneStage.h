@@ -58,6 +58,7 @@ protected:
     GamePlaySceneStage();
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool buildLevel() override;
+    void addLevelControls(std::vector<FocusRing::Control>& controls) override;
     void landed(int category, const std::string& file, tg::Sprite* target) override;
     void slideGridIn() override;
     // Besides home, camera and the sound button: the replay button, and on hiding the stage panel.

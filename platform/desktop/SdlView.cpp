@@ -74,9 +74,11 @@ bool SdlView::init(const std::string& name, RendererChoice choice, int width, in
         TG_LOG_ERROR("window: cannot open one: %s", SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     setWindowIcon(window_);
     createRenderer(choice);
+    // After the renderer: an OpenGL renderer makes the window again on X11, and the new one
+    // carries no size hints of the old (a window manager then lets it shrink to nothing).
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     syncFrameSize();
     return true;
 }

@@ -2,6 +2,11 @@
 and where each asset lies in its pack), sw.js with the site's version in it, and a brotli and a
 gzip copy beside every file that compresses, for servers that send them as they are.
 
+The page's own texts come in every language: texts.js is the English table, and translations.js
+(written here) holds each other language's words for them, from the PAGE table of its language
+file (ASSETS_SOURCE/languages/<code>.py), keyed by the English text on one line. A text a table
+lacks stops the build, as a missing word of the game does.
+
 The asset tree is cut so that the first screens come first: one pack for what the splash and
 the main menu need (assets.pack), one for the map (assets-map.pack), one for what every level's
 end shows (assets-levelend.pack), one for each level's own files (assets-dressup.pack, ...), and
@@ -20,7 +25,7 @@ The desktop icons, the desktop host's own pictures (the page draws its own) and 
 stamps stay out. A pack is the files one after another; the page cuts them apart. One file
 instead of a thousand small ones is what makes loading fast (browsers fetch six at a time).
 
-    site.py --page DIR --assets DIR --site DIR      (JOBS: how many zopflipng at once)
+    site.py --page DIR --assets DIR --languages ASSETS_SOURCE --site DIR   (JOBS: how many zopflipng at once)
 """
 import argparse
 import concurrent.futures
@@ -31,6 +36,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 
 import cairo
 
@@ -62,6 +68,10 @@ COMPRESSES = 0.95
 # The maskable icon's picture stays inside the middle 80 % circle that every mask keeps.
 MASKABLE_SCALE = 0.7
 BACKGROUND = (0x1B / 255, 0x10 / 255, 0x26 / 255)
+# One text of texts.js: `  key: "English words",`.
+PAGE_TEXT = re.compile(r'^  (\w+): ("(?:[^"\\]|\\.)*"),$')
+# Texts that stay English: the page's grown-ups' question and video stand-in, which are leaving for the game.
+ENGLISH_ONLY = {"gateTitle", "gateQuestion", "backToGame", "videoTitle", "videoDone", "close"}
 
 
 def write_if_different(path, data):
@@ -187,12 +197,49 @@ class _Sink:
         return len(data)
 
 
+def page_texts(path):
+    """texts.js's table: key -> English text."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    start, end = lines.index("const TwirlTexts = {"), lines.index("};")
+    texts = {}
+    for line in lines[start + 1:end]:
+        text = PAGE_TEXT.match(line)
+        if not text:
+            raise SystemExit("%s: not one text a line: %r" % (path, line))
+        texts[text.group(1)] = json.loads(text.group(2))
+    return texts
+
+
+def translations(lang, english):
+    """translations.js: every language's words for the page's texts (English is texts.js)."""
+    said = {}
+    for code in lang.CODES:
+        if code == lang.ENGLISH:
+            continue
+        table = getattr(lang.table(code), "PAGE", None) or {}
+        said[code] = {}
+        for name, text in english.items():
+            if name in ENGLISH_ONLY:
+                continue
+            key = lang.key(text)
+            if key not in table:
+                raise SystemExit("languages/%s.py has no PAGE words for %r" % (code.replace("-", "_"), key))
+            said[code][name] = lang.typeset(table[key], code)
+    return ("// The page's texts in every language but English (texts.js), written by platform/web/site.py\n"
+            "// from the language tables.\n\"use strict\";\n\nconst TwirlTranslations = " +
+            json.dumps(said, ensure_ascii=False, indent=1) + ";\n")
+
+
 def main():
     args = argparse.ArgumentParser()
     args.add_argument("--page", required=True)
     args.add_argument("--assets", required=True)
+    args.add_argument("--languages", required=True, help="the asset generator's folder (its language tables)")
     args.add_argument("--site", required=True)
     opts = args.parse_args()
+    sys.path.insert(0, os.path.abspath(opts.languages))
+    from kit import lang  # noqa: E402
     os.makedirs(opts.site, exist_ok=True)
     digest = hashlib.sha256()
 
@@ -204,6 +251,10 @@ def main():
         if name != "sw.js":
             write_if_different(os.path.join(opts.site, name), data)
             page_files.append(name)
+    words = translations(lang, page_texts(os.path.join(opts.page, "texts.js"))).encode()
+    digest.update(b"translations.js" + words)
+    write_if_different(os.path.join(opts.site, "translations.js"), words)
+    page_files.append("translations.js")
     for source, name in {**ICONS, **SCREENSHOTS}.items():
         with open(os.path.join(opts.assets, source), "rb") as f:
             write_if_different(os.path.join(opts.site, name), f.read())

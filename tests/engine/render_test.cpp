@@ -870,3 +870,37 @@ TEST(RenderPresenting, FramesReachTheWindowAtItsSizeAfterAResize) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+// A picture over the whole design area covers every output pixel at any window size: none of
+// the picture behind shows through along an edge.
+TEST_F(RenderTest, AWholeScreenPictureCoversEveryEdgePixelAtAnySize) {
+    files.write("front.png", 960, 640, kRed);
+    files.write("behind.png", 960, 640, kGreen);
+    const struct {
+        int w, h;
+    } sizes[] = {{1280, 800}, {1000, 700}, {960, 640}, {720, 480}, {480, 320}, {1366, 768}, {1920, 1080}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
+        useOutput(size.w, size.h);
+        Scene* scene = Scene::create();
+        for (const char* name : {"behind.png", "front.png"}) {
+            Sprite* s = Sprite::create(name);
+            s->setPosition(480, 320);
+            scene->addChild(s);
+        }
+        show(scene);
+        // The pixels of each edge the front picture misses.
+        int top = 0, bottom = 0, left = 0, right = 0;
+        for (int x = 0; x < size.w; ++x) {
+            top += !near(pixel(x, 0), kRed);
+            bottom += !near(pixel(x, size.h - 1), kRed);
+        }
+        for (int y = 0; y < size.h; ++y) {
+            left += !near(pixel(0, y), kRed);
+            right += !near(pixel(size.w - 1, y), kRed);
+        }
+        EXPECT_EQ(top + bottom + left + right, 0)
+            << "top " << top << ", bottom " << bottom << ", left " << left << ", right " << right;
+        Director::instance().reset();
+    }
+}

@@ -1,6 +1,8 @@
 // The main menu's promotion panel: the privacy modal, the back key, the exit dialog and its
 // "hideAd" rules, and the yes button.
 
+#include "scenes/GrownUpsQuestion.h"
+#include "tests/game/GrownUps.h"
 #include "tests/game/MainMenuFixture.h"
 
 using tg::Harness;
@@ -136,6 +138,19 @@ TEST_F(MainAdTest, PrivacyTapReachesTheMenuBehindAsBusy) {
     tapAt(paths::play);
     h.stepSeconds(1);
     EXPECT_FALSE(leftMenu()) << "the menu stays deaf while the modal covers it";
+}
+
+// The modal's underlined address leaves the game only once a grown-up has answered.
+TEST_F(MainAdTest, TheFullPolicyAddressOpensThePolicyBehindTheQuestion) {
+    enterMenu();
+    tapAt(paths::privacy);
+    h.stepSeconds(1);
+    tapAt(paths::panelRoot + "modal/link");
+    ASSERT_NE(GrownUpsQuestion::showing(), nullptr);
+    EXPECT_TRUE(h.openedUrls().empty());
+    answerQuestion(h);
+    EXPECT_EQ(h.openedUrls(), std::vector<std::string>{mainAd::kPolicyLink});
+    EXPECT_TRUE(panel->isPrivacyModalOpen()) << "the card stays for when the grown-up comes back";
 }
 
 TEST_F(MainAdTest, DialogOpenedEarlyKeepsTheMenuShutPastTheConstructionTimer) {

@@ -92,9 +92,17 @@ SDL_FRect bounds(const SDL_Vertex (&v)[4]) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// The pixels SDL covers for a rectangle given in floats.
+// The pixel boundary a GPU fills an edge up to: the pixels whose centres the quad covers.
+float pixelEdge(float e) {
+    return std::ceil(e - 0.5f);
+}
+
+// The pixels of an upright rectangle, edge by edge. (SDL's software renderer truncates a corner
+// and a size each to whole pixels: a picture from y 562.5, 237.5 high, would stop a row short of
+// the 800 it reaches, and what lies behind would show through that row.)
 SDL_Rect pixelRect(const SDL_FRect& r) {
-    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+    const int x0 = static_cast<int>(pixelEdge(r.x)), y0 = static_cast<int>(pixelEdge(r.y));
+    return {x0, y0, static_cast<int>(pixelEdge(r.x + r.w)) - x0, static_cast<int>(pixelEdge(r.y + r.h)) - y0};
 }
 
 // The 32-bit format with alpha the renderer takes first (ARGB8888 for SDL's software and GL
@@ -363,7 +371,8 @@ void SdlRenderer::draw(const Pending& p) {
             return;
         SDL_SetRenderDrawBlendMode(renderer_, blended);
         SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
-        SDL_RenderFillRectF(renderer_, &r);
+        const SDL_Rect pixels = pixelRect(r);
+        SDL_RenderFillRect(renderer_, &pixels);
         return;
     }
     if (shortcuts_ && p.texture && oneColour(p.v) && !axisAligned(p.v) && drawTurned(p)) return;
@@ -380,6 +389,11 @@ void SdlRenderer::draw(const Pending& p) {
     }
     const int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), std::begin(p.v), std::end(p.v));
+    // SDL's software renderer copies an upright pair as a rectangle (pixelRect says how it would
+    // miss): its edges handed over on the pixel boundaries come through exact.
+    if (software_ && axisAligned(p.v))
+        for (auto v = vertices_.end() - 4; v != vertices_.end(); ++v)
+            v->position = {pixelEdge(v->position.x), pixelEdge(v->position.y)};
     // lower-left, lower-right, upper-left | upper-left, lower-right, upper-right
     for (int i : {0, 1, 2, 2, 1, 3})
         indices_.push_back(base + i);

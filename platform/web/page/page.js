@@ -17,7 +17,11 @@
   const videoMs = 3000;
   const $ = id => document.getElementById(id);
   const canvas = $("canvas");
-  const texts = TwirlTexts;
+  // The page's texts in the language the game will likely speak (translations.js, from the
+  // language tables); English, texts.js, for a language without them.
+  const pageLanguage = likelyLanguage(["en", ...Object.keys(TwirlTranslations)]);
+  const texts = {...TwirlTexts, ...TwirlTranslations[pageLanguage]};
+  document.documentElement.lang = pageLanguage;
   const params = new URLSearchParams(location.search);
   // A scenario (the built-in autoplay, or a script a test hands the page) plays a first launch in
   // a folder of its own: the player's kept progress is neither used nor touched.
@@ -27,6 +31,7 @@
   const fullscreenButton = $("fullscreen");
   fullscreenButton.setAttribute("aria-label", texts.fullScreen);
   fullscreenButton.title = texts.fullScreen;
+  $("bar").setAttribute("aria-label", texts.loading);
 
   let runtimeReady = false;
   let started = false;
@@ -450,14 +455,14 @@
   }
 
   // The game's language as the game will choose it (engine/platform/LanguageChoice.cpp: the
-  // browser's first language it speaks, a region only preferred), so its pack comes with the wasm.
-  // The game still decides; another choice is fetched when it asks.
-  function likelyLanguage() {
+  // browser's first language it speaks, a region only preferred), among the codes given, so its
+  // pack comes with the wasm and the page speaks it from the start. The game still decides;
+  // another choice is fetched when it asks.
+  function likelyLanguage(available) {
     const parse = name => {
       const [language = "", region = ""] = String(name).split(/[.@]/)[0].split(/[-_]/);
       return {language: language.toLowerCase(), region: region.toUpperCase()};
     };
-    const available = ["en", ...fileList.languages];
     for (const name of navigator.languages || [navigator.language || ""]) {
       const want = parse(name);
       if (!want.language) continue;
@@ -508,7 +513,7 @@
     if (cache) cache.put("files.json", new Response(JSON.stringify(fileList))).catch(() => {});
     for (const [key, pack] of Object.entries(fileList.packs))
       for (const [name] of pack.files) waitingFiles.set("/assets/" + name, key);
-    const first = firstPacks(likelyLanguage());
+    const first = firstPacks(likelyLanguage(["en", ...fileList.languages]));
     total = fileList.wasm + first.reduce((sum, key) => sum + fileList.packs[key].size, 0);
     const [wasm] = await Promise.all([fetchKept("twirlgala.wasm", progress), ...first.map(loadPack), claimStorage()]);
     $("loadingText").textContent = texts.gettingReady;

@@ -16,6 +16,7 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/TouchTarget.h"
 #include "scenes/HitTest.h"
 #include "scenes/Screens.h"
 #include "services/exitMenu.h"
@@ -96,11 +97,12 @@ void GameLevel::LoadButton() {
         b->setName(name);
         b->setPosition(where);
         addChild(b, 1);
+        fitTarget(b);
         return b;
     };
     if (values_.camera) {
         cameraBtn_ = button("camera", *values_.camera);
-        cameraBtn_->setScale(values_.cameraScale);
+        fitTarget(cameraBtn_, values_.cameraScale);
     }
     if (values_.next) nextBtn_ = button("next", *values_.next);
     homeBtn_ = button("home", values_.home);

@@ -13,6 +13,7 @@
 #include "engine/scenefile/Timeline.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/TouchTarget.h"
 #include "scenes/FocusRing.h"
 #include "scenes/HitTest.h"
 #include "scenes/RewardedVideos.h"
@@ -87,6 +88,7 @@ bool GamePlaySceneSelection::init() {
     intro_.bind(this, characterLayer_, characterTimeline_, girlAction_[0], girlAction_[1]);
 
     homeButton_ = Sprite::create("home.png");
+    homeButton_->setName("home");
     stageLock_ = SceneLoader::find(houses_[kStageHouse], "lock_26", kMapFile);
 
     RewardedVideos::startPolling(this, [this](float dt) { collectData(dt); });
@@ -118,6 +120,7 @@ void GamePlaySceneSelection::onEnter() {
     comet_->stop();
     homeButton_->setPosition(580, 45);
     addChild(homeButton_.get(), 5);
+    fitTarget(homeButton_.get());
 
     addBlackBand(this);
 

@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/TouchTarget.h"
 #include "scenes/HitTest.h"
 
 #include <vector>
@@ -65,6 +66,13 @@ void ItemGridLevel::hideItems() {
 void ItemGridLevel::gridFunOut() {
     hideItems();
     gridNode_->runAction(EaseBackInOut(MoveTo::create(kGridSlide, {kGridOutX, values_.gridY})));
+}
+
+void ItemGridLevel::setPageArrows(Node* next, Node* previous) {
+    nextArrow_ = next;
+    prevArrow_ = previous;
+    for (Node* arrow : {next, previous})
+        fitTarget(arrow, arrow ? arrow->getScale() : 1);
 }
 
 void ItemGridLevel::addSharedControls(std::vector<FocusRing::Control>& controls) {

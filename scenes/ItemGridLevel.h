@@ -53,6 +53,8 @@ protected:
                          const std::function<void(tg::Sprite*, int category, int page, int slot)>& place);
     // Hides every picture of the item table.
     void hideItems();
+    // The item grid's page arrows (in the grid), grown to the smallest target.
+    void setPageArrows(tg::Node* next, tg::Node* previous);
     // The page arrows of the item grid (visible and hit); true when one was hit.
     bool testPageArrows(tg::Vec2 worldPoint);
     // The visible item of the current category hit by the world point (in the grid's space): its

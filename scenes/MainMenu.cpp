@@ -8,6 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/TouchTarget.h"
 #include "engine/scene/Director.h"
 #include "engine/scenefile/SceneLoader.h"
 #include "engine/scenefile/Timeline.h"
@@ -109,6 +110,7 @@ void MainMenu::onEnter() {
     gear_->setName("gear");
     gear_->setPosition(kGearPosition);
     addChild(gear_, 5);
+    fitTarget(gear_);
     moreFun_->setVisible(CornerSettings::current().storeLinks);
 
     rightTrail_ = ParticleSystem::create("particles/moveParticle1.plist");

@@ -8,6 +8,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/TouchTarget.h"
 #include "services/CornerSettings.h"
 
 #include <map>
@@ -85,9 +86,13 @@ void Music::addSoundButton(Vec2 position, Node* layer) {
     soundButton_ =
         MenuItemImage::create(picture, picture, [this](Ref* sender) { menuSoundCallback(sender); });
     soundButton_->setPosition(position);
+    // Named so that scripts and tests reach it: "<layer>/soundMenu/sound".
+    soundButton_->setName("sound");
     buttonContainer_ = Menu::create({soundButton_});
+    buttonContainer_->setName("soundMenu");
     buttonContainer_->setPosition(0, 0);
     layer->addChild(buttonContainer_, 2);
+    soundScale_ = fitTarget(soundButton_);
 }
 
 void Music::showSoundBtn() {
@@ -104,8 +109,8 @@ void Music::hideSoundBtn() {
 
 void Music::toggleSound() {
     const bool gateOpen = store_->getBool(keys::touchState, true);
-    soundButton_->runAction(Sequence::create(
-        {EaseCubicInOut(ScaleTo::create(0.2, 0.8f)), EaseCubicInOut(ScaleTo::create(0.2, 1.0f))}));
+    soundButton_->runAction(Sequence::create({EaseCubicInOut(ScaleTo::create(0.2, 0.8f * soundScale_)),
+                                              EaseCubicInOut(ScaleTo::create(0.2, soundScale_))}));
     if (!gateOpen) return;
     const char* picture;
     if (musicOn_) {

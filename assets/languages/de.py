@@ -203,40 +203,40 @@ LISTING = {
 }
 
 # The web page's own texts (loading, turning the device, an unfit browser, saving, a second tab:
-# platform/web/page/texts.js), for grown-ups, addressed formally (not yet reviewed).
+# platform/web/page/texts.js), for grown-ups, addressed formally (reviewed).
 PAGE = {
     "Twirl Gala": "Twirl Gala",
-    "Loading…": "Wird geladen…",
-    "Getting ready…": "Wird vorbereitet…",
-    "Just a moment…": "Einen Moment…",
+    "Loading…": "Lädt …",
+    "Getting ready…": "Gleich geht es los …",
+    "Just a moment…": "Einen Moment …",
     "The game could not be loaded. Please check the connection and reload.":
-        "Das Spiel konnte nicht geladen werden. Bitte prüfen Sie die Verbindung und laden Sie die Seite neu.",
+        "Das Spiel konnte nicht geladen werden. Bitte prüfen Sie die Internetverbindung und laden Sie die Seite neu.",
     "The game could not be loaded. Please reload the page.":
         "Das Spiel konnte nicht geladen werden. Bitte laden Sie die Seite neu.",
     "Something went wrong. Please reload the page.":
         "Etwas ist schiefgelaufen. Bitte laden Sie die Seite neu.",
     "Please turn your device": "Bitte drehen Sie Ihr Gerät",
     "Twirl Gala plays sideways. Turn it round and the show goes on!":
-        "Twirl Gala wird quer gespielt. Drehen Sie das Gerät, und die Show geht weiter!",
+        "Twirl Gala wird im Querformat gespielt. Drehen Sie das Gerät, dann geht die Show weiter!",
     "This browser cannot play Twirl Gala": "In diesem Browser läuft Twirl Gala nicht",
     "It cannot run WebAssembly, which the game is made of.":
-        "Er kann kein WebAssembly ausführen, die Technik, aus der das Spiel gebaut ist.",
+        "Er unterstützt kein WebAssembly, und das braucht das Spiel.",
     "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).":
-        "Er kann nicht mit WebGL zeichnen (vielleicht ist es ausgeschaltet oder der Grafiktreiber gesperrt).",
+        "Er kann das Spiel nicht mit WebGL anzeigen (vielleicht ist WebGL ausgeschaltet oder der Grafiktreiber gesperrt).",
     "Please try a current Chrome, Firefox, Safari or Edge.":
         "Bitte versuchen Sie es mit einem aktuellen Chrome, Firefox, Safari oder Edge.",
     "Full screen": "Vollbild",
     "This browser is not keeping saved games here (a private window?), so progress will not be kept after you leave.":
-        "Dieser Browser speichert hier keine Spielstände (ein privates Fenster?), daher geht der Fortschritt verloren, wenn Sie die Seite verlassen.",
+        "Dieser Browser speichert hier keinen Spielstand (vielleicht ein privates Fenster?). Wenn Sie die Seite verlassen, beginnt das Spiel beim nächsten Mal neu.",
     "There is no room left to save progress. Free some space on this device and the game saves again.":
-        "Es ist kein Platz mehr, um den Fortschritt zu speichern. Geben Sie auf diesem Gerät Speicherplatz frei, dann speichert das Spiel wieder.",
+        "Auf diesem Gerät ist kein Platz mehr für den Spielstand. Wenn Sie Speicherplatz freigeben, speichert das Spiel wieder.",
     "Progress could not be saved just now. The game keeps trying.":
-        "Der Fortschritt konnte gerade nicht gespeichert werden. Das Spiel versucht es weiter.",
+        "Der Spielstand konnte gerade nicht gespeichert werden. Das Spiel versucht es von selbst weiter.",
     "Saved progress could not be read, so the game started afresh.":
-        "Der gespeicherte Fortschritt konnte nicht gelesen werden, daher hat das Spiel neu begonnen.",
+        "Der gespeicherte Spielstand konnte nicht gelesen werden, daher hat das Spiel neu begonnen.",
     "Twirl Gala is open somewhere else": "Twirl Gala ist schon woanders geöffnet",
     "The game is already playing in another tab or window.":
-        "Das Spiel läuft bereits in einem anderen Tab oder Fenster.",
+        "Das Spiel läuft schon in einem anderen Tab oder Fenster.",
     "The game is now playing in another tab or window.":
         "Das Spiel läuft jetzt in einem anderen Tab oder Fenster.",
     "Play here": "Hier spielen",

@@ -204,40 +204,40 @@ LISTING = {
 }
 
 # The web page's own texts (loading, turning the device, an unfit browser, saving, a second tab:
-# platform/web/page/texts.js), for grown-ups, addressed formally (not yet reviewed).
+# platform/web/page/texts.js), for grown-ups, addressed formally (reviewed).
 PAGE = {
     "Twirl Gala": "Twirl Gala",
     "Loading…": "Cargando…",
-    "Getting ready…": "Preparando…",
+    "Getting ready…": "Preparándolo todo…",
     "Just a moment…": "Un momento…",
     "The game could not be loaded. Please check the connection and reload.":
-        "No se ha podido cargar el juego. Compruebe la conexión y vuelva a cargar la página.",
+        "No se ha podido cargar el juego. Compruebe la conexión a internet y vuelva a cargar la página.",
     "The game could not be loaded. Please reload the page.":
         "No se ha podido cargar el juego. Vuelva a cargar la página.",
     "Something went wrong. Please reload the page.": "Algo ha salido mal. Vuelva a cargar la página.",
     "Please turn your device": "Gire el dispositivo, por favor",
     "Twirl Gala plays sideways. Turn it round and the show goes on!":
-        "Twirl Gala se juega en horizontal. ¡Gírelo y el espectáculo continúa!",
-    "This browser cannot play Twirl Gala": "Este navegador no puede ejecutar Twirl Gala",
+        "Twirl Gala se juega en horizontal. ¡Gírelo y que siga el espectáculo!",
+    "This browser cannot play Twirl Gala": "Twirl Gala no funciona en este navegador",
     "It cannot run WebAssembly, which the game is made of.":
-        "No puede ejecutar WebAssembly, la tecnología con la que está hecho el juego.",
+        "No admite WebAssembly, la tecnología con la que está hecho el juego.",
     "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).":
-        "No puede dibujar con WebGL (puede que esté desactivado o que el controlador gráfico esté bloqueado).",
+        "No puede mostrar los gráficos con WebGL (puede que esté desactivado o que el navegador bloquee el controlador gráfico).",
     "Please try a current Chrome, Firefox, Safari or Edge.":
-        "Pruebe con una versión actual de Chrome, Firefox, Safari o Edge.",
+        "Pruebe con una versión reciente de Chrome, Firefox, Safari o Edge.",
     "Full screen": "Pantalla completa",
     "This browser is not keeping saved games here (a private window?), so progress will not be kept after you leave.":
-        "Este navegador no guarda aquí las partidas (¿una ventana privada?), así que el progreso no se conservará cuando salga.",
+        "Este navegador no guarda aquí el progreso (¿es una ventana privada?), así que no se conservará cuando salga de la página.",
     "There is no room left to save progress. Free some space on this device and the game saves again.":
-        "No queda espacio para guardar el progreso. Libere espacio en este dispositivo y el juego volverá a guardar.",
+        "No queda espacio para guardar el progreso. Libere espacio en este dispositivo y el juego volverá a guardarlo.",
     "Progress could not be saved just now. The game keeps trying.":
         "No se ha podido guardar el progreso en este momento. El juego lo sigue intentando.",
     "Saved progress could not be read, so the game started afresh.":
         "No se ha podido leer el progreso guardado, así que el juego ha empezado de nuevo.",
-    "Twirl Gala is open somewhere else": "Twirl Gala está abierto en otro lugar",
+    "Twirl Gala is open somewhere else": "Twirl Gala está abierto en otro sitio",
     "The game is already playing in another tab or window.":
-        "El juego ya está abierto en otra pestaña o ventana.",
+        "El juego ya está en marcha en otra pestaña o ventana.",
     "The game is now playing in another tab or window.":
-        "Ahora el juego está abierto en otra pestaña o ventana.",
+        "Ahora el juego está en marcha en otra pestaña o ventana.",
     "Play here": "Jugar aquí",
 }

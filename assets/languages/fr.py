@@ -204,40 +204,40 @@ LISTING = {
 }
 
 # The web page's own texts (loading, turning the device, an unfit browser, saving, a second tab:
-# platform/web/page/texts.js), for grown-ups, addressed formally (not yet reviewed).
+# platform/web/page/texts.js), for grown-ups, addressed formally (reviewed).
 PAGE = {
     "Twirl Gala": "Twirl Gala",
     "Loading…": "Chargement…",
     "Getting ready…": "Préparation…",
     "Just a moment…": "Un instant…",
     "The game could not be loaded. Please check the connection and reload.":
-        "Le jeu n’a pas pu être chargé. Veuillez vérifier la connexion et recharger la page.",
+        "Le jeu n’a pas pu être chargé. Vérifiez votre connexion Internet, puis rechargez la page.",
     "The game could not be loaded. Please reload the page.":
-        "Le jeu n’a pas pu être chargé. Veuillez recharger la page.",
-    "Something went wrong. Please reload the page.": "Une erreur s’est produite. Veuillez recharger la page.",
-    "Please turn your device": "Veuillez tourner votre appareil",
+        "Le jeu n’a pas pu être chargé. Rechargez la page.",
+    "Something went wrong. Please reload the page.": "Un problème est survenu. Rechargez la page.",
+    "Please turn your device": "Tournez votre appareil",
     "Twirl Gala plays sideways. Turn it round and the show goes on!":
         "Twirl Gala se joue à l’horizontale. Tournez l’appareil et le spectacle continue !",
     "This browser cannot play Twirl Gala": "Ce navigateur ne peut pas lancer Twirl Gala",
     "It cannot run WebAssembly, which the game is made of.":
-        "Il ne peut pas exécuter WebAssembly, la technologie dont le jeu est fait.",
+        "Il ne prend pas en charge WebAssembly, dont le jeu a besoin pour fonctionner.",
     "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).":
-        "Il ne peut pas dessiner avec WebGL (il est peut-être désactivé, ou le pilote graphique est bloqué).",
+        "Il ne peut pas afficher le jeu avec WebGL (WebGL est peut-être désactivé, ou le pilote graphique est bloqué).",
     "Please try a current Chrome, Firefox, Safari or Edge.":
-        "Veuillez essayer une version récente de Chrome, Firefox, Safari ou Edge.",
+        "Essayez une version récente de Chrome, Firefox, Safari ou Edge.",
     "Full screen": "Plein écran",
     "This browser is not keeping saved games here (a private window?), so progress will not be kept after you leave.":
-        "Ce navigateur ne conserve pas les parties ici (une fenêtre de navigation privée ?) : la progression sera perdue quand vous partirez.",
+        "Ce navigateur ne garde pas la progression ici (navigation privée ?) : elle ne sera plus là quand vous reviendrez.",
     "There is no room left to save progress. Free some space on this device and the game saves again.":
-        "Il n’y a plus de place pour enregistrer la progression. Libérez de l’espace sur cet appareil et le jeu enregistrera de nouveau.",
+        "Il n’y a plus de place pour enregistrer la progression. Libérez de l’espace sur cet appareil et le jeu l’enregistrera de nouveau.",
     "Progress could not be saved just now. The game keeps trying.":
-        "La progression n’a pas pu être enregistrée pour l’instant. Le jeu continue d’essayer.",
+        "La progression n’a pas pu être enregistrée. Le jeu réessaie tout seul.",
     "Saved progress could not be read, so the game started afresh.":
         "La progression enregistrée n’a pas pu être lue : le jeu a donc recommencé depuis le début.",
     "Twirl Gala is open somewhere else": "Twirl Gala est ouvert ailleurs",
     "The game is already playing in another tab or window.":
         "Le jeu est déjà lancé dans un autre onglet ou une autre fenêtre.",
     "The game is now playing in another tab or window.":
-        "Le jeu est maintenant lancé dans un autre onglet ou une autre fenêtre.",
+        "Le jeu continue maintenant dans un autre onglet ou une autre fenêtre.",
     "Play here": "Jouer ici",
 }

@@ -205,40 +205,40 @@ LISTING = {
 }
 
 # The web page's own texts (loading, turning the device, an unfit browser, saving, a second tab:
-# platform/web/page/texts.js), for grown-ups, addressed formally (not yet reviewed).
+# platform/web/page/texts.js), for grown-ups, addressed formally (reviewed).
 PAGE = {
     "Twirl Gala": "Twirl Gala",
     "Loading…": "Memuat…",
-    "Getting ready…": "Bersiap…",
-    "Just a moment…": "Sebentar…",
+    "Getting ready…": "Bersiap-siap…",
+    "Just a moment…": "Mohon tunggu sebentar…",
     "The game could not be loaded. Please check the connection and reload.":
-        "Permainan tidak dapat dimuat. Silakan periksa koneksi Anda lalu muat ulang halaman.",
+        "Permainan tidak dapat dimuat. Silakan periksa koneksi internet Anda, lalu muat ulang halaman.",
     "The game could not be loaded. Please reload the page.":
         "Permainan tidak dapat dimuat. Silakan muat ulang halaman.",
     "Something went wrong. Please reload the page.": "Terjadi kesalahan. Silakan muat ulang halaman.",
     "Please turn your device": "Silakan putar perangkat Anda",
     "Twirl Gala plays sideways. Turn it round and the show goes on!":
-        "Twirl Gala dimainkan dalam posisi mendatar. Putar perangkatnya dan pertunjukan berlanjut!",
+        "Twirl Gala dimainkan dengan layar mendatar. Putar perangkat Anda, dan pertunjukan pun berlanjut!",
     "This browser cannot play Twirl Gala": "Browser ini tidak dapat menjalankan Twirl Gala",
     "It cannot run WebAssembly, which the game is made of.":
-        "Browser ini tidak dapat menjalankan WebAssembly, teknologi yang dipakai untuk membuat permainan ini.",
+        "Browser ini tidak mendukung WebAssembly, teknologi yang dipakai permainan ini.",
     "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).":
-        "Browser ini tidak dapat menggambar dengan WebGL (mungkin dimatikan, atau driver grafisnya diblokir).",
+        "Browser ini tidak dapat menampilkan gambar dengan WebGL (mungkin WebGL dinonaktifkan atau driver grafis diblokir).",
     "Please try a current Chrome, Firefox, Safari or Edge.":
-        "Silakan coba versi terbaru Chrome, Firefox, Safari, atau Edge.",
+        "Silakan gunakan versi terbaru Chrome, Firefox, Safari, atau Edge.",
     "Full screen": "Layar penuh",
     "This browser is not keeping saved games here (a private window?), so progress will not be kept after you leave.":
-        "Browser ini tidak menyimpan permainan di sini (jendela pribadi?), jadi kemajuan tidak akan tersimpan setelah Anda pergi.",
+        "Browser ini tidak menyimpan kemajuan bermain (mungkin karena jendela pribadi). Setelah halaman ini ditutup, permainan akan dimulai dari awal.",
     "There is no room left to save progress. Free some space on this device and the game saves again.":
-        "Tidak ada ruang lagi untuk menyimpan kemajuan. Kosongkan sebagian ruang di perangkat ini, dan permainan akan menyimpan lagi.",
+        "Tidak ada ruang lagi untuk menyimpan kemajuan bermain. Silakan kosongkan sebagian ruang di perangkat ini, dan kemajuan akan tersimpan lagi.",
     "Progress could not be saved just now. The game keeps trying.":
-        "Kemajuan tidak dapat disimpan saat ini. Permainan terus mencoba.",
+        "Kemajuan bermain belum dapat disimpan. Permainan akan terus mencoba.",
     "Saved progress could not be read, so the game started afresh.":
-        "Kemajuan yang tersimpan tidak dapat dibaca, jadi permainan dimulai dari awal.",
-    "Twirl Gala is open somewhere else": "Twirl Gala terbuka di tempat lain",
+        "Kemajuan bermain yang tersimpan tidak dapat dibaca, jadi permainan dimulai dari awal.",
+    "Twirl Gala is open somewhere else": "Twirl Gala sudah terbuka di tempat lain",
     "The game is already playing in another tab or window.":
-        "Permainan sudah berjalan di tab atau jendela lain.",
+        "Permainan ini sudah berjalan di tab atau jendela lain.",
     "The game is now playing in another tab or window.":
-        "Permainan sekarang berjalan di tab atau jendela lain.",
+        "Permainan ini sekarang berjalan di tab atau jendela lain.",
     "Play here": "Main di sini",
 }

@@ -205,7 +205,7 @@ LISTING = {
 }
 
 # The web page's own texts (loading, turning the device, an unfit browser, saving, a second tab:
-# platform/web/page/texts.js), for grown-ups, addressed formally (not yet reviewed).
+# platform/web/page/texts.js), for grown-ups, addressed formally (reviewed).
 PAGE = {
     "Twirl Gala": "Twirl Gala",
     "Loading…": "Caricamento…",
@@ -218,27 +218,27 @@ PAGE = {
     "Something went wrong. Please reload the page.": "Qualcosa è andato storto. Ricarichi la pagina.",
     "Please turn your device": "Ruoti il dispositivo, per favore",
     "Twirl Gala plays sideways. Turn it round and the show goes on!":
-        "Twirl Gala si gioca in orizzontale. Lo ruoti e lo spettacolo continua!",
+        "Twirl Gala si gioca in orizzontale. Ruoti il dispositivo e lo spettacolo continua!",
     "This browser cannot play Twirl Gala": "Questo browser non può avviare Twirl Gala",
     "It cannot run WebAssembly, which the game is made of.":
-        "Non sa eseguire WebAssembly, la tecnologia con cui è fatto il gioco.",
+        "Non supporta WebAssembly, la tecnologia su cui si basa il gioco.",
     "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).":
-        "Non sa disegnare con WebGL (forse è disattivato, oppure il driver grafico è bloccato).",
+        "Non riesce a usare WebGL per disegnare il gioco (forse è disattivato, oppure il driver grafico è bloccato).",
     "Please try a current Chrome, Firefox, Safari or Edge.":
         "Provi una versione recente di Chrome, Firefox, Safari o Edge.",
     "Full screen": "Schermo intero",
     "This browser is not keeping saved games here (a private window?), so progress will not be kept after you leave.":
-        "Questo browser non conserva qui le partite salvate (una finestra privata?), quindi i progressi andranno persi quando uscirà.",
+        "Questo browser non conserva i progressi (forse è attiva la navigazione privata?), quindi andranno persi quando si chiude la pagina.",
     "There is no room left to save progress. Free some space on this device and the game saves again.":
-        "Non c’è più spazio per salvare i progressi. Liberi spazio su questo dispositivo e il gioco tornerà a salvare.",
+        "Non c’è più spazio per salvare i progressi. Liberi un po’ di spazio su questo dispositivo e il gioco riprenderà a salvarli.",
     "Progress could not be saved just now. The game keeps trying.":
-        "Al momento non è stato possibile salvare i progressi. Il gioco continua a provare.",
+        "Per ora non è stato possibile salvare i progressi. Il gioco continua a provarci.",
     "Saved progress could not be read, so the game started afresh.":
         "Non è stato possibile leggere i progressi salvati, quindi il gioco è ripartito da capo.",
     "Twirl Gala is open somewhere else": "Twirl Gala è aperto altrove",
     "The game is already playing in another tab or window.":
-        "Il gioco è già aperto in un’altra scheda o finestra.",
+        "Il gioco è già in corso in un’altra scheda o finestra.",
     "The game is now playing in another tab or window.":
-        "Ora il gioco è aperto in un’altra scheda o finestra.",
+        "Ora il gioco continua in un’altra scheda o finestra.",
     "Play here": "Gioca qui",
 }

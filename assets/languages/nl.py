@@ -202,32 +202,32 @@ LISTING = {
 }
 
 # The web page's own texts (loading, turning the device, an unfit browser, saving, a second tab:
-# platform/web/page/texts.js), for grown-ups, addressed formally (not yet reviewed).
+# platform/web/page/texts.js), for grown-ups, addressed formally (reviewed).
 PAGE = {
     "Twirl Gala": "Twirl Gala",
     "Loading…": "Laden…",
-    "Getting ready…": "Bezig met voorbereiden…",
+    "Getting ready…": "Alles wordt klaargezet…",
     "Just a moment…": "Een ogenblik…",
     "The game could not be loaded. Please check the connection and reload.":
-        "Het spel kon niet worden geladen. Controleer de verbinding en laad de pagina opnieuw.",
+        "Het spel kon niet worden geladen. Controleer de internetverbinding en laad de pagina opnieuw.",
     "The game could not be loaded. Please reload the page.":
         "Het spel kon niet worden geladen. Laad de pagina opnieuw.",
     "Something went wrong. Please reload the page.": "Er ging iets mis. Laad de pagina opnieuw.",
     "Please turn your device": "Draai uw apparaat",
     "Twirl Gala plays sideways. Turn it round and the show goes on!":
-        "Twirl Gala speelt u liggend. Draai het apparaat en de show gaat door!",
-    "This browser cannot play Twirl Gala": "Deze browser kan Twirl Gala niet spelen",
+        "Twirl Gala speelt u met het scherm in de breedte. Draai het apparaat een kwartslag en de show gaat door!",
+    "This browser cannot play Twirl Gala": "Twirl Gala werkt niet in deze browser",
     "It cannot run WebAssembly, which the game is made of.":
-        "Hij kan geen WebAssembly uitvoeren, de techniek waarmee het spel is gemaakt.",
+        "De browser kan geen WebAssembly uitvoeren, de techniek waarmee het spel is gemaakt.",
     "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).":
-        "Hij kan niet tekenen met WebGL (misschien staat het uit, of is het grafische stuurprogramma geblokkeerd).",
+        "De browser kan niet tekenen met WebGL (misschien staat dat uit, of is het grafische stuurprogramma geblokkeerd).",
     "Please try a current Chrome, Firefox, Safari or Edge.":
         "Probeer een recente versie van Chrome, Firefox, Safari of Edge.",
     "Full screen": "Volledig scherm",
     "This browser is not keeping saved games here (a private window?), so progress will not be kept after you leave.":
-        "Deze browser bewaart hier geen opgeslagen spellen (een privévenster?), dus de voortgang gaat verloren als u weggaat.",
+        "Deze browser slaat de voortgang hier niet op (een privévenster?). Als u de pagina verlaat, gaat die verloren.",
     "There is no room left to save progress. Free some space on this device and the game saves again.":
-        "Er is geen ruimte meer om de voortgang op te slaan. Maak ruimte vrij op dit apparaat, dan slaat het spel weer op.",
+        "Er is geen ruimte meer om de voortgang op te slaan. Maak wat ruimte vrij op dit apparaat, dan slaat het spel die weer op.",
     "Progress could not be saved just now. The game keeps trying.":
         "De voortgang kon zojuist niet worden opgeslagen. Het spel blijft het proberen.",
     "Saved progress could not be read, so the game started afresh.":

@@ -211,40 +211,40 @@ LISTING = {
 }
 
 # The web page's own texts (loading, turning the device, an unfit browser, saving, a second tab:
-# platform/web/page/texts.js), for grown-ups, addressed formally (not yet reviewed).
+# platform/web/page/texts.js), for grown-ups, addressed formally (reviewed).
 PAGE = {
     "Twirl Gala": "Twirl Gala",
-    "Loading…": "Wczytywanie…",
-    "Getting ready…": "Przygotowywanie…",
+    "Loading…": "Ładowanie…",
+    "Getting ready…": "Zaraz zaczynamy…",
     "Just a moment…": "Chwileczkę…",
     "The game could not be loaded. Please check the connection and reload.":
-        "Nie udało się wczytać gry. Proszę sprawdzić połączenie i odświeżyć stronę.",
+        "Nie udało się załadować gry. Proszę sprawdzić połączenie z\u00a0internetem i\u00a0odświeżyć stronę.",
     "The game could not be loaded. Please reload the page.":
-        "Nie udało się wczytać gry. Proszę odświeżyć stronę.",
+        "Nie udało się załadować gry. Proszę odświeżyć stronę.",
     "Something went wrong. Please reload the page.": "Coś poszło nie tak. Proszę odświeżyć stronę.",
     "Please turn your device": "Proszę obrócić urządzenie",
     "Twirl Gala plays sideways. Turn it round and the show goes on!":
-        "W Twirl Gala gra się poziomo. Wystarczy obrócić urządzenie, a przedstawienie trwa dalej!",
-    "This browser cannot play Twirl Gala": "Ta przeglądarka nie uruchomi Twirl Gala",
+        "W\u00a0Twirl\u00a0Gala gra się poziomo. Wystarczy obrócić urządzenie i\u00a0zabawa trwa dalej!",
+    "This browser cannot play Twirl Gala": "Ta przeglądarka nie uruchomi gry Twirl\u00a0Gala",
     "It cannot run WebAssembly, which the game is made of.":
-        "Nie obsługuje WebAssembly, technologii, w której zrobiono grę.",
+        "Nie obsługuje technologii WebAssembly, na której działa gra.",
     "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).":
-        "Nie potrafi rysować za pomocą WebGL (może jest wyłączony albo sterownik grafiki jest zablokowany).",
+        "Nie może wyświetlić gry za pomocą technologii WebGL (być może ta technologia jest wyłączona albo sterownik grafiki jest zablokowany).",
     "Please try a current Chrome, Firefox, Safari or Edge.":
-        "Proszę spróbować aktualnej wersji przeglądarki Chrome, Firefox, Safari lub Edge.",
+        "Proszę otworzyć grę w\u00a0aktualnej wersji przeglądarki Chrome, Firefox, Safari lub Edge.",
     "Full screen": "Pełny ekran",
     "This browser is not keeping saved games here (a private window?), so progress will not be kept after you leave.":
-        "Ta przeglądarka nie przechowuje tu zapisanych gier (okno prywatne?), więc postęp nie zostanie zachowany po wyjściu.",
+        "Ta przeglądarka nie zapisuje tu postępów w\u00a0grze (może to okno prywatne?), więc po zamknięciu strony nie zostaną one zachowane.",
     "There is no room left to save progress. Free some space on this device and the game saves again.":
-        "Brakuje miejsca na zapisanie postępu. Proszę zwolnić trochę miejsca na tym urządzeniu, a gra znów zacznie zapisywać.",
+        "Brakuje miejsca na zapisanie postępów w\u00a0grze. Proszę zwolnić trochę miejsca na tym urządzeniu, a\u00a0gra znów zacznie je zapisywać.",
     "Progress could not be saved just now. The game keeps trying.":
-        "Nie udało się teraz zapisać postępu. Gra wciąż próbuje.",
+        "Na razie nie udało się zapisać postępów w\u00a0grze. Gra będzie próbować dalej.",
     "Saved progress could not be read, so the game started afresh.":
-        "Nie udało się odczytać zapisanego postępu, więc gra zaczęła się od nowa.",
-    "Twirl Gala is open somewhere else": "Twirl Gala jest otwarta gdzie indziej",
+        "Nie udało się odczytać zapisanych postępów w\u00a0grze, więc gra zaczęła się od nowa.",
+    "Twirl Gala is open somewhere else": "Gra Twirl\u00a0Gala jest otwarta gdzie indziej",
     "The game is already playing in another tab or window.":
-        "Gra jest już uruchomiona w innej karcie lub innym oknie.",
+        "Gra działa już w\u00a0innej karcie lub w\u00a0innym oknie.",
     "The game is now playing in another tab or window.":
-        "Gra jest teraz uruchomiona w innej karcie lub innym oknie.",
+        "Gra działa teraz w\u00a0innej karcie lub w\u00a0innym oknie.",
     "Play here": "Graj tutaj",
 }

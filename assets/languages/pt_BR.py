@@ -203,38 +203,38 @@ LISTING = {
 }
 
 # The web page's own texts (loading, turning the device, an unfit browser, saving, a second tab:
-# platform/web/page/texts.js), for grown-ups, addressed formally (not yet reviewed).
+# platform/web/page/texts.js), for grown-ups, addressed formally (reviewed).
 PAGE = {
     "Twirl Gala": "Twirl Gala",
     "Loading…": "Carregando…",
     "Getting ready…": "Preparando…",
-    "Just a moment…": "Só um momento…",
+    "Just a moment…": "Um momento…",
     "The game could not be loaded. Please check the connection and reload.":
-        "Não foi possível carregar o jogo. Verifique a conexão e recarregue a página.",
+        "Não foi possível carregar o jogo. Verifique a conexão com a internet e recarregue a página.",
     "The game could not be loaded. Please reload the page.":
         "Não foi possível carregar o jogo. Recarregue a página.",
     "Something went wrong. Please reload the page.": "Algo deu errado. Recarregue a página.",
     "Please turn your device": "Por favor, gire o aparelho",
     "Twirl Gala plays sideways. Turn it round and the show goes on!":
-        "Twirl Gala é jogado na horizontal. Gire o aparelho e o show continua!",
-    "This browser cannot play Twirl Gala": "Este navegador não consegue rodar Twirl Gala",
+        "Twirl Gala é jogado na horizontal. Gire o aparelho e o show continua.",
+    "This browser cannot play Twirl Gala": "Twirl Gala não funciona neste navegador",
     "It cannot run WebAssembly, which the game is made of.":
-        "Ele não executa WebAssembly, a tecnologia de que o jogo é feito.",
+        "O navegador não é compatível com o WebAssembly, a tecnologia usada pelo jogo.",
     "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).":
-        "Ele não consegue desenhar com WebGL (talvez esteja desativado ou o driver de vídeo esteja bloqueado).",
+        "O navegador não consegue usar o WebGL para mostrar as imagens do jogo (talvez o WebGL esteja desativado ou o driver de vídeo esteja bloqueado).",
     "Please try a current Chrome, Firefox, Safari or Edge.":
         "Experimente uma versão atual do Chrome, Firefox, Safari ou Edge.",
     "Full screen": "Tela cheia",
     "This browser is not keeping saved games here (a private window?), so progress will not be kept after you leave.":
-        "Este navegador não está guardando os jogos salvos aqui (uma janela anônima?), então o progresso não será mantido quando você sair.",
+        "Este navegador não está guardando o progresso (talvez seja uma janela anônima), então ele não será mantido quando você sair.",
     "There is no room left to save progress. Free some space on this device and the game saves again.":
         "Não há mais espaço para salvar o progresso. Libere espaço neste aparelho e o jogo voltará a salvar.",
     "Progress could not be saved just now. The game keeps trying.":
-        "Não foi possível salvar o progresso agora. O jogo continua tentando.",
+        "Não foi possível salvar o progresso neste momento. O jogo continuará tentando.",
     "Saved progress could not be read, so the game started afresh.":
         "Não foi possível ler o progresso salvo, então o jogo começou do zero.",
     "Twirl Gala is open somewhere else": "Twirl Gala está aberto em outro lugar",
     "The game is already playing in another tab or window.": "O jogo já está aberto em outra aba ou janela.",
-    "The game is now playing in another tab or window.": "Agora o jogo está aberto em outra aba ou janela.",
+    "The game is now playing in another tab or window.": "O jogo continua agora em outra aba ou janela.",
     "Play here": "Jogar aqui",
 }

@@ -203,37 +203,37 @@ LISTING = {
 }
 
 # The web page's own texts (loading, turning the device, an unfit browser, saving, a second tab:
-# platform/web/page/texts.js), for grown-ups, addressed formally (not yet reviewed).
+# platform/web/page/texts.js), for grown-ups, addressed formally (reviewed).
 PAGE = {
     "Twirl Gala": "Twirl Gala",
     "Loading…": "Загрузка…",
     "Getting ready…": "Подготовка…",
     "Just a moment…": "Минутку…",
     "The game could not be loaded. Please check the connection and reload.":
-        "Не удалось загрузить игру. Проверьте подключение и перезагрузите страницу.",
+        "Не удалось загрузить игру. Проверьте подключение к интернету и перезагрузите страницу.",
     "The game could not be loaded. Please reload the page.":
         "Не удалось загрузить игру. Перезагрузите страницу.",
     "Something went wrong. Please reload the page.": "Что-то пошло не так. Перезагрузите страницу.",
     "Please turn your device": "Пожалуйста, поверните устройство",
     "Twirl Gala plays sideways. Turn it round and the show goes on!":
-        "В Twirl Gala играют, держа устройство горизонтально. Поверните его, и представление продолжится!",
-    "This browser cannot play Twirl Gala": "В этом браузере Twirl Gala не запустится",
+        "В Twirl\u00a0Gala играют, держа устройство горизонтально. Поверните его, и представление продолжится!",
+    "This browser cannot play Twirl Gala": "В этом браузере Twirl\u00a0Gala не запустится",
     "It cannot run WebAssembly, which the game is made of.":
-        "Он не умеет выполнять WebAssembly, на котором сделана игра.",
+        "Он не поддерживает WebAssembly — технологию, на которой сделана игра.",
     "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).":
-        "Он не может рисовать с помощью WebGL (возможно, WebGL выключен или графический драйвер заблокирован).",
+        "Он не может показать игру: в нём не работает WebGL (возможно, WebGL выключен или браузер заблокировал драйвер видеокарты).",
     "Please try a current Chrome, Firefox, Safari or Edge.":
-        "Попробуйте свежую версию Chrome, Firefox, Safari или Edge.",
-    "Full screen": "Во весь экран",
+        "Попробуйте последнюю версию Chrome, Firefox, Safari или Edge.",
+    "Full screen": "Полный экран",
     "This browser is not keeping saved games here (a private window?), so progress will not be kept after you leave.":
-        "Этот браузер не сохраняет здесь игры (может быть, это приватное окно?), поэтому после ухода со страницы прогресс не сохранится.",
+        "Этот браузер не сохраняет здесь прогресс (может быть, это приватное окно?), поэтому в следующий раз игра начнётся заново.",
     "There is no room left to save progress. Free some space on this device and the game saves again.":
-        "Для сохранения прогресса не осталось места. Освободите место на этом устройстве, и игра снова начнёт сохранять.",
+        "Для сохранения прогресса не осталось места. Освободите немного места на этом устройстве, и сохранение снова заработает.",
     "Progress could not be saved just now. The game keeps trying.":
-        "Сейчас не удалось сохранить прогресс. Игра продолжает попытки.",
+        "Сейчас не удалось сохранить прогресс. Игра будет пробовать снова.",
     "Saved progress could not be read, so the game started afresh.":
         "Не удалось прочитать сохранённый прогресс, поэтому игра началась заново.",
-    "Twirl Gala is open somewhere else": "Twirl Gala уже открыта в другом месте",
+    "Twirl Gala is open somewhere else": "Twirl\u00a0Gala уже открыта в другом месте",
     "The game is already playing in another tab or window.": "Игра уже идёт в другой вкладке или другом окне.",
     "The game is now playing in another tab or window.": "Теперь игра идёт в другой вкладке или другом окне.",
     "Play here": "Играть здесь",

@@ -206,38 +206,38 @@ LISTING = {
 }
 
 # The web page's own texts (loading, turning the device, an unfit browser, saving, a second tab:
-# platform/web/page/texts.js), for grown-ups, addressed formally (not yet reviewed).
+# platform/web/page/texts.js), for grown-ups, addressed formally (reviewed).
 PAGE = {
     "Twirl Gala": "Twirl Gala",
     "Loading…": "Yükleniyor…",
     "Getting ready…": "Hazırlanıyor…",
     "Just a moment…": "Bir saniye…",
     "The game could not be loaded. Please check the connection and reload.":
-        "Oyun yüklenemedi. Lütfen bağlantınızı kontrol edip sayfayı yeniden yükleyin.",
+        "Oyun yüklenemedi. Lütfen internet bağlantınızı kontrol edip sayfayı yeniden yükleyin.",
     "The game could not be loaded. Please reload the page.":
         "Oyun yüklenemedi. Lütfen sayfayı yeniden yükleyin.",
     "Something went wrong. Please reload the page.": "Bir şeyler ters gitti. Lütfen sayfayı yeniden yükleyin.",
-    "Please turn your device": "Lütfen cihazınızı çevirin",
+    "Please turn your device": "Lütfen cihazınızı yan çevirin",
     "Twirl Gala plays sideways. Turn it round and the show goes on!":
-        "Twirl Gala yatay oynanır. Cihazı çevirin, gösteri devam etsin!",
-    "This browser cannot play Twirl Gala": "Bu tarayıcı Twirl Gala'yı oynatamıyor",
-    "It cannot run WebAssembly, which the game is made of.": "Oyunun yapıldığı WebAssembly'yi çalıştıramıyor.",
+        "Twirl Gala yatay ekranda oynanır. Çevirdiğinizde gösteri devam eder!",
+    "This browser cannot play Twirl Gala": "Bu tarayıcı Twirl Gala’yı açamıyor",
+    "It cannot run WebAssembly, which the game is made of.": "Oyunun gerektirdiği WebAssembly’yi çalıştıramıyor.",
     "It cannot draw with WebGL (it may be switched off, or the graphics driver is blocked).":
-        "WebGL ile çizim yapamıyor (kapatılmış ya da grafik sürücüsü engellenmiş olabilir).",
+        "WebGL ile çizim yapamıyor (WebGL kapatılmış ya da grafik sürücüsü engellenmiş olabilir).",
     "Please try a current Chrome, Firefox, Safari or Edge.":
-        "Lütfen Chrome, Firefox, Safari veya Edge'in güncel bir sürümünü deneyin.",
+        "Lütfen Chrome, Firefox, Safari ya da Edge’in güncel bir sürümünü deneyin.",
     "Full screen": "Tam ekran",
     "This browser is not keeping saved games here (a private window?), so progress will not be kept after you leave.":
-        "Bu tarayıcı kayıtlı oyunları burada saklamıyor (gizli pencere mi?), bu yüzden ayrıldığınızda ilerleme korunmayacak.",
+        "Bu tarayıcı ilerlemeyi burada saklamıyor (bu bir gizli pencere olabilir). Bu yüzden sayfadan ayrıldığınızda ilerleme korunmaz.",
     "There is no room left to save progress. Free some space on this device and the game saves again.":
-        "İlerlemeyi kaydetmek için yer kalmadı. Bu cihazda biraz yer açın, oyun yeniden kaydetmeye başlar.",
+        "İlerlemeyi kaydetmek için yer kalmadı. Bu cihazda biraz yer açtığınızda oyun yeniden kaydetmeye başlar.",
     "Progress could not be saved just now. The game keeps trying.":
-        "İlerleme şu anda kaydedilemedi. Oyun denemeye devam ediyor.",
+        "İlerleme az önce kaydedilemedi. Oyun kaydetmeyi denemeye devam ediyor.",
     "Saved progress could not be read, so the game started afresh.":
         "Kayıtlı ilerleme okunamadı, bu yüzden oyun baştan başladı.",
     "Twirl Gala is open somewhere else": "Twirl Gala başka bir yerde açık",
     "The game is already playing in another tab or window.":
-        "Oyun zaten başka bir sekmede veya pencerede açık.",
-    "The game is now playing in another tab or window.": "Oyun artık başka bir sekmede veya pencerede açık.",
+        "Oyun başka bir sekmede ya da pencerede çalışıyor.",
+    "The game is now playing in another tab or window.": "Oyun artık başka bir sekmede ya da pencerede çalışıyor.",
     "Play here": "Burada oyna",
 }

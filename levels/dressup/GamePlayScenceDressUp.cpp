@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
+#include "engine/ui/TouchTarget.h"
 #include "scenes/HitTest.h"
 #include "scenes/Script.h"
 
@@ -122,6 +123,7 @@ bool GamePlayScenceDressUp::buildLevel() {
         if (i >= 2) continue;
         girls_[i] = setUpGirl(changeBg_, kChangeFile, girlFile(i + 1), numbered("Girl", i + 1));
         dressArrows_[i] = SceneLoader::find(dressGrid_, numbered("gridbtn", i + 1), kLevelFile);
+        fitTarget(dressArrows_[i], dressArrows_[i]->getScale());
         arrowEnabled_[i] = false;
     }
 
@@ -138,8 +140,8 @@ bool GamePlayScenceDressUp::buildLevel() {
     buttonBg_ = SceneLoader::find(root_, "ButtonBg", kLevelFile);
     buttonTimeline_ = runTimeline(buttonBg_, kButtonFile);
     gridNode_ = SceneLoader::find(buttonBg_, "grid", kButtonFile);
-    nextArrow_ = SceneLoader::find(gridNode_, "gridbtn1", kButtonFile);
-    prevArrow_ = SceneLoader::find(gridNode_, "gridbtn2", kButtonFile);
+    setPageArrows(SceneLoader::find(gridNode_, "gridbtn1", kButtonFile),
+                  SceneLoader::find(gridNode_, "gridbtn2", kButtonFile));
     for (int c = 0; c < kAccessoryCategories; ++c)
         categoryButtons_[c] = SceneLoader::find(buttonBg_, numbered("btn", c), kButtonFile);
 

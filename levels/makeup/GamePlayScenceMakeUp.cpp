@@ -79,8 +79,8 @@ bool GamePlayScenceMakeUp::buildLevel() {
     buttonBg_ = SceneLoader::find(root_, "ButtonBg", kLevelFile);
     buttonTimeline_ = runTimeline(buttonBg_, kButtonFile);
     gridNode_ = SceneLoader::find(buttonBg_, "grid", kButtonFile);
-    nextArrow_ = SceneLoader::find(gridNode_, "gridbtn1", kButtonFile);
-    prevArrow_ = SceneLoader::find(gridNode_, "gridbtn2", kButtonFile);
+    setPageArrows(SceneLoader::find(gridNode_, "gridbtn1", kButtonFile),
+                  SceneLoader::find(gridNode_, "gridbtn2", kButtonFile));
     for (int c = 0; c < kCategoryCount; ++c)
         categoryButtons_[c] = SceneLoader::find(buttonBg_, numbered("btn", c, ""), kButtonFile);
 

@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scenefile/SceneLoader.h"
+#include "engine/ui/TouchTarget.h"
 #include "scenes/HitTest.h"
 #include "scenes/LevelUp.h"
 #include "scenes/Script.h"
@@ -111,8 +112,8 @@ bool GamePlayScenePhotoShot::buildLevel() {
     pageCount_ = kCoverPages;
     slotCount_ = kCoverSlots;
     gridNode_ = SceneLoader::find(coverPanel_, "grid", kCover);
-    nextArrow_ = SceneLoader::find(gridNode_, "gridbtn1", kCover);
-    prevArrow_ = SceneLoader::find(gridNode_, "gridbtn2", kCover);
+    setPageArrows(SceneLoader::find(gridNode_, "gridbtn1", kCover),
+                  SceneLoader::find(gridNode_, "gridbtn2", kCover));
     for (int c = 0; c < kCoverCategories; ++c)
         categoryFolders_[c] = kCategoryFolders[c];
     addItemPictures(
@@ -386,7 +387,7 @@ void GamePlayScenePhotoShot::openCover() {
     doneBtn_->setVisible(true);
     categoryEnabled_.fill(true);
     doneEnabled_ = true;
-    cameraBtn_->setScale(1);
+    fitTarget(cameraBtn_);
 }
 
 // --- the magazine cover

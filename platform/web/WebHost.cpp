@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/system/UrlOpener.h"
+#include "engine/ui/TouchTarget.h"
 #include "platform/shared/HostLanguage.h"
 #include "platform/shared/Rasteriser.h"
 #include "platform/shared/ScenarioRunner.h"
@@ -199,6 +200,7 @@ bool WebHost::start(Application& app) {
     if (!director().getView()) director().setView(View::create("thisGame"));
     WebView* canvas = view();
     if (!canvas) return false;
+    fitTargets(tg_web_canvas_height());
     renderer_ = ownDrawing_ ? SdlRenderer::createPresenting(canvas->window(), false)
                             : std::make_unique<SdlRenderer>(canvas->sdlRenderer());
     if (!renderer_) return false;
@@ -210,6 +212,21 @@ bool WebHost::start(Application& app) {
 
 void WebHost::resize(int width, int height) {
     if (WebView* canvas = view()) canvas->resize(width, height);
+    fitTargets(height);
+}
+
+// On a picture shorter than kSmallPicture CSS pixels (a phone) the buttons and arrows are drawn
+// at least kSmallestTarget CSS pixels, a child's fingertip; larger pictures keep the layout's
+// sizes. Scenes built after the change follow it.
+void WebHost::fitTargets(int cssHeight) {
+    constexpr float kSmallPicture = 500, kSmallestTarget = 48;
+    const View* canvas = director().getView();
+    if (!canvas || cssHeight <= 0 || cssHeight >= kSmallPicture) {
+        setSmallestTarget(0);
+        return;
+    }
+    setSmallestTarget(kSmallestTarget * canvas->getDesignResolutionSize().height /
+                      static_cast<float>(cssHeight));
 }
 
 void WebHost::setCovered(bool covered) {

@@ -62,6 +62,7 @@ private:
     WebHost() = default;
     WebView* view() const;
     void chooseLanguage();
+    void fitTargets(int cssHeight);
     void handleEvents();
     void handle(const host::HostInput& input);
     // After a loop: the page hears of the first drawn frame, once.

@@ -1,10 +1,14 @@
 // The web build's frame cost on the main menu (the scene with the most drawing: its intro's
-// beams, curtains and sparkles) in headless Chromium with software WebGL, against the native
-// game in a window drawn by its software renderer, on the same frames in the same run; and the
-// time from navigation to the first game frame on loopback. See bench/README.md.
+// beams, curtains and sparkles) in headless Chromium with software WebGL (SwiftShader), drawn
+// both ways (the game's own blending put on the canvas once a frame, ?renderer=software, which
+// the page picks there by itself; and SDL's renderer on WebGL, ?renderer=accelerated), against
+// the native game in a window drawn by its software renderer, on the same frames in the same
+// run: wall-clock and CPU milliseconds a frame (the browser's CPU is that of all its processes,
+// the GPU process's included); and the time from navigation to the first game frame on
+// loopback. See bench/README.md.
 //   node bench/web/frame_cost.mjs     (after scripts/setup.sh release and scripts/setup.sh web)
 import {execFileSync} from "node:child_process";
-import {mkdtempSync, readFileSync, rmSync, statSync, writeFileSync} from "node:fs";
+import {mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {launch, openPage, serve, siteDir, waitForScenario} from "../../tests/web/harness.mjs";
@@ -14,16 +18,44 @@ const game = process.env.TG_NATIVE_GAME || join(top, "build/release/platform/des
 const first = 361, frames = 300; // 12 s in: the menu's intro is playing
 const script = `wait ${first - 1} frames\ndump scene\nwait ${frames} frames\ndump scene\n`;
 
-// The browser: wall-clock time between the two dumps, stamped by the page as they are printed.
+// CPU milliseconds (user and system) of a process and all its descendants so far.
+const ticks = 100; // USER_HZ
+function treeCpuMs(root) {
+  const parent = new Map(), cpu = new Map();
+  for (const name of readdirSync("/proc").filter(n => /^\d+$/.test(n))) {
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      parent.set(+name, +fields[1]);
+      cpu.set(+name, (+fields[11] + +fields[12]) * 1000 / ticks);
+    } catch (e) {
+      // gone meanwhile
+    }
+  }
+  const inTree = pid => { for (; pid > 1; pid = parent.get(pid)) if (pid === root) return true; return false; };
+  let sum = 0;
+  for (const [pid, ms] of cpu) if (inTree(pid)) sum += ms;
+  return sum;
+}
+
 const server = await serve();
 const chromium = await launch();
-let web, firstFrame;
+const browserPid = chromium.browser.process().pid;
+const web = {};
+let firstFrame;
 try {
-  const page = await openPage(chromium.browser, server.url, {script});
-  const ok = await waitForScenario(page, 600000);
-  if (!ok) throw new Error("the scenario failed");
-  const stamps = await page.evaluate(() => window.twirlDumpTimes);
-  web = (stamps[1] - stamps[0]) / frames;
+  for (const how of ["software", "accelerated"]) {
+    const page = await openPage(chromium.browser, server.url + "?renderer=" + how, {script});
+    // The browser's CPU read as each dump is printed.
+    const cpu = [];
+    page.on("console", message => { if (message.text().includes('"dump"')) cpu.push(treeCpuMs(browserPid)); });
+    const ok = await waitForScenario(page, 600000);
+    if (!ok) throw new Error("the scenario failed");
+    const [stamps, drawing] = await page.evaluate(() => [window.twirlDumpTimes, window.twirlDrawing]);
+    if (drawing !== how) throw new Error(`asked for ${how}, drew ${drawing}`);
+    web[how] = {wall: (stamps[1] - stamps[0]) / frames, cpu: (cpu[1] - cpu[0]) / frames};
+    await page.close();
+  }
   // A second, warm visit: navigation to the first game frame.
   const again = await openPage(chromium.browser, server.url);
   await again.waitForFunction(() => window.twirlFirstFrame !== undefined, {timeout: 120000});
@@ -41,13 +73,19 @@ execFileSync("xvfb-run", ["-a", game, "--renderer", "software", "--script", join
              {stdio: "ignore"});
 const rows = readFileSync(join(dir, "times.txt"), "utf8").split("\n").filter(l => /^\d/.test(l))
   .map(l => l.split(" ")).filter(([n]) => +n >= first && +n < first + frames);
-const native = rows.reduce((sum, [, ms]) => sum + Number(ms), 0) / rows.length;
+const mean = column => rows.reduce((sum, row) => sum + Number(row[column]), 0) / rows.length;
+const native = {wall: mean(1), cpu: mean(2)};
 rmSync(dir, {recursive: true, force: true});
 
 const size = name => (statSync(join(siteDir, name)).size / 1e6).toFixed(2) + " MB";
 const files = JSON.parse(readFileSync(join(siteDir, "files.json"), "utf8"));
-console.log(`main menu, ${frames} frames: ${web.toFixed(1)} ms a frame in headless Chromium (software WebGL), ` +
-            `${native.toFixed(1)} ms in the native window (software renderer)`);
+const row = (what, {wall, cpu}) =>
+  console.log(`  ${what.padEnd(58)} ${wall.toFixed(1).padStart(5)} ms wall  ${cpu.toFixed(1).padStart(5)} ms CPU` +
+              `  (${(wall / native.wall).toFixed(2)}× / ${(cpu / native.cpu).toFixed(2)}× native)`);
+console.log(`main menu, ${frames} frames, a frame:`);
+row("headless Chromium, SwiftShader, the game's own drawing", web.software);
+row("headless Chromium, SwiftShader, SDL's renderer on WebGL", web.accelerated);
+row("native window, software renderer (Xvfb)", native);
 console.log(`first game frame ${(firstFrame / 1000).toFixed(2)} s after navigation (loopback, warm)`);
 console.log(`wasm ${size("twirlgala.wasm")}, JS ${size("twirlgala.js")} + page ${size("page.js")}, ` +
-            `assets ${size(files.packs[""].pack)} shared + ${size(files.packs["languages/de/"].pack)} a language`);
+            `assets ${size(files.packs[""].pack)} shared + ${size(files.packs["de"].pack)} a language`);

@@ -55,15 +55,6 @@ std::string currentGlRenderer() {
 
 } // namespace
 
-bool isSoftwareRasteriser(const std::string& glRenderer) {
-    std::string name = glRenderer;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* software : {"llvmpipe", "softpipe", "swiftshader", "software rasterizer", "swrast",
-                                 "gdi generic", "microsoft basic render"})
-        if (name.find(software) != std::string::npos) return true;
-    return false;
-}
-
 SdlView* SdlView::create(const std::string& name, RendererChoice choice, int width, int height) {
     return makeAutoreleased<SdlView>(name, choice, width, height);
 }

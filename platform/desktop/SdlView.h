@@ -4,6 +4,7 @@
 
 #include "engine/scene/View.h"
 #include "platform/desktop/CommandLine.h"
+#include "platform/shared/Rasteriser.h"
 
 #include <string>
 
@@ -70,8 +71,7 @@ private:
     int windowedW_ = 0, windowedH_ = 0, windowedX_ = 0, windowedY_ = 0; // before full screen
 };
 
-// Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that runs on the CPU
-// (llvmpipe, softpipe, SwiftShader, ...): drawing through it is slower than the game's own.
-bool isSoftwareRasteriser(const std::string& glRenderer);
+// The hosts' shared judgement of a GL_RENDERER string (platform/shared/Rasteriser.h).
+using host::isSoftwareRasteriser;
 
 } // namespace tg::desktop

@@ -14,6 +14,7 @@
 #include "engine/system/UrlOpener.h"
 #include "engine/ui/TouchTarget.h"
 #include "platform/shared/HostLanguage.h"
+#include "platform/shared/Rasteriser.h"
 #include "platform/shared/ScenarioRunner.h"
 #include "platform/web/WebView.h"
 
@@ -80,6 +81,16 @@ EM_JS(void, tg_web_toggle_fullscreen, (), { Module["twirlPage"].toggleFullscreen
 EM_JS(void, tg_web_open_link, (const char* url), { Module["twirlPage"].openLink(UTF8ToString(url)); });
 EM_JS(void, tg_web_video_finished, (), { Module["twirlPage"].videoFinished(); });
 EM_JS(void, tg_web_exit_lock, (int on), { Module["twirlPage"].setExitLock(!!on); });
+// Three lines: "software", "accelerated" or "auto" (the page's ?renderer=); "1" when the browser
+// gives WebGL only with a major performance caveat; the WebGL renderer's name.
+EM_JS(char*, tg_web_drawing, (), {
+    const text = Module["twirlPage"].drawing();
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+EM_JS(void, tg_web_drawing_chosen, (int own), { Module["twirlPage"].drawingChosen(own ? "software" : "accelerated"); });
 // clang-format on
 
 // Links leave the game through the page, once the game's grown-ups' question was answered.
@@ -135,6 +146,26 @@ void WebHost::chooseLanguage() {
     app_->setSystemLanguage(host::useLanguage(code), false);
 }
 
+// As the desktop's `--renderer auto`: where WebGL runs on the CPU (the browser says it has a major
+// performance caveat, or its renderer is a software rasteriser such as SwiftShader), every draw
+// would be emulated; the game's own blending into memory, shown once a frame, is far cheaper.
+void WebHost::chooseDrawing() {
+    char* text = tg_web_drawing();
+    std::istringstream lines(text);
+    std::free(text);
+    std::string mode, caveat, name;
+    std::getline(lines, mode);
+    std::getline(lines, caveat);
+    std::getline(lines, name);
+    ownDrawing_ =
+        mode == "software" || (mode != "accelerated" && (caveat == "1" || host::isSoftwareRasteriser(name)));
+    TG_LOG_INFO("web: %s (WebGL renderer \"%s\"%s, %s)",
+                ownDrawing_ ? "the game's own drawing" : "drawing on WebGL", name.c_str(),
+                caveat == "1" ? " with a major performance caveat" : "",
+                mode == "auto" ? "chosen by it" : "as the page asked");
+    tg_web_drawing_chosen(ownDrawing_ ? 1 : 0);
+}
+
 bool WebHost::start(Application& app) {
     app_ = &app;
     FileUtils& files = FileUtils::instance();
@@ -166,8 +197,9 @@ bool WebHost::start(Application& app) {
         TG_LOG_ERROR("web: SDL could not start: %s", SDL_GetError());
         return false;
     }
-    View::setFactory([](const std::string& name) -> View* {
-        WebView* view = WebView::create(name, tg_web_canvas_width(), tg_web_canvas_height());
+    chooseDrawing();
+    View::setFactory([own = ownDrawing_](const std::string& name) -> View* {
+        WebView* view = WebView::create(name, tg_web_canvas_width(), tg_web_canvas_height(), own);
         if (view) view->retain(); // View::create autoreleases what the factory hands back
         return view;
     });
@@ -181,7 +213,9 @@ bool WebHost::start(Application& app) {
     WebView* canvas = view();
     if (!canvas) return false;
     fitTargets(tg_web_canvas_height());
-    renderer_ = std::make_unique<SdlRenderer>(canvas->sdlRenderer());
+    renderer_ = ownDrawing_ ? SdlRenderer::createPresenting(canvas->window(), false)
+                            : std::make_unique<SdlRenderer>(canvas->sdlRenderer());
+    if (!renderer_) return false;
     director().setRenderer(renderer_.get());
     loop_ = std::make_unique<host::PacedLoop>(clock_, host::PacedLoop::Pacing::RealTime,
                                               director().getAnimationInterval());

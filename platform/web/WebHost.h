@@ -60,6 +60,7 @@ public:
     void showVideo();
 
 private:
+    void chooseDrawing();
     WebHost() = default;
     WebView* view() const;
     void chooseLanguage();
@@ -74,6 +75,7 @@ private:
     host::SdlClock clock_;
     std::unique_ptr<host::PacedLoop> loop_; // from the launch on, at the director's interval
     std::unique_ptr<SdlRenderer> renderer_;
+    bool ownDrawing_ = false; // frames blended by the game and put on the canvas (no WebGL)
     bool firstFrameShown_ = false;
     bool videoAsked_ = false;
     bool covered_ = false;

@@ -6,19 +6,23 @@
 
 namespace tg::web {
 
-WebView* WebView::create(const std::string& name, int width, int height) {
-    return makeAutoreleased<WebView>(name, width, height);
+WebView* WebView::create(const std::string& name, int width, int height, bool ownDrawing) {
+    return makeAutoreleased<WebView>(name, width, height, ownDrawing);
 }
 
-bool WebView::init(const std::string& name, int width, int height) {
+bool WebView::init(const std::string& name, int width, int height, bool ownDrawing) {
     name_ = name;
     // Not resizable: SDL would then stretch the canvas over the whole page. The page letterboxes
     // it and calls resize.
     window_ = SDL_CreateWindow("Twirl Gala", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                               SDL_WINDOW_ALLOW_HIGHDPI);
+                               ownDrawing ? 0 : SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         TG_LOG_ERROR("web: no canvas: %s", SDL_GetError());
         return false;
+    }
+    if (ownDrawing) {
+        syncFrameSize();
+        return true;
     }
     // Frames are paced by the browser's frame callback, not by vsync.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
@@ -43,8 +47,12 @@ void WebView::resize(int width, int height) {
 
 void WebView::syncFrameSize() {
     int w = 0, h = 0;
-    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0)
-        setFrameSize(static_cast<float>(w), static_cast<float>(h));
+    if (renderer_) {
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    } else if (window_) {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
+    if (w > 0 && h > 0) setFrameSize(static_cast<float>(w), static_cast<float>(h));
 }
 
 Vec2 WebView::windowToFrame(float x, float y) const {

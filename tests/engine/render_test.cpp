@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/sdl/WindowPresenter.h"
 #include "engine/render/sdl/SurfaceBlend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
@@ -782,6 +783,44 @@ TEST(RenderSqueeze, EachPixelRowShowsTheTexelRowUnderItsCentre) {
             EXPECT_EQ(frame[static_cast<std::size_t>(y * kW + 7)], expected) << "row " << y;
         }
     }
+}
+
+// Frames reach a window surface by rows where its layout allows, with red and blue swapped where
+// it holds them the other way round (a browser's canvas); another size or layout is left to SDL.
+TEST(RenderPresenting, FrameRowsReachWindowSurfacesOfEachLayoutInTheirOwnColours) {
+    const struct {
+        Uint32 format;
+        int width;
+        bool copied;
+    } cases[] = {
+        {SDL_PIXELFORMAT_XRGB8888, 5, true},  {SDL_PIXELFORMAT_ARGB8888, 5, true},
+        {SDL_PIXELFORMAT_XBGR8888, 5, true},  {SDL_PIXELFORMAT_ABGR8888, 5, true},
+        {SDL_PIXELFORMAT_RGBA8888, 5, false}, {SDL_PIXELFORMAT_RGB565, 5, false},
+        {SDL_PIXELFORMAT_XRGB8888, 4, false},
+    };
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(frame, nullptr);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            static_cast<Uint32*>(frame->pixels)[y * frame->pitch / 4 + x] =
+                SDL_MapRGBA(frame->format, static_cast<Uint8>(10 + x), static_cast<Uint8>(100 + y), 200, 255);
+    for (const auto& c : cases) {
+        SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, c.width, 3, 32, c.format);
+        ASSERT_NE(window, nullptr);
+        SDL_FillRect(window, nullptr, 0);
+        EXPECT_EQ(copyFrameRows(frame, window), c.copied) << SDL_GetPixelFormatName(c.format);
+        if (c.copied)
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < 5; ++x) {
+                    Uint8 r, g, b;
+                    SDL_GetRGB(static_cast<const Uint32*>(window->pixels)[y * window->pitch / 4 + x],
+                               window->format, &r, &g, &b);
+                    EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({10 + x, 100 + y, 200}))
+                        << SDL_GetPixelFormatName(c.format) << " at " << x << "," << y;
+                }
+        SDL_FreeSurface(window);
+    }
+    SDL_FreeSurface(frame);
 }
 
 // The presenting form in a window of SDL's dummy video driver, whose window surface stays in

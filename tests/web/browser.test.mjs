@@ -99,6 +99,8 @@ test("the autoplay plays from the first screen to its end, its frames match the 
     assert.equal(await waitForScenario(page, 1700000), true, page.lines.filter(l => l.includes('"error"')).join("\n"));
     const lines = page.lines.filter(line => line.startsWith("{")).map(line => JSON.parse(line));
     assert.deepEqual(lines.filter(line => line.error), []);
+    // Chromium on SwiftShader runs WebGL on the CPU: the game draws its own frames.
+    assert.equal(await page.evaluate(() => window.twirlDrawing), "software");
     const summary = lines.at(-1);
     assert.equal(summary.done, true);
     assert.equal(summary.failures, 0);
@@ -117,6 +119,26 @@ test("the autoplay plays from the first screen to its end, its frames match the 
       assert.deepEqual([...readFileSync(join(downloads, photo)).subarray(0, 8)], [137, 80, 78, 71, 13, 10, 26, 10]);
   } finally {
     rmSync(downloads, {recursive: true, force: true});
+  }
+}));
+
+test("either drawing path, forced by the page's address, draws the main menu as the native game does",
+     {timeout: 600000}, () => withSite(async (server, browser) => {
+  const script = autoplayUntil([["frontend.script", 2]]) + "dump frame menu.png\n";
+  const {dir, lines: nativeLines} = await runNative(script);
+  try {
+    for (const how of ["software", "accelerated"]) {
+      const page = await openPage(browser, server.url + "?renderer=" + how, {script});
+      assert.equal(await waitForScenario(page, 300000), true, how);
+      assert.equal(await page.evaluate(() => window.twirlDrawing), how);
+      const lines = page.lines.filter(line => line.startsWith("{")).map(line => JSON.parse(line));
+      assert.deepEqual(scenes(lines), scenes(nativeLines), how);
+      const diff = await difference(page, await readGameFile(page, "/menu.png"), readFileSync(join(dir, "menu.png")));
+      assert.ok(diff.far < 0.02 && diff.mean < 4, `${how}: ${JSON.stringify(diff)}`);
+      await page.close();
+    }
+  } finally {
+    rmSync(dir, {recursive: true, force: true});
   }
 }));
 

@@ -3,29 +3,37 @@
 #include "engine/base/Log.h"
 #include "engine/base/SystemLibraryCall.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace tg {
 
-namespace {
-
-// A window's XRGB8888 holds our ARGB8888 byte for byte (its fourth byte unread): row copies, at a
-// fraction of SDL's converting blit. False when the two differ in size or layout.
-bool copyRows(const SDL_Surface* from, SDL_Surface* to) {
+bool copyFrameRows(const SDL_Surface* from, SDL_Surface* to) {
     const SDL_PixelFormat &a = *from->format, &b = *to->format;
     if (from->w != to->w || from->h != to->h || a.BytesPerPixel != 4 || b.BytesPerPixel != 4 ||
-        a.Rmask != b.Rmask || a.Gmask != b.Gmask || a.Bmask != b.Bmask || SDL_MUSTLOCK(to))
+        a.Gmask != b.Gmask || SDL_MUSTLOCK(to))
+        return false;
+    const bool same = a.Rmask == b.Rmask && a.Bmask == b.Bmask;
+    if (!same && !(a.Rmask == b.Bmask && a.Bmask == b.Rmask && a.Rmask == 0x00ff0000u && a.Bmask == 0xffu))
         return false;
     const std::size_t bytes = static_cast<std::size_t>(from->w) * 4;
-    for (int y = 0; y < from->h; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(to->pixels) + static_cast<std::ptrdiff_t>(y) * to->pitch,
-                    static_cast<const std::uint8_t*>(from->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * from->pitch,
-                    bytes);
+    for (int y = 0; y < from->h; ++y) {
+        auto* out = static_cast<std::uint8_t*>(to->pixels) + static_cast<std::ptrdiff_t>(y) * to->pitch;
+        const auto* in =
+            static_cast<const std::uint8_t*>(from->pixels) + static_cast<std::ptrdiff_t>(y) * from->pitch;
+        if (same) {
+            std::memcpy(out, in, bytes);
+            continue;
+        }
+        auto* dst = reinterpret_cast<std::uint32_t*>(out);
+        const auto* src = reinterpret_cast<const std::uint32_t*>(in);
+        for (int x = 0; x < from->w; ++x) {
+            const std::uint32_t p = src[x];
+            dst[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+        }
+    }
     return true;
 }
-
-} // namespace
 
 WindowPresenter::WindowPresenter(SDL_Window* window, bool inBackground)
     : window_(window), inBackground_(inBackground) {
@@ -79,7 +87,7 @@ void WindowPresenter::show(SDL_Surface* frame) {
         failed_ = true;
         return;
     }
-    if (!copyRows(frame, target)) {
+    if (!copyFrameRows(frame, target)) {
         SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
         const bool same = frame->w == target->w && frame->h == target->h;
         if ((same ? SDL_BlitSurface(frame, nullptr, target, nullptr)

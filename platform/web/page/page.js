@@ -71,6 +71,28 @@
     }
   }
 
+  // What the game draws with, for the host to choose by (WebHost::chooseDrawing): "software" or
+  // "accelerated" as ?renderer= forces it, else "auto"; whether the browser refuses a WebGL
+  // context without a major performance caveat; and the WebGL renderer's name.
+  function drawing() {
+    const mode = ["software", "accelerated"].includes(params.get("renderer")) ? params.get("renderer") : "auto";
+    let caveat = true, name = "";
+    try {
+      let gl = document.createElement("canvas").getContext("webgl", {failIfMajorPerformanceCaveat: true});
+      caveat = !gl;
+      if (!gl) gl = document.createElement("canvas").getContext("webgl");
+      if (gl) {
+        const info = gl.getExtension("WEBGL_debug_renderer_info");
+        name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || "");
+        const lose = gl.getExtension("WEBGL_lose_context");
+        if (lose) lose.loseContext();
+      }
+    } catch (e) {
+      // no WebGL to ask: the host draws with its own blender
+    }
+    return [mode, caveat ? "1" : "0", name].join("\n");
+  }
+
   // --- no page gestures under a child's fingers: long-press menus, selections, pinch zoom
   for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart"])
     document.addEventListener(type, event => event.preventDefault(), {passive: false});
@@ -583,6 +605,13 @@
       if (storage) storage.written();
       fetchTheRest(chosenLanguage);
       registerWorker();
+    },
+    drawing,
+    drawingChosen(how) {
+      window.twirlDrawing = how;
+      // SDL's window surface puts each frame with putImageData into the canvas's 2D context, made
+      // here first: kept in memory (not in a GPU that may itself be emulated) and opaque.
+      if (how === "software") canvas.getContext("2d", {alpha: false, willReadFrequently: true});
     },
     scenarioDone(ok) { window.twirlScenario = {done: true, ok}; },
   };

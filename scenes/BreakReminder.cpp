@@ -1,3 +1,4 @@
+#include "scenes/ModalInput.h"
 #include "scenes/BreakReminder.h"
 
 #include "engine/events/EventDispatcher.h"
@@ -30,9 +31,6 @@ std::function<double()>& playClock() {
     return seconds;
 }
 
-EventDispatcher& dispatcher() {
-    return Director::instance().getEventDispatcher();
-}
 
 // Over everything of the level's, the whole of a girl's tree.
 void raise(Node* node) {
@@ -112,20 +110,14 @@ bool BreakReminder::init() {
     add(gear_, kGearCentre);
 
     // Nothing below takes a touch or a key while the card is up; its gear asks the question.
-    touches_ = EventListenerTouchOneByOne::create();
-    touches_->setSwallowTouches(true);
-    touches_->onTouchBegan = [this](Touch* touch, Event*) {
-        if (touchHits(gear_, touch->getLocation())) askToClose();
-        return true;
-    };
-    dispatcher().addEventListenerWithFixedPriority(touches_.get(), kListenerPriority);
-    keys_ = EventListenerKeyboard::create();
-    keys_->onKeyPressed = [this](KeyCode code, Event* event) {
-        event->stopPropagation();
-        if (code == KeyCode::Enter || code == KeyCode::Space) askToClose();
-    };
-    keys_->onKeyReleased = [](KeyCode, Event* event) { event->stopPropagation(); };
-    dispatcher().addEventListenerWithFixedPriority(keys_.get(), kListenerPriority);
+    input_.take(
+        kListenerPriority,
+        [this](Vec2 point) {
+            if (touchHits(gear_, point)) askToClose();
+        },
+        [this](KeyCode code) {
+            if (code == KeyCode::Enter || code == KeyCode::Space) askToClose();
+        });
     return true;
 }
 
@@ -138,10 +130,6 @@ void BreakReminder::askToClose() {
 
 void BreakReminder::onExit() {
     if (up == this) up = nullptr;
-    for (auto* listener :
-         {static_cast<EventListener*>(touches_.get()), static_cast<EventListener*>(keys_.get())})
-        if (listener) dispatcher().removeEventListener(listener);
-    touches_ = nullptr;
-    keys_ = nullptr;
+    input_.release();
     Layer::onExit();
 }

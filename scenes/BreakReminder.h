@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
+#include "scenes/ModalInput.h"
 
 #include <functional>
 
@@ -46,7 +47,6 @@ protected:
 private:
     void askToClose();
 
-    tg::RefPtr<tg::EventListenerTouchOneByOne> touches_;
-    tg::RefPtr<tg::EventListenerKeyboard> keys_;
+    ModalInput input_; // every touch and key while it is up
     tg::Sprite* gear_ = nullptr;
 };

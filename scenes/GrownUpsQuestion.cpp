@@ -1,3 +1,4 @@
+#include "scenes/ModalInput.h"
 #include "scenes/GrownUpsQuestion.h"
 
 #include "engine/base/Random.h"
@@ -24,9 +25,6 @@ QuestionPad& sharedPad() {
     return pad;
 }
 
-EventDispatcher& dispatcher() {
-    return Director::instance().getEventDispatcher();
-}
 
 std::string digitPicture(char digit) {
     return std::string("grownups/digit") + digit + ".png";
@@ -97,25 +95,16 @@ bool GrownUpsQuestion::init(std::function<void()> passed, std::function<void()> 
     showQuestion();
 
     // Every touch is the question's while it is up: a tap beside the card closes it.
-    touches_ = EventListenerTouchOneByOne::create();
-    touches_->setSwallowTouches(true);
-    touches_->onTouchBegan = [this](Touch* touch, Event*) {
-        handle(sharedPad().tap(touch->getLocation()));
-        return true;
-    };
-    dispatcher().addEventListenerWithFixedPriority(touches_.get(), kListenerPriority);
     // Every key too; the back key acts on its release, as the scenes' own back handlers do, so
     // its release does not reach them once the question has closed.
-    keys_ = EventListenerKeyboard::create();
-    keys_->onKeyPressed = [this](KeyCode code, Event* event) {
-        event->stopPropagation();
-        if (code != KeyCode::Back) handle(sharedPad().key(code));
-    };
-    keys_->onKeyReleased = [this](KeyCode code, Event* event) {
-        event->stopPropagation();
-        if (code == KeyCode::Back) handle(sharedPad().key(code));
-    };
-    dispatcher().addEventListenerWithFixedPriority(keys_.get(), kListenerPriority);
+    input_.take(
+        kListenerPriority, [this](Vec2 point) { handle(sharedPad().tap(point)); },
+        [this](KeyCode code) {
+            if (code != KeyCode::Back) handle(sharedPad().key(code));
+        },
+        [this](KeyCode code) {
+            if (code == KeyCode::Back) handle(sharedPad().key(code));
+        });
 
     schedule(
         [this](float dt) {
@@ -181,10 +170,6 @@ void GrownUpsQuestion::finish(bool passed) {
 void GrownUpsQuestion::onExit() {
     if (up == this) up = nullptr;
     // A scene that leaves takes its question with it: the question counts as not answered.
-    for (auto* listener :
-         {static_cast<EventListener*>(touches_.get()), static_cast<EventListener*>(keys_.get())})
-        if (listener) dispatcher().removeEventListener(listener);
-    touches_ = nullptr;
-    keys_ = nullptr;
+    input_.release();
     Layer::onExit();
 }

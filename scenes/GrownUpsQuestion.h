@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
+#include "scenes/ModalInput.h"
 #include "scenes/QuestionPad.h"
 
 #include <functional>
@@ -48,8 +49,7 @@ private:
     tg::Sprite* addPicture(const std::string& name, tg::Vec2 position, tg::Node* parent = nullptr);
 
     std::function<void()> passed_, closed_;
-    tg::RefPtr<tg::EventListenerTouchOneByOne> touches_;
-    tg::RefPtr<tg::EventListenerKeyboard> keys_;
+    ModalInput input_;         // every touch and key while it is up
     tg::Node* line_ = nullptr; // the question's line, made again for each question
     tg::Node* pad_ = nullptr;  // the keys, greyed while they rest
     tg::Sprite* tryAgain_ = nullptr;

@@ -1,3 +1,4 @@
+#include "scenes/ModalInput.h"
 #include "scenes/VideoStandIn.h"
 
 #include "engine/audio/AudioPlayer.h"
@@ -20,9 +21,6 @@ constexpr float kBarLeft = 230, kBarRight = 730, kBarY = 200;
 
 VideoStandIn* up = nullptr;
 
-EventDispatcher& dispatcher() {
-    return Director::instance().getEventDispatcher();
-}
 
 Sprite* addPicture(Node* parent, const std::string& name, Vec2 position) {
     Sprite* sprite = Sprite::create(name);
@@ -68,21 +66,15 @@ bool VideoStandIn::init(std::function<void()> finished) {
     done_->setName("done");
     done_->setVisible(false);
 
-    touches_ = EventListenerTouchOneByOne::create();
-    touches_->setSwallowTouches(true);
-    touches_->onTouchBegan = [this](Touch* touch, Event*) {
-        if (touchHits(done_, touch->getLocation())) finish();
-        return true;
-    };
-    dispatcher().addEventListenerWithFixedPriority(touches_.get(), kListenerPriority);
     // A video plays to its end: the back key does nothing, Enter or Space is Done.
-    keys_ = EventListenerKeyboard::create();
-    keys_->onKeyPressed = [this](KeyCode code, Event* event) {
-        event->stopPropagation();
-        if (code == KeyCode::Enter || code == KeyCode::Space) finish();
-    };
-    keys_->onKeyReleased = [](KeyCode, Event* event) { event->stopPropagation(); };
-    dispatcher().addEventListenerWithFixedPriority(keys_.get(), kListenerPriority);
+    input_.take(
+        kListenerPriority,
+        [this](Vec2 point) {
+            if (touchHits(done_, point)) finish();
+        },
+        [this](KeyCode code) {
+            if (code == KeyCode::Enter || code == KeyCode::Space) finish();
+        });
 
     schedule(
         [this](float dt) {
@@ -108,11 +100,7 @@ bool VideoStandIn::finish() {
 
 void VideoStandIn::onExit() {
     if (up == this) up = nullptr;
-    for (auto* listener :
-         {static_cast<EventListener*>(touches_.get()), static_cast<EventListener*>(keys_.get())})
-        if (listener) dispatcher().removeEventListener(listener);
-    touches_ = nullptr;
-    keys_ = nullptr;
+    input_.release();
     AudioPlayer::instance().hold(AudioPlayer::Hold::Video, false);
     Layer::onExit();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
+#include "scenes/ModalInput.h"
 
 #include <functional>
 
@@ -43,8 +44,7 @@ protected:
 
 private:
     std::function<void()> finished_;
-    tg::RefPtr<tg::EventListenerTouchOneByOne> touches_;
-    tg::RefPtr<tg::EventListenerKeyboard> keys_;
+    ModalInput input_; // every touch and key while it is up
     tg::Sprite* bar_ = nullptr;
     tg::Sprite* done_ = nullptr;
     double played_ = 0;

@@ -25,7 +25,13 @@ The desktop icons, the desktop host's own pictures (the page draws its own) and 
 stamps stay out. A pack is the files one after another; the page cuts them apart. One file
 instead of a thousand small ones is what makes loading fast (browsers fetch six at a time).
 
-    site.py --page DIR --assets DIR --languages ASSETS_SOURCE --site DIR   (JOBS: how many zopflipng at once)
+The game comes as one script and two wasm files, the plain one and the one built with
+WebAssembly SIMD (the page fetches one of them and hands it to the script). The SIMD link's
+script differs from the plain one's only in the wasm's name, which the page never lets it use;
+anything more (the two links laid out apart) stops the build.
+
+    site.py --page DIR --assets DIR --languages ASSETS_SOURCE --site DIR --simd-game PATH
+    (JOBS: how many zopflipng at once; PATH: the SIMD link's output without .js and .wasm)
 """
 import argparse
 import concurrent.futures
@@ -63,6 +69,9 @@ LATER = [
               r"sounds/(Deco|Decoration|decoration|dance|stage-dancing|start-show)"),
 ]
 LATER_RULES = [(name, re.compile("^(" + rule + ")")) for name, rule in LATER]
+# The game's wasm files: the plain one, and the SIMD one copied in from its link (simd_game).
+PLAIN_WASM = "twirlgala.wasm"
+SIMD_WASM = "twirlgala-simd.wasm"
 # Files that shrink by more than this are sent compressed; the rest (pictures, sounds) as they are.
 COMPRESSES = 0.95
 # The maskable icon's picture stays inside the middle 80 % circle that every mask keeps.
@@ -143,6 +152,17 @@ def compressed_copies(site, name):
     subprocess.run(["brotli", "-f", "-n", "-q", quality, "-o", path + ".br", path], check=True)
     # brotli makes its output readable by its owner only; a web server is usually someone else.
     shutil.copymode(path + ".gz", path + ".br")
+
+
+def simd_game(site, linked):
+    """Copies the SIMD link's wasm into the site after checking that the site's script serves it."""
+    with open(linked + ".js", "rb") as f:
+        script = f.read().replace(SIMD_WASM.encode(), PLAIN_WASM.encode())
+    with open(os.path.join(site, "twirlgala.js"), "rb") as f:
+        if f.read() != script:
+            sys.exit(f"{linked}.js differs from twirlgala.js beyond the wasm's name: the site would need both scripts")
+    with open(linked + ".wasm", "rb") as f:
+        write_if_different(os.path.join(site, SIMD_WASM), f.read())
 
 
 def png_cache():
@@ -233,6 +253,7 @@ def main():
     args.add_argument("--assets", required=True)
     args.add_argument("--languages", required=True, help="the asset generator's folder (its language tables)")
     args.add_argument("--site", required=True)
+    args.add_argument("--simd-game", required=True, help="the SIMD link's output, without .js and .wasm")
     opts = args.parse_args()
     sys.path.insert(0, os.path.abspath(opts.languages))
     from kit import lang  # noqa: E402
@@ -258,7 +279,8 @@ def main():
     write_if_different(os.path.join(opts.site, "icon-maskable.png"),
                        maskable_icon(os.path.join(opts.assets, ICON_512)))
     page_files.append("icon-maskable.png")
-    for name in ("twirlgala.js", "twirlgala.wasm"):
+    simd_game(opts.site, opts.simd_game)
+    for name in ("twirlgala.js", PLAIN_WASM, SIMD_WASM):
         with open(os.path.join(opts.site, name), "rb") as f:
             digest.update(name.encode() + f.read())
 
@@ -297,7 +319,7 @@ def main():
 
     version = digest.hexdigest()[:16]
     languages = sorted({entry["language"] for entry in listing.values() if entry["language"]})
-    files = {"version": version, "wasm": os.path.getsize(os.path.join(opts.site, "twirlgala.wasm")),
+    files = {"version": version, "wasm": {name: os.path.getsize(os.path.join(opts.site, name)) for name in (PLAIN_WASM, SIMD_WASM)},
              "languages": languages, "order": [name for name, _ in LATER], "packs": listing}
     write_if_different(os.path.join(opts.site, "files.json"), json.dumps(files, separators=(",", ":")).encode())
     with open(os.path.join(opts.page, "sw.js"), encoding="utf-8") as f:

@@ -31,7 +31,9 @@ test("a first visit on 9 Mbit/s: the first screens first, each file sent once an
     await waitInPage(page, () => window.twirlAllLoaded && window.twirlOfflineReady, {timeout: 300000});
     const sent = server.sent();
     assert.ok(!sent.has("/assets-en.pack"), "the English pack was fetched for a German player");
-    assert.ok(sent.get("/twirlgala.wasm") < 0.4 * statSync(join(siteDir, "twirlgala.wasm")).size);
+    // One wasm, the SIMD one this Chromium validates, compressed; the plain one not at all.
+    assert.ok(!sent.has("/twirlgala.wasm"), "the plain wasm was fetched too");
+    assert.ok(sent.get("/twirlgala-simd.wasm") < 0.4 * statSync(join(siteDir, "twirlgala-simd.wasm")).size);
     let content = 0;
     for (const [path, bytes] of sent) {
       const size = statSync(join(siteDir, path === "/" ? "index.html" : path)).size;

@@ -62,6 +62,21 @@
     }
   }
 
+  // The game's wasm: the one built with WebAssembly SIMD (the pixel loops in vector lanes, about
+  // twice as fast) where the browser validates a function using it, else the plain one;
+  // ?simd=0 takes the plain one anyway (tests, the bench). Only the one chosen is fetched.
+  function gameWasm() {
+    // () -> v128: i8x16.splat of i32.const 0.
+    const simd = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0,
+                                 10, 8, 1, 6, 0, 65, 0, 253, 15, 11]);
+    try {
+      if (params.get("simd") !== "0" && WebAssembly.validate(simd)) return "twirlgala-simd.wasm";
+    } catch (e) {
+      // an engine that throws on what it does not know has no SIMD either
+    }
+    return "twirlgala.wasm";
+  }
+
   function hasWebGl() {
     try {
       const probe = document.createElement("canvas");
@@ -505,8 +520,9 @@
     for (const [key, pack] of Object.entries(fileList.packs))
       for (const [name] of pack.files) waitingFiles.set("/assets/" + name, key);
     const first = firstPacks(likelyLanguage(["en", ...fileList.languages]));
-    total = fileList.wasm + first.reduce((sum, key) => sum + fileList.packs[key].size, 0);
-    const [wasm] = await Promise.all([fetchKept("twirlgala.wasm", progress), ...first.map(loadPack), claimStorage()]);
+    const wasmName = window.twirlWasm = gameWasm();
+    total = fileList.wasm[wasmName] + first.reduce((sum, key) => sum + fileList.packs[key].size, 0);
+    const [wasm] = await Promise.all([fetchKept(wasmName, progress), ...first.map(loadPack), claimStorage()]);
     $("loadingText").textContent = texts.gettingReady;
     performance.mark("twirl-loaded");
     return wasm;

@@ -7,7 +7,7 @@
 
 // The row kernels below are compiled twice on x86-64, for AVX2 and for the SSE2 every such
 // processor has, and the loader picks one for the machine; elsewhere once (the web build's
-// WebAssembly, with its SIMD or without, as the build asks). Each is a small loop of its own, so
+// WebAssembly, once with its SIMD and once without, into two wasm files: engine/CMakeLists.txt). Each is a small loop of its own, so
 // the compiler vectorises it the same way wherever it is called from.
 #if defined(__x86_64__) && defined(__ELF__)
 #define TG_ROW_KERNEL __attribute__((target_clones("avx2", "default")))
@@ -173,6 +173,13 @@ void within(double f0, double k, double& lo, double& hi) {
 }
 
 } // namespace
+
+TG_ROW_KERNEL void swapRedBlue(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int n) {
+    for (int i = 0; i < n; ++i) {
+        const Uint p = from[i];
+        to[i] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+    }
+}
 
 void fill(const Target& target, SDL_Rect rect, SDL_Color colour, bool additive) {
     if (!clip(target, rect)) return;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/SystemLibraryCall.h"
+#include "engine/render/sdl/SurfaceBlend.h"
 
 #include <cstdint>
 #include <cstring>
@@ -25,12 +26,8 @@ bool copyFrameRows(const SDL_Surface* from, SDL_Surface* to) {
             std::memcpy(out, in, bytes);
             continue;
         }
-        auto* dst = reinterpret_cast<std::uint32_t*>(out);
-        const auto* src = reinterpret_cast<const std::uint32_t*>(in);
-        for (int x = 0; x < from->w; ++x) {
-            const std::uint32_t p = src[x];
-            dst[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
-        }
+        surfaceblend::swapRedBlue(reinterpret_cast<const std::uint32_t*>(in),
+                                  reinterpret_cast<std::uint32_t*>(out), from->w);
     }
     return true;
 }

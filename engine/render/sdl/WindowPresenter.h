@@ -15,7 +15,7 @@ namespace tg {
 
 // Copies an ARGB8888 frame into a window surface of its size by rows: byte for byte into
 // XRGB8888 or ARGB8888 (the fourth byte unread), red and blue swapped into XBGR8888 or
-// ABGR8888 (a browser's canvas), in a loop that vectorises; at a fraction of SDL's converting
+// ABGR8888 (a browser's canvas) by a row kernel of SurfaceBlend; at a fraction of SDL's converting
 // blit. False (nothing copied) for another size or layout, which SDL's blit handles.
 bool copyFrameRows(const SDL_Surface* from, SDL_Surface* to);
 

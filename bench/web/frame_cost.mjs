@@ -39,39 +39,50 @@ function treeCpuMs(root) {
   return sum;
 }
 
-const server = await serve();
-const chromium = await launch();
-const browserPid = chromium.browser.process().pid;
-// Each way of drawing with each wasm: [renderer, ?simd=, the wasm the page should take, what].
+// Each way of drawing with each wasm: [renderer, ?simd=, the wasm the page should take, what,
+// Chromium's own flags]. The last draws with a Chromium that composites the page in software
+// (as one that refuses the GPU altogether does) rather than in SwiftShader, whose worker threads
+// cost the GPU process about as much CPU a frame as the page itself: it shows what is the page's.
 const ways = [
-  ["software", "", "twirlgala-simd.wasm", "the game's own drawing, SIMD wasm"],
-  ["software", "0", "twirlgala.wasm", "the game's own drawing, plain wasm"],
-  ["accelerated", "", "twirlgala-simd.wasm", "SDL's renderer on WebGL, SIMD wasm"],
-  ["accelerated", "0", "twirlgala.wasm", "SDL's renderer on WebGL, plain wasm"],
+  ["software", "", "twirlgala-simd.wasm", "the game's own drawing, SIMD wasm", ""],
+  ["software", "0", "twirlgala.wasm", "the game's own drawing, plain wasm", ""],
+  ["accelerated", "", "twirlgala-simd.wasm", "SDL's renderer on WebGL, SIMD wasm", ""],
+  ["accelerated", "0", "twirlgala.wasm", "SDL's renderer on WebGL, plain wasm", ""],
+  ["software", "", "twirlgala-simd.wasm", "the game's own drawing, SIMD wasm, software compositing",
+   "--disable-gpu-compositing"],
 ];
+const server = await serve();
 const web = [];
 let firstFrame;
 try {
-  for (const [how, simd, wasm, what] of ways) {
-    const address = server.url + "?renderer=" + how + (simd ? "&simd=" + simd : "");
-    const page = await openPage(chromium.browser, address, {script});
-    // The browser's CPU read as each dump is printed.
-    const cpu = [];
-    page.on("console", message => { if (message.text().includes('"dump"')) cpu.push(treeCpuMs(browserPid)); });
-    const ok = await waitForScenario(page, 600000);
-    if (!ok) throw new Error("the scenario failed");
-    const [stamps, drawing, loaded] =
-      await page.evaluate(() => [window.twirlDumpTimes, window.twirlDrawing, window.twirlWasm]);
-    if (drawing !== how || loaded !== wasm) throw new Error(`${address}: drew ${drawing} with ${loaded}`);
-    web.push([what, {wall: (stamps[1] - stamps[0]) / frames, cpu: (cpu[1] - cpu[0]) / frames}]);
-    await page.close();
+  for (const flags of new Set(ways.map(way => way[4]))) {
+    const chromium = await launch(flags ? [flags] : []);
+    const browserPid = chromium.browser.process().pid;
+    try {
+      for (const [how, simd, wasm, what] of ways.filter(way => way[4] === flags)) {
+        const address = server.url + "?renderer=" + how + (simd ? "&simd=" + simd : "");
+        const page = await openPage(chromium.browser, address, {script});
+        // The browser's CPU read as each dump is printed.
+        const cpu = [];
+        page.on("console", message => { if (message.text().includes('"dump"')) cpu.push(treeCpuMs(browserPid)); });
+        const ok = await waitForScenario(page, 600000);
+        if (!ok) throw new Error("the scenario failed");
+        const [stamps, drawing, loaded] =
+          await page.evaluate(() => [window.twirlDumpTimes, window.twirlDrawing, window.twirlWasm]);
+        if (drawing !== how || loaded !== wasm) throw new Error(`${address}: drew ${drawing} with ${loaded}`);
+        web.push([what, {wall: (stamps[1] - stamps[0]) / frames, cpu: (cpu[1] - cpu[0]) / frames}]);
+        await page.close();
+      }
+      if (flags) continue;
+      // A second, warm visit: navigation to the first game frame.
+      const again = await openPage(chromium.browser, server.url);
+      await again.waitForFunction(() => window.twirlFirstFrame !== undefined, {timeout: 120000});
+      firstFrame = await again.evaluate(() => window.twirlFirstFrame);
+    } finally {
+      await chromium.close();
+    }
   }
-  // A second, warm visit: navigation to the first game frame.
-  const again = await openPage(chromium.browser, server.url);
-  await again.waitForFunction(() => window.twirlFirstFrame !== undefined, {timeout: 120000});
-  firstFrame = await again.evaluate(() => window.twirlFirstFrame);
 } finally {
-  await chromium.close();
   await server.close();
 }
 
@@ -90,7 +101,7 @@ rmSync(dir, {recursive: true, force: true});
 const size = name => (statSync(join(siteDir, name)).size / 1e6).toFixed(2) + " MB";
 const files = JSON.parse(readFileSync(join(siteDir, "files.json"), "utf8"));
 const row = (what, {wall, cpu}) =>
-  console.log(`  ${what.padEnd(70)} ${wall.toFixed(1).padStart(5)} ms wall  ${cpu.toFixed(1).padStart(5)} ms CPU` +
+  console.log(`  ${what.padEnd(90)} ${wall.toFixed(1).padStart(5)} ms wall  ${cpu.toFixed(1).padStart(5)} ms CPU` +
               `  (${(wall / native.wall).toFixed(2)}× / ${(cpu / native.cpu).toFixed(2)}× native)`);
 console.log(`main menu, ${frames} frames, a frame:`);
 for (const [what, figures] of web) row("headless Chromium, SwiftShader, " + what, figures);

@@ -31,7 +31,7 @@ script differs from the plain one's only in the wasm's name, which the page neve
 anything more (the two links laid out apart) stops the build.
 
     site.py --page DIR --assets DIR --languages ASSETS_SOURCE --site DIR --simd-game PATH
-    (JOBS: how many zopflipng at once; PATH: the SIMD link's output without .js and .wasm)
+    (JOBS: how many zopflipng or compressions at once; PATH: the SIMD link's output without .js and .wasm)
 """
 import argparse
 import concurrent.futures
@@ -79,6 +79,10 @@ MASKABLE_SCALE = 0.7
 BACKGROUND = (0x1B / 255, 0x10 / 255, 0x26 / 255)
 # One text of texts.js: `  key: "English words",`.
 PAGE_TEXT = re.compile(r'^  (\w+): ("(?:[^"\\]|\\.)*"),$')
+
+
+def jobs():
+    return max(1, int(os.environ.get("JOBS") or os.cpu_count() or 1))
 
 
 def write_if_different(path, data):
@@ -289,7 +293,7 @@ def main():
     cache = png_cache()
     os.makedirs(cache, exist_ok=True)
     pictures = [name for name in names if name.endswith(".png")]
-    with concurrent.futures.ThreadPoolExecutor(max(1, int(os.environ.get("JOBS") or os.cpu_count() or 1))) as pool:
+    with concurrent.futures.ThreadPoolExecutor(jobs()) as pool:
         optimised = dict(zip(pictures, pool.map(lambda n: optimised_png(os.path.join(opts.assets, n), cache),
                                                 pictures)))
     packs = {}  # key -> [[name, offset, size]], bytes
@@ -329,9 +333,10 @@ def main():
     worker = worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(shell))
     write_if_different(os.path.join(opts.site, "sw.js"), worker.encode())
 
-    for name in os.listdir(opts.site):
-        if not name.endswith((".png", ".br", ".gz", ".part")):
-            compressed_copies(opts.site, name)
+    # Both wasm files at once above all: brotli takes seconds over each.
+    names = [name for name in os.listdir(opts.site) if not name.endswith((".png", ".br", ".gz", ".part"))]
+    with concurrent.futures.ThreadPoolExecutor(jobs()) as pool:
+        list(pool.map(lambda name: compressed_copies(opts.site, name), names))
 
 
 if __name__ == "__main__":

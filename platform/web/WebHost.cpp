@@ -229,7 +229,7 @@ void WebHost::resize(int width, int height) {
 
 // On a picture shorter than kSmallPicture CSS pixels (a phone) the buttons and arrows are drawn
 // at least kSmallestTarget CSS pixels, a child's fingertip; larger pictures keep the layout's
-// sizes. Scenes built after the change follow it.
+// sizes. A change reaches the controls of the scenes already built (engine/ui/TouchTarget.h).
 void WebHost::fitTargets(int cssHeight) {
     constexpr float kSmallPicture = 500, kSmallestTarget = 48;
     const View* canvas = director().getView();

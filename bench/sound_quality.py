@@ -5,7 +5,7 @@ and how much of the coding noise rises above what the sound masks.
     bench/sound_quality.py [LEVEL...]      (default: 0.4 0.5 0.6 0.7)
 
 Speaks lines in several languages (espeak-ng, as the asset build does, with and without the small
-jingles some lines play over) and makes a few effects with the asset kit, brings each to its kind's
+jingles some lines play over) and makes a few effects and the music with the asset kit, brings each to its kind's
 loudness, encodes it with the kit's own MP3 writer at each level and decodes it again. For each:
 the bytes, the integrated loudness (LUFS), the largest change of a band's level against the
 source (dB, seven bands from 50 Hz to 11 kHz) and the coding noise against a simple masking model
@@ -88,6 +88,7 @@ def sounds(tree):
     for name in ("selection", "camera", "save", "coins", "completion", "sparkle"):
         yield name, "effect", getattr(effects, name)()
     yield "apply 0", "effect", effects.apply(0)
+    yield "the music (bg)", "music", effects.music()
 
 
 def main():
@@ -109,7 +110,7 @@ def main():
                 print("  level %.2f: %6d B  %6.1f LUFS  bands within %.1f dB  noise over the mask in %4.1f %% "
                       "(99th percentile %+.1f dB)" % (level, size, loudness.integrated(y, rate),
                                                       np.max(np.abs(bands)), over, p99))
-        for kind in ("speech", "effect"):
+        for kind in ("speech", "effect", "music"):
             print("%s, all: %s" % (kind, ", ".join("%.2f %d B" % (level, totals[kind, level]) for level in levels)))
 
 

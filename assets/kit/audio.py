@@ -19,10 +19,11 @@ from . import lang, loudness
 RATE = 44100
 
 # MP3 through libsndfile's encoder (LAME) at a variable bitrate. Its compression level (0 the best,
-# 1 the smallest) is LAME's VBR quality over ten. Speech takes the lowest level that keeps the
-# coding noise under what the line itself masks in every language measured (bench/sound_quality.py);
-# the effects' taps and clicks are already near that edge at 0.4, so they and the music stay there.
-QUALITY = {"speech": 0.5, "effect": 0.4, "music": 0.4}
+# 1 the smallest) is LAME's VBR quality over ten. Each kind takes the lowest level that keeps the
+# coding noise under what the sound itself masks (bench/sound_quality.py): speech in every language
+# measured at 0.5; the music, tonal and dense, still 14 dB under at 0.6; the effects' taps and
+# clicks are already near that edge at 0.4.
+QUALITY = {"speech": 0.5, "effect": 0.4, "music": 0.6}
 # sndfile.h's commands and mode (soundfile 0.12 declares sf_command but none of these).
 _SET_COMPRESSION_LEVEL, _GET_BITRATE_MODE, _SET_BITRATE_MODE = 0x1301, 0x1304, 0x1305
 _BITRATE_MODE_VARIABLE = 2

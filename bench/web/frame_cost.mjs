@@ -62,14 +62,17 @@ try {
       for (const [how, simd, wasm, what] of ways.filter(way => way[4] === flags)) {
         const address = server.url + "?renderer=" + how + (simd ? "&simd=" + simd : "");
         const page = await openPage(chromium.browser, address, {script});
+        // A page left behind another draws nothing on WebGL (its frames then cost next to nothing).
+        await page.bringToFront();
         // The browser's CPU read as each dump is printed.
         const cpu = [];
         page.on("console", message => { if (message.text().includes('"dump"')) cpu.push(treeCpuMs(browserPid)); });
         const ok = await waitForScenario(page, 600000);
         if (!ok) throw new Error("the scenario failed");
-        const [stamps, drawing, loaded] =
-          await page.evaluate(() => [window.twirlDumpTimes, window.twirlDrawing, window.twirlWasm]);
+        const [stamps, drawing, loaded, seen] = await page.evaluate(
+          () => [window.twirlDumpTimes, window.twirlDrawing, window.twirlWasm, document.visibilityState]);
         if (drawing !== how || loaded !== wasm) throw new Error(`${address}: drew ${drawing} with ${loaded}`);
+        if (seen !== "visible") throw new Error(`${address}: the page was ${seen}`);
         web.push([what, {wall: (stamps[1] - stamps[0]) / frames, cpu: (cpu[1] - cpu[0]) / frames}]);
         await page.close();
       }

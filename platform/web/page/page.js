@@ -63,29 +63,58 @@
     }
   }
 
-  // What WebGL runs on, asked once (a context costs the page a long moment, more so where the
-  // browser emulates the GPU): whether there is WebGL at all, whether the browser refuses a
-  // context without a major performance caveat, and the renderer's name.
-  let webGl = null;
-  function probeWebGl() {
-    if (webGl) return webGl;
-    webGl = {present: false, caveat: true, name: ""};
+  // What WebGL runs on: whether there is WebGL at all, whether the browser refuses a context
+  // without a major performance caveat, and the renderer's name. canvas() makes a canvas to ask.
+  // Self-contained: a worker runs it too.
+  function webGlOf(canvas) {
+    const answer = {present: false, caveat: true, name: ""};
     try {
-      let gl = document.createElement("canvas").getContext("webgl", {failIfMajorPerformanceCaveat: true});
-      webGl.caveat = !gl;
-      if (!gl) gl = document.createElement("canvas").getContext("webgl");
+      let gl = canvas().getContext("webgl", {failIfMajorPerformanceCaveat: true});
+      answer.caveat = !gl;
+      if (!gl) gl = canvas().getContext("webgl");
+      if (!gl) gl = canvas().getContext("experimental-webgl");
       if (gl) {
+        answer.present = true;
         const info = gl.getExtension("WEBGL_debug_renderer_info");
-        webGl.name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || "");
+        answer.name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || "");
         const lose = gl.getExtension("WEBGL_lose_context");
         if (lose) lose.loseContext();
       }
-      webGl.present = !!(window.WebGLRenderingContext &&
-                         (gl || document.createElement("canvas").getContext("experimental-webgl")));
     } catch (e) {
       // no WebGL to ask: the host draws with its own blender
     }
-    return webGl;
+    return answer;
+  }
+
+  // Asked once, in a worker on an OffscreenCanvas where the browser has them: a WebGL context
+  // costs a long moment (more so where the GPU is emulated), which would stall the page. On the
+  // page's own thread when no worker answers.
+  const workerWaitMs = 3000;
+  let webGl = null;
+  function askWebGl() {
+    return new Promise(resolve => {
+      const onPage = () => resolve(webGlOf(() => document.createElement("canvas")));
+      if (typeof Worker !== "function" || typeof OffscreenCanvas !== "function") return onPage();
+      const code = "postMessage((" + webGlOf + ")(() => new OffscreenCanvas(1, 1)));";
+      const url = URL.createObjectURL(new Blob([code], {type: "text/javascript"}));
+      let worker = null, settled = false;
+      const done = answer => {
+        if (settled) return;
+        settled = true;
+        clearTimeout(late);
+        if (worker) worker.terminate();
+        URL.revokeObjectURL(url);
+        if (answer && typeof answer.present === "boolean") resolve(answer); else onPage();
+      };
+      const late = setTimeout(() => done(null), workerWaitMs);
+      try {
+        worker = new Worker(url);
+        worker.onmessage = event => done(event.data);
+        worker.onerror = () => done(null);
+      } catch (e) {
+        done(null);
+      }
+    }).then(answer => (webGl = answer));
   }
 
   // What the game draws with, for the host to choose by (WebHost::chooseDrawing): "software" or
@@ -93,7 +122,7 @@
   // context without a major performance caveat; and the WebGL renderer's name.
   function drawing() {
     const mode = ["software", "accelerated"].includes(params.get("renderer")) ? params.get("renderer") : "auto";
-    const {caveat, name} = probeWebGl();
+    const {caveat, name} = webGl;
     return [mode, caveat ? "1" : "0", name].join("\n");
   }
 
@@ -737,17 +766,30 @@
     document.body.append(script);
   }
 
-  // After the page's first paint (its loading picture shows at once): a frame callback comes just
-  // before a paint, a task queued from it just after. A hidden tab paints nothing and gets no
-  // frame callbacks, so it goes on a moment later.
+  // After the page's first paint with its loading picture (the browser's paint timing, the picture
+  // loaded, then a frame on): the long moments of loading come after what the player sees first.
+  // A hidden tab paints nothing, so it goes on at once; a browser without paint timing a moment
+  // later.
   function afterFirstPaint(then) {
     let done = false;
-    const once = () => {
-      if (!done) then();
+    const go = () => {
+      if (!done) setTimeout(then, 0);
       done = true;
     };
-    requestAnimationFrame(() => setTimeout(once, 0));
-    setTimeout(once, document.hidden ? 0 : 1000);
+    const painted = new Promise(resolve => {
+      try {
+        new PerformanceObserver((list, observer) => {
+          observer.disconnect();
+          resolve();
+        }).observe({type: "paint", buffered: true});
+      } catch (e) {
+        resolve();
+      }
+    });
+    const picture = $("loading").querySelector("img");
+    const pictureLoaded = picture.complete ? null : new Promise(resolve => { picture.onload = picture.onerror = resolve; });
+    Promise.all([painted, pictureLoaded]).then(() => requestAnimationFrame(() => requestAnimationFrame(go)));
+    setTimeout(go, document.hidden ? 0 : 2000);
   }
 
   if (!hasWasm()) return unsupported("wasm");
@@ -756,8 +798,9 @@
   layout();
   armBack();
   afterFirstPaint(() => {
-    if (!probeWebGl().present) return unsupported("webgl");
-    load().then(start).catch(e => {
+    const asked = askWebGl();
+    asked.then(gl => gl.present || unsupported("webgl"));
+    Promise.all([asked, load()]).then(([gl, compiled]) => gl.present && start(compiled)).catch(e => {
       console.error("loading failed: " + e);
       $("loadingText").textContent = texts.loadFailed;
     });

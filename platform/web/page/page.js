@@ -86,11 +86,24 @@
     return answer;
   }
 
-  // Asked once, in a worker on an OffscreenCanvas where the browser has them: a WebGL context
-  // costs a long moment (more so where the GPU is emulated), which would stall the page. On the
-  // page's own thread when no worker answers.
+  // Asked once, in a worker on an OffscreenCanvas where the browser has them: the browser's first
+  // WebGL context costs a long moment (its GPU side starting, longer where the GPU is emulated),
+  // which would stall the page. The page's own canvas then only confirms it has WebGL too (quick
+  // by then; a browser may allow it in one and not the other). All on the page's thread when no
+  // worker answers.
   const workerWaitMs = 3000;
   let webGl = null;
+  function pageHasWebGl() {
+    const canvas = () => document.createElement("canvas");
+    try {
+      const gl = canvas().getContext("webgl") || canvas().getContext("experimental-webgl");
+      const lose = gl && gl.getExtension("WEBGL_lose_context");
+      if (lose) lose.loseContext();
+      return !!gl;
+    } catch (e) {
+      return false;
+    }
+  }
   function askWebGl() {
     return new Promise(resolve => {
       const onPage = () => resolve(webGlOf(() => document.createElement("canvas")));
@@ -104,7 +117,8 @@
         clearTimeout(late);
         if (worker) worker.terminate();
         URL.revokeObjectURL(url);
-        if (answer && typeof answer.present === "boolean") resolve(answer); else onPage();
+        if (answer && typeof answer.present === "boolean") resolve({...answer, present: pageHasWebGl()});
+        else onPage();
       };
       const late = setTimeout(() => done(null), workerWaitMs);
       try {
@@ -581,6 +595,10 @@
   let chosenLanguage = "en";
 
   async function load() {
+    // The game's script comes alongside the file list and the wasm (it is small), not after them.
+    const script = document.createElement("link");
+    Object.assign(script, {rel: "preload", as: "script", href: "twirlgala.js"});
+    document.head.append(script);
     const listing = await fetch("files.json", {cache: "no-cache"});
     fileList = await listing.json();
     cache = window.caches ? await caches.open("twirlgala-" + fileList.version).catch(() => null) : null;
@@ -590,10 +608,6 @@
     chosenLanguage = likelyLanguage(["en", ...fileList.languages]);
     const first = firstPacks(chosenLanguage);
     total = fileList.wasm + first.reduce((sum, key) => sum + fileList.packs[key].size, 0);
-    // The game's script comes alongside (it is small), not after everything.
-    const script = document.createElement("link");
-    Object.assign(script, {rel: "preload", as: "script", href: "twirlgala.js"});
-    document.head.append(script);
     const arrivals = Promise.all([compileWasm(progress), ...first.map(key => loadPack(key, progress))]);
     // The link carries the rest while the game starts and its loading bar fills.
     arrivals.then(fetchTheRest, () => {});

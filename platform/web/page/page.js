@@ -608,10 +608,10 @@
     const arrivals = Promise.all([compileWasm(progress), ...first.map(key => loadPack(key, progress))]);
     // The link carries the rest while the game starts and its loading bar fills.
     arrivals.then(fetchTheRest, () => {});
-    const [[wasm]] = await Promise.all([arrivals, claimStorage()]);
+    const [[compiled]] = await Promise.all([arrivals, claimStorage()]);
     $("loadingText").textContent = texts.gettingReady;
     performance.mark("twirl-loaded");
-    return wasm;
+    return compiled;
   }
 
   // The host asks for the folder of the language it plays in (languages/<code>/, "" for

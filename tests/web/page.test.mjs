@@ -101,6 +101,12 @@ test("the video stand-in rewards only a video watched to its end; a bad query is
   await page.setViewport({width: 960, height: 640});
   await page.goto(server.url, {waitUntil: "domcontentloaded"});
   await waitForFirstFrame(page);
+  // The game asks for videos from its map and levels, never while the loading screens run: a
+  // video asked for then would go with its scene.
+  await waitInPage(page, () => {
+    const [scene] = window.twirlQuery("dump scene");
+    return scene.class === "MainMenu" && !scene.transition;
+  }, {timeout: 30000});
   const ask = () => page.evaluate(() => Module.twirlBridge.receive(
     JSON.stringify({calling_method_name: "callUnityAd10", calling_method_params: null})));
   const viewed = async () => (await query(page, "dump setting video10Viewed"))[0].values.video10Viewed;

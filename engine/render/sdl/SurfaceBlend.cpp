@@ -139,7 +139,8 @@ TG_ROW_KERNEL void fetchRow(const Picture& pic, Fixed fx, Fixed fy, Fixed stepX,
 void warmRows(const Picture& pic, int u0, int u1, int v0, int v1) {
     std::uint8_t any = 0;
     for (int v = v0; v <= v1; ++v) {
-        const std::uint8_t* r = pic.rgba + static_cast<std::size_t>(v) * static_cast<std::size_t>(pic.width) * 4;
+        const std::uint8_t* r =
+            pic.rgba + static_cast<std::size_t>(v) * static_cast<std::size_t>(pic.width) * 4;
         for (int u = u0 * 4; u <= u1 * 4 + 3; u += 64)
             any |= r[u];
     }

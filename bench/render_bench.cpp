@@ -15,6 +15,8 @@
 //                                              a 400 × 400 picture turned 30°, the same copied
 //                                              upright, a translucent fill of 400 × 400; tint 0
 //                                              white, 1 an opacity, 2 a colour
+//   BM_SurfaceTurnedPaced/tint                 the turned picture drawn once every 1/30 s, the
+//                                              thread asleep between, as a window's frames
 #include "bench/BareDecoders.h"
 #include "engine/actions/Actions.h"
 #include "engine/files/FileUtils.h"

@@ -7,15 +7,18 @@ The page's own texts come in every language: texts.js is the English table, and 
 file (ASSETS_SOURCE/languages/<code>.py), keyed by the English text on one line. A text a table
 lacks stops the build, as a missing word of the game does.
 
-The asset tree is cut so that the first screens come first: one pack for what the splash and
-the main menu need (assets.pack), one for the map (assets-map.pack), one for what every level's
-end shows (assets-levelend.pack), one for each level's own files (assets-dressup.pack, ...), and
-the same for each language's words (assets-de.pack, assets-de-map.pack, ...), English's own among
-them (assets-en.pack: the shared files some language has its own copy of). The page fetches the
-first packs before the game starts and the others in the background after the first frame, in
-files.json's "order", or at once when the game asks for one of their files first. A file the
-rules below place in the wrong pack is still found (the page fetches its pack when it is asked
-for), only later.
+The asset tree is cut so that the first screens come first: the first pack (assets.pack) holds
+only what the launch's two scenes draw (the loading screen, the two girls on it and its title
+effect), so the first frame waits for little more than the wasm; the main menu's pack
+(assets-menu.pack) comes while the loading bar fills; then what the grown-ups' corner, its
+question, the break card and every level's buttons share (assets-common.pack), the map
+(assets-map.pack), what every level's end shows (assets-levelend.pack) and each level's own files
+(assets-dressup.pack, ...); and the same for each language's words (assets-de.pack,
+assets-de-menu.pack, ...), English's own among them (assets-en.pack, ...: the shared files some
+language has its own copy of). The page fetches the first packs before the game starts and the
+others one after another from when those have arrived, in files.json's "order", or at once when
+the game asks for one of their files first. A file the rules below place in the wrong pack is
+still found (the page fetches its pack when it is asked for), only later.
 
 Every PNG is recompressed losslessly by zopflipng (the same pixels in fewer bytes), each kept in
 a cache by its contents ($XDG_CACHE_HOME or ~/.cache, twirlgala/png/), so only a changed picture
@@ -46,10 +49,20 @@ ICON_512 = "desktop/hicolor/512x512/apps/twirlgala.png"
 ICONS = {"desktop/icon-192.png": "icon-192.png", ICON_512: "icon-512.png"}
 # The manifest's screenshots: the main menu's and the map's pictures (960 x 640, as the game draws them).
 SCREENSHOTS = {"scenes/mainMenu/bg.png": "screenshot-menu.png", "scenes/selection/map.png": "screenshot-map.png"}
-# The packs after the first one, in the order they are fetched: the map, what the end of every
-# level shows (its rewards, the photo viewer), then each level's own files in the order the map
-# opens them.
+# The first pack: what the launch's two scenes draw (the privacy scene draws nothing; the loading
+# screen "loadingSc.csb" shows the two menu girls, and its title effect's sparkle), and the asset
+# tree's own list.
+LAUNCH = r"twirlgala-assets\.txt|scenes/loading(Sc\.csb|/)|Armatures/MainMenuGirl|starsPop/(Adloading/|particles/sparkle\.png)"
+# The packs after the first one, in the order they are fetched: the main menu (with its music,
+# promotion panel and every particle effect, all small), what several screens share (whatever no
+# rule names: the corner, the grown-ups' question, the break card, the levels' buttons), the map,
+# what the end of every level shows (its rewards, the photo viewer), then each level's own files
+# in the order the map opens them.
+COMMON = "common"
 LATER = [
+    ("menu", r"scenes/(mainMenu|title\.csb|playBtn\.csb|moreFun\.csb)|misc/(soundO|black\.)|corner/(gear|ring)\.|"
+             r"promotion/|starsPop/particles/|sounds/(bg|selection|welcome)\.mp3"),
+    (COMMON, None),
     ("map", r"scenes/(selection|SelectionCharacterlayer)|Armatures/SelectionGirl|sounds/(sele\d|whengirlgivebox)"),
     ("levelend", r"scenes/(reward|levelUp|sceneEndlevelUp|snapShot)|sounds/(completion|congratulation|coins|save\.)"),
     ("dressup", r"scenes/(DressUp|Dressup|VeseBg)|Armatures/DressUpGirl|sounds/(Dress|wearingDress)"),
@@ -62,7 +75,8 @@ LATER = [
     ("stage", r"scenes/(dance|Dance|Decoration|stage)|Armatures/dance|"
               r"sounds/(Deco|Decoration|decoration|dance|stage-dancing|start-show)"),
 ]
-LATER_RULES = [(name, re.compile("^(" + rule + ")")) for name, rule in LATER]
+LAUNCH_RULE = re.compile("^(" + LAUNCH + ")")
+LATER_RULES = [(name, re.compile("^(" + rule + ")")) for name, rule in LATER if rule]
 # Files that shrink by more than this are sent compressed; the rest (pictures, sounds) as they are.
 COMPRESSES = 0.95
 # The maskable icon's picture stays inside the middle 80 % circle that every mask keeps.
@@ -97,14 +111,16 @@ def asset_names(root):
 
 
 def later_pack(name):
+    if LAUNCH_RULE.match(name):
+        return ""
     for pack, rule in LATER_RULES:
         if rule.match(name):
             return pack
-    return ""
+    return COMMON
 
 
 def pack_key(name, overridden):
-    """The pack a file goes in: "" (the first screens), "map", "dressup", "de", "de/dressup", "en", ..."""
+    """The pack a file goes in: "" (the launch), "menu", "map", "dressup", "de", "de/menu", "en", ..."""
     language = LANGUAGE.match(name)
     if language:
         inner = name[language.end():]
@@ -117,7 +133,7 @@ def pack_key(name, overridden):
 
 
 def split_key(key):
-    """A pack's language ("" for the shared tree) and later part ("" for the first screens)."""
+    """A pack's language ("" for the shared tree) and later part ("" for the launch)."""
     parts = key.split("/") if key else []
     if parts and parts[0] in dict(LATER):
         parts.insert(0, "")
@@ -302,8 +318,11 @@ def main():
     write_if_different(os.path.join(opts.site, "files.json"), json.dumps(files, separators=(",", ":")).encode())
     with open(os.path.join(opts.page, "sw.js"), encoding="utf-8") as f:
         worker = f.read()
-    # The worker keeps the page itself; the page keeps what it fetches (page.js).
-    shell = ["./"] + sorted(page_files + ["twirlgala.js"])
+    # The worker keeps the page itself; the page keeps what it fetches (page.js). Not the pictures
+    # only the manifest names (the large icons, the screenshots: the browser fetches those itself
+    # when it offers to install the game), which would share a slow link with the main menu's pack.
+    for_manifest = set(SCREENSHOTS.values()) | {ICONS[ICON_512], "icon-maskable.png"}
+    shell = ["./"] + sorted(name for name in page_files + ["twirlgala.js"] if name not in for_manifest)
     worker = worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(shell))
     write_if_different(os.path.join(opts.site, "sw.js"), worker.encode())
 

@@ -1,6 +1,7 @@
 #include "engine/render/sdl/SurfaceBlend.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -128,6 +129,24 @@ TG_ROW_KERNEL void fetchRow(const Picture& pic, Fixed fx, Fixed fy, Fixed stepX,
         const Fixed y = std::min(std::max((fy + i * stepY) >> 16, 0), maxY);
         std::memcpy(out + i, rgba + static_cast<std::size_t>(y * width + x) * 4, 4);
     }
+}
+
+// Reads the picture's texels in columns [u0, u1] of rows [v0, v1], a byte in each cache line, in
+// memory order. A turned picture's texels are read across the picture's rows, an order the
+// processor's prefetching does not follow: out of the caches (a window's frames are paced, and
+// the caches are others' while the thread sleeps) each fetch then waits on memory. Read in order
+// first, they stream in at a fraction of that, and cost little when they are in the caches already.
+void warmRows(const Picture& pic, int u0, int u1, int v0, int v1) {
+    std::uint8_t any = 0;
+    for (int v = v0; v <= v1; ++v) {
+        const std::uint8_t* r =
+            pic.rgba + static_cast<std::size_t>(v) * static_cast<std::size_t>(pic.width) * 4;
+        for (int u = u0 * 4; u <= u1 * 4 + 3; u += 64)
+            any |= r[u];
+    }
+    // Kept somewhere, so that the reads are made.
+    static std::atomic<std::uint8_t> sink;
+    sink.store(any, std::memory_order_relaxed);
 }
 
 // --- Rows
@@ -258,6 +277,17 @@ bool parallelogram(const Target& target, const Picture& pic, const Corner& o, co
     const double dTxdx = uS * dsdx + uT * dtdx, dTydx = vS * dsdx + vT * dtdx;
     const auto stepX = static_cast<Fixed>(std::lround(dTxdx * 65536));
     const auto stepY = static_cast<Fixed>(std::lround(dTydx * 65536));
+    {
+        // The texels the corners span.
+        const double us[4] = {o.u, alongS.u, alongT.u, alongS.u + du2};
+        const double vs[4] = {o.v, alongS.v, alongT.v, alongS.v + dv2};
+        const auto texel = [](double c, int last) { return std::clamp(static_cast<int>(c), 0, last); };
+        const int u0 = texel(std::floor(*std::min_element(us, us + 4) * w), pic.width - 1);
+        const int u1 = texel(std::ceil(*std::max_element(us, us + 4) * w), pic.width - 1);
+        const int v0 = texel(std::floor(*std::min_element(vs, vs + 4) * h), pic.height - 1);
+        const int v1 = texel(std::ceil(*std::max_element(vs, vs + 4) * h), pic.height - 1);
+        warmRows(pic, u0, u1, v0, v1);
+    }
     RowBuffers& b = buffers();
     for (int y = y0; y < y1; ++y) {
         const double py = y + 0.5 - o.y;

@@ -32,6 +32,12 @@ bool copyFrameRows(const SDL_Surface* from, SDL_Surface* to) {
     return true;
 }
 
+bool WindowPresenter::takesFramesInPlace(const SDL_Surface* windowSurface) {
+    const SDL_PixelFormat& f = *windowSurface->format;
+    return f.BytesPerPixel == 4 && f.Rmask == 0x00ff0000u && f.Gmask == 0x0000ff00u && f.Bmask == 0xffu &&
+           !SDL_MUSTLOCK(windowSurface);
+}
+
 WindowPresenter::WindowPresenter(SDL_Window* window, bool inBackground)
     : window_(window), inBackground_(inBackground) {
     // The window system's own framebuffer: SDL would otherwise back the window surface with a
@@ -76,20 +82,30 @@ void WindowPresenter::run() {
     }
 }
 
-void WindowPresenter::show(SDL_Surface* frame) {
+SDL_Surface* WindowPresenter::surface() {
     waitIdle(); // the window surface is ours again: it may even be made anew now (a resize)
     SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (!target) {
-        if (!failed_) TG_LOG_ERROR("cannot show the frame: %s", SDL_GetError());
-        failed_ = true;
-        return;
-    }
-    if (!copyFrameRows(frame, target)) {
-        SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-        const bool same = frame->w == target->w && frame->h == target->h;
-        if ((same ? SDL_BlitSurface(frame, nullptr, target, nullptr)
-                  : SDL_BlitScaled(frame, nullptr, target, nullptr)) != 0)
-            return;
+    if (!target && !failed_) TG_LOG_ERROR("cannot show the frame: %s", SDL_GetError());
+    failed_ = failed_ || !target;
+    lent_ = target ? target->pixels : nullptr;
+    return target;
+}
+
+void WindowPresenter::show(SDL_Surface* frame) {
+    if (lent_ && frame->pixels == lent_) {
+        // Drawn in the surface lent for it: not asked for again, which after a resize would free
+        // those pixels before they are shown (the update then fails harmlessly).
+        waitIdle();
+    } else {
+        SDL_Surface* target = surface();
+        if (!target) return;
+        if (!copyFrameRows(frame, target)) {
+            SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+            const bool same = frame->w == target->w && frame->h == target->h;
+            if ((same ? SDL_BlitSurface(frame, nullptr, target, nullptr)
+                      : SDL_BlitScaled(frame, nullptr, target, nullptr)) != 0)
+                return;
+        }
     }
     if (!inBackground_) {
         SDL_UpdateWindowSurface(window_);

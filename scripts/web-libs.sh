@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the C libraries the web build links (SDL2, SDL2_mixer, zlib, pugixml, jansson) from
-# Debian's source packages with Emscripten, into build/web-libs/prefix (nlohmann_json,
-# header-only, is copied from its Debian package; the engine takes stb's headers from the
-# system). Safe to run again: a prefix made from the same inputs is kept, and a copy of it is
+# Debian's source packages with Emscripten, into build/web-libs/prefix, SDL2 twice: plain, and
+# with WebAssembly SIMD for the SIMD wasm (lib/simd). nlohmann_json, header-only, is copied from
+# its Debian package; the engine takes stb's headers from the system. Safe to run again: a prefix made from the same inputs is kept, and a copy of it is
 # kept in the user's cache folder ($XDG_CACHE_HOME/twirlgala, else ~/.cache/twirlgala), so a
 # clean clone on the same machine restores it instead of building again.
 #
@@ -108,8 +108,18 @@ echo "web-libs: zlib"
 (cd "$(source_dir zlib)" && emconfigure ./configure --static --prefix="$prefix" >"$work/build-zlib.log" 2>&1 &&
   emmake make -j "$jobs" libz.a >>"$work/build-zlib.log" 2>&1 && emmake make install >>"$work/build-zlib.log" 2>&1) ||
   { tail -30 "$work/build-zlib.log" >&2; echo "web-libs: zlib failed" >&2; exit 1; }
-cmake_build sdl2 "$(source_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
-  -DSDL_THREADS=OFF
+sdl_options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF)
+cmake_build sdl2 "$(source_dir libsdl2)" "${sdl_options[@]}"
+# SDL once more with WebAssembly SIMD, for twirlgala-simd.wasm alone: its stretch and blit of
+# enlarged pictures run on every frame, and the compiler puts their loops in vector lanes. Only
+# the library is kept (lib/simd/libSDL2.a); the game compiles against the plain build's headers,
+# so both builds must configure SDL alike.
+CFLAGS=-msimd128 cmake_build sdl2-simd "$(source_dir libsdl2)" "${sdl_options[@]}" \
+  -DCMAKE_INSTALL_PREFIX="$work/sdl2-simd"
+cmp -s "$prefix/include/SDL2/SDL_config.h" "$work/sdl2-simd/include/SDL2/SDL_config.h" ||
+  { echo "web-libs: SDL with SIMD is configured unlike the plain build (SDL_config.h)" >&2; exit 1; }
+mkdir -p "$prefix/lib/simd"
+cp "$work/sdl2-simd/lib/libSDL2.a" "$prefix/lib/simd/"
 cmake_build sdl2-mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_OPUS=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_VORBIS=OFF \

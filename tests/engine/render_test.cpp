@@ -825,6 +825,26 @@ TEST(RenderPresenting, FrameRowsReachWindowSurfacesOfEachLayoutInTheirOwnColours
     SDL_FreeSurface(frame);
 }
 
+// A browser's canvas takes the frame as red, green, blue and alpha bytes in memory order, opaque
+// whatever alpha the frame holds (the page behind it would show through).
+TEST(RenderPresenting, FrameRowsForTheCanvasAreRedFirstAndOpaque) {
+    constexpr int kW = 37; // the row kernel's vector lanes and a tail after them
+    std::vector<std::uint32_t> frame(kW), canvas(kW, 0);
+    for (int x = 0; x < kW; ++x) // ARGB8888: alpha 0, 128 and 255 among them
+        frame[static_cast<std::size_t>(x)] = static_cast<std::uint32_t>(x * 7 % 256) << 24 |
+                                             static_cast<std::uint32_t>(10 + x) << 16 | (100u + x) << 8 |
+                                             200u;
+    frame[3] = 0x80FF0000u;
+    surfaceblend::toCanvasRow(frame.data(), canvas.data(), kW);
+    for (int x = 0; x < kW; ++x) {
+        std::uint8_t bytes[4];
+        std::memcpy(bytes, &canvas[static_cast<std::size_t>(x)], 4);
+        const std::vector<int> expected =
+            x == 3 ? std::vector<int>{255, 0, 0, 255} : std::vector<int>{10 + x, 100 + x, 200, 255};
+        EXPECT_EQ(std::vector<int>(bytes, bytes + 4), expected) << "at " << x;
+    }
+}
+
 // The presenting form in a window of SDL's dummy video driver, whose window surface stays in
 // memory: each frame lands there, in the background as on X11, and a resized window is drawn at
 // its new size.

@@ -200,6 +200,13 @@ TG_ROW_KERNEL void swapRedBlue(const std::uint32_t* __restrict from, std::uint32
     }
 }
 
+TG_ROW_KERNEL void toCanvasRow(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int n) {
+    for (int i = 0; i < n; ++i) {
+        const Uint p = from[i];
+        to[i] = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+    }
+}
+
 void fill(const Target& target, SDL_Rect rect, SDL_Color colour, bool additive) {
     if (!clip(target, rect)) return;
     if (!additive && colour.a == 255) {

@@ -50,5 +50,8 @@ bool parallelogram(const Target& target, const Picture& picture, const Corner& o
 // n pixels from one row to another with their first and third bytes swapped: ARGB8888 to
 // ABGR8888 (a browser's canvas) and back. The rows do not overlap.
 void swapRedBlue(const std::uint32_t* from, std::uint32_t* to, int n);
+// n ARGB8888 pixels as a canvas's ImageData holds them, red, green, blue and alpha in memory
+// order, and opaque: the page shows them as they are, never blended with what lies behind.
+void toCanvasRow(const std::uint32_t* from, std::uint32_t* to, int n);
 
 } // namespace tg::surfaceblend

@@ -7,6 +7,21 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// An ImageData over the pixels where they lie in the wasm's memory (made anew each frame: the
+// memory's buffer changes when it grows), so nothing copies them in JavaScript. 0 where the
+// canvas has no 2D context to give.
+EM_JS(int, tg_put_canvas_frame, (const void* pixels, int width, int height), {
+    const context = Module["canvas"].getContext("2d");
+    if (!context) return 0;
+    const data = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    context.putImageData(new ImageData(data, width, height), 0, 0);
+    return 1;
+});
+#endif
+
 namespace tg {
 
 bool copyFrameRows(const SDL_Surface* from, SDL_Surface* to) {
@@ -82,6 +97,27 @@ void WindowPresenter::run() {
     }
 }
 
+#ifdef __EMSCRIPTEN__
+bool WindowPresenter::showOnCanvas(const SDL_Surface* frame) {
+    int width = 0, height = 0;
+    outputSize(width, height);
+    if (frame->w != width || frame->h != height || frame->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_MUSTLOCK(frame))
+        return false;
+    canvas_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        surfaceblend::toCanvasRow(
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * frame->pitch),
+            canvas_.data() + static_cast<std::ptrdiff_t>(y) * width, width);
+    return tg_put_canvas_frame(canvas_.data(), width, height) != 0;
+}
+#else
+bool WindowPresenter::showOnCanvas(const SDL_Surface*) {
+    return false;
+}
+#endif
+
 SDL_Surface* WindowPresenter::surface() {
     waitIdle(); // the window surface is ours again: it may even be made anew now (a resize)
     SDL_Surface* target = SDL_GetWindowSurface(window_);
@@ -96,6 +132,8 @@ void WindowPresenter::show(SDL_Surface* frame) {
         // Drawn in the surface lent for it: not asked for again, which after a resize would free
         // those pixels before they are shown (the update then fails harmlessly).
         waitIdle();
+    } else if (showOnCanvas(frame)) {
+        return;
     } else {
         SDL_Surface* target = surface();
         if (!target) return;

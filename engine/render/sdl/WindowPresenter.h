@@ -4,12 +4,17 @@
 // into it, then SDL_UpdateWindowSurface. Where the host says the video driver allows it (X11),
 // the update runs on a thread of its own: it waits for the display server to take the pixels, a
 // few milliseconds on a busy machine that the game's thread spends on the next frame instead.
+// In a browser a frame of the canvas's size goes to the canvas itself: its rows in the canvas's
+// byte order in a buffer of ours, put with one putImageData over the wasm's memory (SDL's update
+// would copy it once more in JavaScript and set every alpha byte there).
 
 #include <SDL.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace tg {
 
@@ -44,6 +49,9 @@ public:
 private:
     void waitIdle();
     void run();
+    // In a browser: frame put on the canvas, true. False (nothing shown) elsewhere, for a frame
+    // of another size and for a canvas without a 2D context: the window surface takes it then.
+    bool showOnCanvas(const SDL_Surface* frame);
 
     SDL_Window* window_;
     bool inBackground_;
@@ -53,6 +61,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     bool due_ = false, quit_ = false;
+    std::vector<std::uint32_t> canvas_; // the last frame as the canvas takes it (browser only)
 };
 
 } // namespace tg

@@ -99,6 +99,9 @@ test("the video stand-in rewards only a video watched to its end; a bad query is
   await page.setViewport({width: 960, height: 640});
   await page.goto(server.url, {waitUntil: "domcontentloaded"});
   await waitForFirstFrame(page);
+  // The stand-in plays over the running scene: asked during the launch it would go with the
+  // policy scene a moment later, so ask on the main menu, which stays.
+  await waitInPage(page, () => window.twirlQuery("dump scene")[0].class === "MainMenu", {timeout: 60000});
   const ask = () => page.evaluate(() => Module.twirlBridge.receive(
     JSON.stringify({calling_method_name: "callUnityAd10", calling_method_params: null})));
   const viewed = async () => (await query(page, "dump setting video10Viewed"))[0].values.video10Viewed;

@@ -37,7 +37,8 @@ after(async () => {
 for (const phone of phones) {
   test(`the controls on a ${phone.what} screen`, {timeout: 400000}, async t => {
     const page = await openPage(chromium.browser, server.url,
-                                {width: phone.width, height: phone.height, scale: phone.scale, touch: true, script});
+                                {width: phone.width, height: phone.height, scale: phone.scale, touch: true, script,
+                                 paint: "shown"});
     try {
       assert.equal(await waitForScenario(page, 300000), true, page.lines.join("\n"));
       const canvas = await page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());

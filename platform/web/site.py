@@ -25,7 +25,7 @@ The desktop icons, the desktop host's own pictures (the page draws its own) and 
 stamps stay out. A pack is the files one after another; the page cuts them apart. One file
 instead of a thousand small ones is what makes loading fast (browsers fetch six at a time).
 
-    site.py --page DIR --assets DIR --languages ASSETS_SOURCE --site DIR   (JOBS: how many zopflipng at once)
+    site.py --page DIR --assets DIR --languages ASSETS_SOURCE --site DIR   (JOBS: how many zopflipng and brotli at once)
 """
 import argparse
 import concurrent.futures
@@ -267,7 +267,8 @@ def main():
     cache = png_cache()
     os.makedirs(cache, exist_ok=True)
     pictures = [name for name in names if name.endswith(".png")]
-    with concurrent.futures.ThreadPoolExecutor(max(1, int(os.environ.get("JOBS") or os.cpu_count() or 1))) as pool:
+    jobs = max(1, int(os.environ.get("JOBS") or len(os.sched_getaffinity(0))))
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         optimised = dict(zip(pictures, pool.map(lambda n: optimised_png(os.path.join(opts.assets, n), cache),
                                                 pictures)))
     packs = {}  # key -> [[name, offset, size]], bytes
@@ -307,9 +308,10 @@ def main():
     worker = worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(shell))
     write_if_different(os.path.join(opts.site, "sw.js"), worker.encode())
 
-    for name in os.listdir(opts.site):
-        if not name.endswith((".png", ".br", ".gz", ".part")):
-            compressed_copies(opts.site, name)
+    # brotli at its best quality is the slow part of a fresh site: one file on each core.
+    plain = [name for name in os.listdir(opts.site) if not name.endswith((".png", ".br", ".gz", ".part"))]
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        list(pool.map(lambda name: compressed_copies(opts.site, name), plain))
 
 
 if __name__ == "__main__":

@@ -92,7 +92,7 @@ void Music::addSoundButton(Vec2 position, Node* layer) {
     buttonContainer_->setName("soundMenu");
     buttonContainer_->setPosition(0, 0);
     layer->addChild(buttonContainer_, 2);
-    soundScale_ = fitTarget(soundButton_);
+    fitTarget(soundButton_);
 }
 
 void Music::showSoundBtn() {
@@ -109,8 +109,9 @@ void Music::hideSoundBtn() {
 
 void Music::toggleSound() {
     const bool gateOpen = store_->getBool(keys::touchState, true);
-    soundButton_->runAction(Sequence::create({EaseCubicInOut(ScaleTo::create(0.2, 0.8f * soundScale_)),
-                                              EaseCubicInOut(ScaleTo::create(0.2, soundScale_))}));
+    const float scale = fittedScale(soundButton_);
+    soundButton_->runAction(Sequence::create(
+        {EaseCubicInOut(ScaleTo::create(0.2, 0.8f * scale)), EaseCubicInOut(ScaleTo::create(0.2, scale))}));
     if (!gateOpen) return;
     const char* picture;
     if (musicOn_) {

@@ -58,7 +58,6 @@ public:
 private:
     bool musicOn_ = false;
     tg::MenuItemImage* soundButton_ = nullptr; // owned by the scene tree
-    float soundScale_ = 1;                     // its scale, grown to the smallest target
     tg::Menu* buttonContainer_ = nullptr;      // owned by the scene tree
     tg::SettingsStore* store_;
 };

@@ -18,6 +18,16 @@ from . import lang, loudness
 
 RATE = 44100
 
+# MP3 through libsndfile's encoder (LAME) at a variable bitrate. Its compression level (0 the best,
+# 1 the smallest) is LAME's VBR quality over ten. Each kind takes the lowest level that keeps the
+# coding noise under what the sound itself masks (bench/sound_quality.py): speech in every language
+# measured at 0.5; the music, tonal and dense, still 14 dB under at 0.6; the effects' taps and
+# clicks are already near that edge at 0.4.
+QUALITY = {"speech": 0.5, "effect": 0.4, "music": 0.6}
+# sndfile.h's commands and mode (soundfile 0.12 declares sf_command but none of these).
+_SET_COMPRESSION_LEVEL, _GET_BITRATE_MODE, _SET_BITRATE_MODE = 0x1301, 0x1304, 0x1305
+_BITRATE_MODE_VARIABLE = 2
+
 NOTE_INDEX = {"C": 0, "C#": 1, "Db": 1, "D": 2, "D#": 3, "Eb": 3, "E": 4, "F": 5, "F#": 6,
               "Gb": 6, "G": 7, "G#": 8, "Ab": 8, "A": 9, "A#": 10, "Bb": 10, "B": 11}
 
@@ -221,8 +231,25 @@ def mp3(tree, rel, x, kind, offset=0.0, fades=True):
         x = fade(x)
     x = loudness.level(x, kind, RATE, offset)
     tree.sound_kinds[rel] = kind
-    soundfile.write(tree.path(rel), x.astype(np.float32), RATE, format="MP3",
-                    subtype="MPEG_LAYER_III")
+    write_mp3(tree.path(rel), x, QUALITY[kind])
+
+
+def write_mp3(path, x, quality):
+    """x as a mono MP3 file at RATE, variable bitrate at a compression level (QUALITY).
+
+    soundfile 0.12 takes no encoder settings, so they go to libsndfile through the file's own
+    handle, before the first samples (the encoder starts with them); a libsndfile that refuses
+    them stops the build rather than writing files at some other bitrate.
+    """
+    ffi, lib = soundfile._ffi, soundfile._snd
+    with soundfile.SoundFile(path, "w", RATE, 1, format="MP3", subtype="MPEG_LAYER_III") as f:
+        mode = ffi.new("int*", _BITRATE_MODE_VARIABLE)
+        lib.sf_command(f._file, _SET_BITRATE_MODE, mode, ffi.sizeof("int"))
+        level = ffi.new("double*", quality)
+        if (lib.sf_command(f._file, _GET_BITRATE_MODE, ffi.NULL, 0) != _BITRATE_MODE_VARIABLE
+                or lib.sf_command(f._file, _SET_COMPRESSION_LEVEL, level, ffi.sizeof("double")) != 1):
+            raise RuntimeError("libsndfile took no MP3 settings for %s" % path)
+        f.write(np.asarray(x, dtype=np.float32))
 
 
 def speak(tree, text, voice="en-us+f4", speed=150, pitch=72, brighten=True):

@@ -55,6 +55,8 @@ public:
     Scene* getRunningScene() const { return running_.get(); }
     // The scene being faded out, during a transition.
     Scene* getOutgoingScene() const { return outgoing_.get(); }
+    // The scene waiting for the next frame to be entered, if any.
+    Scene* getPendingScene() const { return pending_.get(); }
     bool isInTransition() const { return outgoing_ || pending_; }
     // 0..1 across the current transition.
     double getTransitionProgress() const;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,15 @@ public:
     void unscheduleAllCallbacks();
     bool isScheduled(const std::string& key) const;
 
+    // --- touch target: what fitTarget (engine/ui/TouchTarget.h) gave this node, kept so that a
+    // later change of the smallest target fits it again; none for a node never fitted.
+    struct TargetFit {
+        float base = 1;  // the layout's scale it grows from
+        float scale = 1; // the scale the fit set
+    };
+    const std::optional<TargetFit>& getTargetFit() const { return targetFit_; }
+    void setTargetFit(const TargetFit& fit) { targetFit_ = fit; }
+
     // --- physics stand-in
     void setPhysicsBody(PhysicsBody* body);
     PhysicsBody* getPhysicsBody() const { return physicsBody_; }
@@ -208,6 +218,7 @@ private:
     bool running_ = false;
     bool paused_ = false;
     PhysicsBody* physicsBody_ = nullptr;
+    std::optional<TargetFit> targetFit_;
 };
 
 } // namespace tg

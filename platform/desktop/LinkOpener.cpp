@@ -4,43 +4,14 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 namespace tg::desktop {
 
-namespace {
-constexpr const char* kStoreWeb = "https://play.google.com/store/";
-
-bool startsWith(const std::string& text, const std::string& prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-} // namespace
-
-std::string LinkOpener::webAddressFor(const std::string& url) {
-    const bool printable = std::all_of(
-        url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) > ' ' && c != 0x7f; });
-    if (url.empty() || !printable) return "";
-    if (startsWith(url, "https://") || startsWith(url, "http://")) return url;
-    if (startsWith(url, "market://details?")) return kStoreWeb + std::string("apps/") + url.substr(9);
-    if (startsWith(url, "market://search?")) return kStoreWeb + url.substr(9);
-    return "";
-}
-
-bool LinkOpener::openNow(const std::string& address) {
+bool LinkOpener::openAddress(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) {
         TG_LOG_WARN("url: could not open %s: %s", address.c_str(), SDL_GetError());
         return false;
     }
     return true;
-}
-
-bool LinkOpener::open(const std::string& url) {
-    const std::string address = webAddressFor(url);
-    if (address.empty()) {
-        TG_LOG_ERROR("url: refused to open \"%s\"", url.c_str());
-        return false;
-    }
-    return openNow(address);
 }
 
 } // namespace tg::desktop

@@ -16,6 +16,7 @@
 #include "platform/shared/HostLanguage.h"
 #include "platform/shared/Rasteriser.h"
 #include "platform/shared/ScenarioRunner.h"
+#include "platform/shared/WebLinkOpener.h"
 #include "platform/web/WebView.h"
 
 #include <SDL.h>
@@ -95,11 +96,12 @@ EM_JS(void, tg_web_drawing_chosen, (int own), { Module["twirlPage"].drawingChose
 EM_JS(int, tg_web_paints_shown_only, (), { return Module["twirlPage"].paintsShownOnly() ? 1 : 0; });
 // clang-format on
 
-// Links leave the game through the page, once the game's grown-ups' question was answered.
-class PageUrlOpener : public UrlOpener {
-public:
-    bool open(const std::string& url) override {
-        tg_web_open_link(url.c_str());
+// Links leave the game through the page, once the game's grown-ups' question was answered: the
+// page opens the web address in a new tab.
+class PageUrlOpener : public host::WebLinkOpener {
+protected:
+    bool openAddress(const std::string& address) override {
+        tg_web_open_link(address.c_str());
         return true;
     }
 };
@@ -231,7 +233,7 @@ void WebHost::resize(int width, int height) {
 
 // On a picture shorter than kSmallPicture CSS pixels (a phone) the buttons and arrows are drawn
 // at least kSmallestTarget CSS pixels, a child's fingertip; larger pictures keep the layout's
-// sizes. Scenes built after the change follow it.
+// sizes. A change reaches the controls of the scenes already built (engine/ui/TouchTarget.h).
 void WebHost::fitTargets(int cssHeight) {
     constexpr float kSmallPicture = 500, kSmallestTarget = 48;
     const View* canvas = director().getView();

@@ -69,27 +69,6 @@ TEST_F(OverlaysTest, DrawsOverTheFrame) {
     EXPECT_EQ(pixelAt(480, 70), ground) << "below the strip the game";
 }
 
-TEST(LinkOpener, StoreAddressesBecomeTheStoresWebPages) {
-    const struct {
-        const char* url;
-        const char* address;
-    } cases[] = {
-        {"market://search?q=pub:Mopsalt", "https://play.google.com/store/search?q=pub:Mopsalt"},
-        {"market://details?id=co.mopsalt.twirlgala",
-         "https://play.google.com/store/apps/details?id=co.mopsalt.twirlgala"},
-        {"https://x.org/?a=1&b=2", "https://x.org/?a=1&b=2"},
-        {"http://x.org/", "http://x.org/"},
-        {"market://other", ""},
-        {"file:///etc/passwd", ""},
-        {"--help", ""},
-        {"https://x.org/a b", ""},
-        {"http://a\nb", ""},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(LinkOpener::webAddressFor(c.url), c.address) << c.url;
-}
-
 // A stand-in xdg-open found first on PATH shows what SDL_OpenURL runs: the store's web address,
 // as one argument, and nothing for a refused link. (The grown-ups' question before it is the
 // game's: tests/game/grown_ups_test.cpp.)

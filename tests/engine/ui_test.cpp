@@ -1,4 +1,5 @@
-// Picture buttons in a touch container, driven by real touches; the progress bar.
+// Picture buttons in a touch container, driven by real touches; the progress bar; touch targets
+// fitted again when the host changes the smallest target.
 #include "tests/engine/PictureFiles.h"
 
 #include "engine/events/EventDispatcher.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/TouchTarget.h"
 #include "tests/harness/Harness.h"
 
 #include <gtest/gtest.h>
@@ -196,4 +198,76 @@ TEST(ProgressBar, PercentageIsClampedAndFillsThePictureFromTheLeft) {
         EXPECT_FLOAT_EQ(q.v[3].position.y, 10);
     }
     TextureCache::instance().removeAllTextures();
+}
+
+namespace {
+// A scene whose layer is drawn at half size, holding a 40 × 40 target fitted at the layout's
+// scale 1 and one at 0.8, and a node of the same size never fitted. The smallest target is set
+// back to none at the end, as every other test expects.
+struct TargetTest : ::testing::Test {
+    TargetTest() {
+        Scene* scene = Scene::create();
+        Layer* layer = Layer::create();
+        layer->setScale(0.5f);
+        scene->addChild(layer);
+        for (Node** n : {&button, &arrow, &picture}) {
+            *n = Node::create();
+            (*n)->setContentSize({40, 40});
+            layer->addChild(*n);
+        }
+        arrow->setScale(0.8f);
+        fitTarget(button);
+        fitTarget(arrow, arrow->getScale());
+        h.run(scene);
+    }
+    ~TargetTest() override { setSmallestTarget(0); }
+
+    Harness h;
+    Node* button = nullptr;
+    Node* arrow = nullptr;
+    Node* picture = nullptr;
+};
+} // namespace
+
+TEST_F(TargetTest, AChangeOfTheSmallestTargetRefitsTheRunningScenesTargetsBothWays) {
+    // Drawn 20 units at the layout's size (40 under the layer's half).
+    const struct {
+        float smallest, button, arrow;
+    } steps[] = {
+        {30, 1.5f, 1.5f}, // both grow to 30 drawn units
+        {12, 1, 0.8f},    // smaller than the layout: each keeps its own scale
+        {60, 3, 3},       // grows again from the layout, not from the last fit
+        {0, 1, 0.8f},     // none: back to the layout's sizes
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.smallest);
+        setSmallestTarget(s.smallest);
+        EXPECT_FLOAT_EQ(button->getScale(), s.button);
+        EXPECT_FLOAT_EQ(arrow->getScale(), s.arrow);
+        EXPECT_FLOAT_EQ(fittedScale(button), s.button) << "what a press returns to follows the fit";
+        EXPECT_FLOAT_EQ(picture->getScale(), 1) << "a node never fitted is no target";
+    }
+}
+
+TEST_F(TargetTest, ATargetTheGameRescaledSinceItsFitKeepsTheGamesScale) {
+    setSmallestTarget(30);
+    button->setScale(0); // hidden by the game
+    setSmallestTarget(60);
+    EXPECT_EQ(button->getScale(), 0);
+    EXPECT_FLOAT_EQ(arrow->getScale(), 3);
+}
+
+TEST_F(TargetTest, TheSceneWaitingToEnterIsRefitToo) {
+    Scene* next = Scene::create();
+    Node* home = Node::create();
+    home->setContentSize({40, 40});
+    next->addChild(home);
+    fitTarget(home);
+    Director::instance().replaceScene(next); // entered at the next frame
+    setSmallestTarget(60);
+    EXPECT_FLOAT_EQ(home->getScale(), 1.5f);
+    h.stepFrames(1); // both scenes while the fade runs
+    setSmallestTarget(80);
+    EXPECT_FLOAT_EQ(home->getScale(), 2);
+    EXPECT_FLOAT_EQ(button->getScale(), 4);
 }

@@ -1,5 +1,6 @@
 // The level skeleton, on a probe level with the dress-up controls: the touch gate, home and next,
-// the item grid's paging, the screenshot with its frame, save and cross, and contacts.
+// the item grid's paging, the screenshot with its frame, save and cross, contacts, and the
+// controls following a smallest touch target the host sets after the level was built.
 #include "common/SettingsKeys.h"
 #include "engine/files/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
@@ -9,12 +10,14 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/TouchTarget.h"
 #include "scenes/ItemGridLevel.h"
 #include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -74,8 +77,7 @@ protected:
         gridNode_ = Node::create();
         gridNode_->setPosition(kGridOutX, values_.gridY);
         addChild(gridNode_, 4);
-        nextArrow_ = arrow("next", {60, 420});
-        prevArrow_ = arrow("prev", {60, 20});
+        setPageArrows(arrow("next", {60, 420}), arrow("prev", {60, 20}));
         categoryCount_ = 2;
         pageCount_ = 3;
         slotCount_ = 3;
@@ -303,4 +305,50 @@ TEST_F(SkeletonTest, TheFlightLandsOnItsTargetUnderTheBannerSqueeze) {
     const Vec2 wanted = target->getParent()->convertToWorldSpace(target->getPosition());
     EXPECT_NEAR(landed.x, wanted.x, 0.01);
     EXPECT_NEAR(landed.y, wanted.y, 0.01);
+}
+
+// The host sets the smallest target while the level runs (a phone turned): its buttons and page
+// arrows grow to it on both sides about their own anchors, a tap on home's grown edge answers, and
+// going back to none gives every control its layout's size again.
+TEST_F(SkeletonTest, ControlsFollowASmallestTargetSetWhileTheLevelRuns) {
+    struct Reset {
+        ~Reset() { setSmallestTarget(0); }
+    } reset;
+    const std::vector<Node*> controls{level->homeButton(),     level->nextButton(), level->cameraButton(),
+                                      level->getSoundButton(), level->nextArrow_,   level->prevArrow_};
+    auto drawnBox = [](const Node* n) {
+        const Size s = n->getContentSize();
+        const Vec2 a = n->convertToWorldSpace({0, 0}), b = n->convertToWorldSpace({s.width, s.height});
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    };
+    std::vector<float> layoutScales;
+    std::vector<Vec2> anchors;
+    float largest = 0;
+    for (const Node* n : controls) {
+        layoutScales.push_back(n->getScale());
+        anchors.push_back(centre(n));
+        const Rect box = drawnBox(n);
+        largest = std::max({largest, box.size.width, box.size.height});
+    }
+
+    const float smallest = 1.5f * largest;
+    setSmallestTarget(smallest);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Rect box = drawnBox(controls[i]);
+        EXPECT_GE(std::min(box.size.width, box.size.height), smallest * 0.999f);
+        EXPECT_NEAR(centre(controls[i]).x, anchors[i].x, 0.01f);
+        EXPECT_NEAR(centre(controls[i]).y, anchors[i].y, 0.01f);
+    }
+
+    setSmallestTarget(0);
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        EXPECT_FLOAT_EQ(controls[i]->getScale(), layoutScales[i]) << i;
+
+    // Grown again, home answers a tap beyond its picture's own top edge.
+    setSmallestTarget(smallest);
+    const Node* home = level->homeButton();
+    const float ownHalf = home->getContentSize().height * layoutScales[0] / 2;
+    h.tap({anchors[0].x, anchors[0].y + (ownHalf + drawnBox(home).size.height / 2) / 2});
+    EXPECT_TRUE(Director::instance().isInTransition()) << "home answers on its grown edge";
 }

@@ -4,7 +4,8 @@
 //   cd tests/web && npm ci && node --test      (docs/web.md)
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {autoplayUntil, centre, launch, query, serve, toPage, waitForScenario, waitInPage} from "./harness.mjs";
+import {answerGrownUpsQuestion, autoplayUntil, centre, launch, query, serve, toPage, waitForScenario, waitInPage}
+  from "./harness.mjs";
 
 const pause = ms => new Promise(resolve => setTimeout(resolve, ms));
 const sceneClass = async page => (await query(page, "dump scene"))[0].class;
@@ -40,12 +41,7 @@ async function press(page, path) {
 // Taps the gear, answers the question: the corner.
 async function openCorner(page) {
   await press(page, "MainMenu/gear");
-  await waitInPage(page, () => window.twirlQuery("dump node grownUps visible")[0].visible === true, {timeout: 10000});
-  const digit = async which => Number((await texture(page, `grownUps/question/${which}`)).match(/digit(\d)\.png$/)[1]);
-  const answer = String((await digit("first")) * (await digit("second")));
-  // The digit keys and Enter, as a grown-up at a keyboard answers it.
-  for (const d of answer) await page.keyboard.press(d);
-  await page.keyboard.press("Enter");
+  await answerGrownUpsQuestion(page);
   await waitInPage(page, () => window.twirlQuery("dump scene")[0].class === "Corner", {timeout: 15000});
   await settled(page);
 }

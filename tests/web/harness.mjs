@@ -167,6 +167,19 @@ export async function query(page, script) {
   return page.evaluate(text => window.twirlQuery(text), script);
 }
 
+// Answers the grown-ups' question that is coming up over the scene right, with the digit keys and
+// Enter, as a grown-up at a keyboard does: its two digits are read from their pictures.
+export async function answerGrownUpsQuestion(page) {
+  await waitInPage(page, () => window.twirlQuery("dump node grownUps visible")[0].visible === true, {timeout: 10000});
+  const digit = async which => {
+    const [node] = await query(page, `dump node grownUps/question/${which} texture`);
+    return Number(node.texture.match(/digit(\d)\.png$/)[1]);
+  };
+  const answer = String((await digit("first")) * (await digit("second")));
+  for (const d of answer) await page.keyboard.press(d);
+  await page.keyboard.press("Enter");
+}
+
 // A script's first lines: from the autoplay's stretches, up to the given line of the last.
 export function autoplayUntil(stretches) {
   return stretches.map(([name, lines]) =>

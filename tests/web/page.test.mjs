@@ -1,13 +1,15 @@
 // The page around the game on phones and tablets: the "turn your device" picture pausing the game
 // and its sound, tablets playing letterboxed in portrait, the full-screen control outside the
-// picture, no page gestures under a child's fingers, the video stand-in's reward, the tests' entry
-// point, the manifest, and a canvas that keeps its size.
+// picture, no page gestures under a child's fingers, the video stand-in's reward, a store link
+// behind the grown-ups' question, the tests' entry point, the manifest, and a canvas that keeps
+// its size.
 //   cd tests/web && npm ci && node --test      (docs/web.md)
 import {test} from "node:test";
 import assert from "node:assert/strict";
 import {existsSync, readFileSync} from "node:fs";
 import {join} from "node:path";
-import {launch, query, serve, siteDir, toPage, waitForFirstFrame, waitInPage} from "./harness.mjs";
+import {answerGrownUpsQuestion, autoplayUntil, centre, launch, query, serve, siteDir, toPage, waitForFirstFrame,
+        waitForScenario, waitInPage} from "./harness.mjs";
 
 async function withBrowser(body) {
   const server = await serve();
@@ -132,6 +134,46 @@ test("the video stand-in rewards only a video watched to its end; a bad query is
   const frame = await frameNow(page);
   await pause(500);
   assert.ok(await frameNow(page) > frame, "the game plays on");
+}));
+
+// More Fun's store link leaves only behind the grown-ups' question, as the store's web page in a
+// new tab (window.open stood in), once for one answer; the next tap on More Fun asks again.
+test("More Fun asks the grown-ups once, then opens the store's web page once", {timeout: 240000},
+     () => withBrowser(async (server, browser) => {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(script => {
+    window.twirlScript = script;
+    window.twirlOpened = [];
+    window.open = (...args) => {
+      window.twirlOpened.push(args);
+      return null;
+    };
+  }, autoplayUntil([["frontend.script", 8]]));
+  await page.setViewport({width: 960, height: 640});
+  await page.goto(server.url, {waitUntil: "domcontentloaded"});
+  assert.equal(await waitForScenario(page, 120000), true);
+  await waitInPage(page, () => window.twirlQuery("dump scene")[0].class === "MainMenu", {timeout: 30000});
+  const opened = () => page.evaluate(() => window.twirlOpened);
+  const questionUp = async () => (await query(page, "dump node grownUps visible"))[0].visible === true;
+  const [moreFun] = await query(page, "dump node MainMenu/mainMenu/moreFun box");
+  const at = await toPage(page, centre(moreFun.box));
+
+  await page.mouse.click(at.x, at.y);
+  await pause(500);
+  assert.equal(await questionUp(), true);
+  assert.deepEqual(await opened(), [], "nothing leaves before the answer");
+  await answerGrownUpsQuestion(page);
+  await waitInPage(page, () => window.twirlOpened.length > 0, {timeout: 5000});
+  await page.keyboard.press("Enter"); // a second press of the answered question's key
+  await pause(1500);
+  assert.deepEqual(await opened(),
+                   [["https://play.google.com/store/search?q=pub:Mopsalt", "_blank", "noopener,noreferrer"]]);
+  assert.equal(await questionUp(), false, "one question, answered");
+
+  // A second tap on More Fun asks again before anything more opens.
+  await page.mouse.click(at.x, at.y);
+  await waitInPage(page, () => window.twirlQuery("dump node grownUps visible")[0].visible === true, {timeout: 5000});
+  assert.equal((await opened()).length, 1);
 }));
 
 test("the canvas keeps its size when the game starts; the manifest has its id, a maskable icon, screenshots",

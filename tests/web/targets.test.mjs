@@ -1,7 +1,9 @@
 // On a phone the picture is short, so the game's controls grow to a child's fingertip: on emulated
 // phones (touch, real device pixel ratios) every button and page arrow of the main menu, the map
 // and a level's skeleton is drawn at least 48 CSS pixels on both sides, about its own anchor, and a
-// tap on a grown button's new edge (beyond the picture's own size) presses it.
+// tap on a grown button's new edge (beyond the picture's own size) presses it. A level's controls
+// follow the page when it is resized under them (a phone turned, a window made smaller): they
+// grow about their anchors, and shrink back to the layout's sizes on a larger picture.
 //   cd tests/web && npm ci && node --test targets.test.mjs      (docs/web.md)
 import {after, before, test} from "node:test";
 import assert from "node:assert/strict";
@@ -14,6 +16,10 @@ const level = ["GamePlayScenceMakeUp/home", "GamePlayScenceMakeUp/camera", "Game
                "GamePlayScenceMakeUp/soundMenu/sound", "GamePlayScenceMakeUp/MakeUp/ButtonBg/grid/gridbtn1",
                "GamePlayScenceMakeUp/MakeUp/ButtonBg/grid/gridbtn2"];
 const dumps = paths => paths.map(path => `dump node ${path} box size scale`).join("\n") + "\n";
+const nodesIn = lines => lines.filter(line => line.startsWith("{") && line.includes('"dump":"node"'))
+                             .map(line => JSON.parse(line));
+const cssPerUnit = page => page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().height / 640);
+const centreOf = ([x, y, w, h]) => [x + w / 2, y + h / 2];
 // The menu after its intro, the map after its intro, the make-up salon with its grid open.
 const script = autoplayUntil([["frontend.script", 7]]) + dumps(menu) +
                autoplayUntil([["frontend.script", 12]]).split("\n").slice(7).join("\n") + dumps(map) +
@@ -41,13 +47,11 @@ for (const phone of phones) {
                                  paint: "shown"});
     try {
       assert.equal(await waitForScenario(page, 300000), true, page.lines.join("\n"));
-      const canvas = await page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());
-      const cssPerUnit = canvas.height / 640;
-      const nodes = page.lines.filter(line => line.startsWith("{") && line.includes('"dump":"node"'))
-                        .map(line => JSON.parse(line));
+      const perUnit = await cssPerUnit(page);
+      const nodes = nodesIn(page.lines);
       assert.deepEqual(nodes.map(node => node.path), [...menu, ...map, ...level]);
       // Drawn sides in CSS pixels, and the layout's own (the picture at the scale it was given).
-      const drawn = nodes.map(node => ({path: node.path, side: Math.min(node.box[2], node.box[3]) * cssPerUnit}));
+      const drawn = nodes.map(node => ({path: node.path, side: Math.min(node.box[2], node.box[3]) * perUnit}));
       const smallest = drawn.reduce((a, b) => (a.side <= b.side ? a : b));
       t.diagnostic(`smallest: ${smallest.path}, ${smallest.side.toFixed(1)} CSS px`);
       // 48 less the floats' rounding of the box.
@@ -68,3 +72,37 @@ for (const phone of phones) {
     }
   });
 }
+
+test("a level's controls follow the page resized under them", {timeout: 400000}, async () => {
+  // A tablet in landscape: a picture 786 CSS px tall keeps the layout's sizes.
+  const tablet = {width: 1180, height: 820, deviceScaleFactor: 2, hasTouch: true, isMobile: false};
+  const page = await openPage(chromium.browser, server.url,
+                              {width: tablet.width, height: tablet.height, scale: 2, touch: true, script});
+  try {
+    assert.equal(await waitForScenario(page, 300000), true, page.lines.join("\n"));
+    const measure = async () => (await query(page, dumps(level))).filter(line => line.dump === "node");
+    const large = await measure();
+    assert.deepEqual(large.map(node => node.path), level);
+    const home = large.find(node => node.path === "GamePlayScenceMakeUp/home");
+    assert.deepEqual(home.scale, [1, 1], "the tablet's picture keeps the layout's sizes");
+
+    // Turned into a phone: every control at least 48 CSS px, each about its own anchor.
+    await page.setViewport({...tablet, width: 740, height: 360, deviceScaleFactor: 3});
+    await waitInPage(page, () => document.getElementById("canvas").getBoundingClientRect().height < 400);
+    const small = await measure();
+    const perUnit = await cssPerUnit(page);
+    for (const [i, node] of small.entries()) {
+      const side = Math.min(node.box[2], node.box[3]) * perUnit;
+      assert.ok(side >= 47.95, `${node.path} is drawn ${side.toFixed(1)} CSS px after the resize`);
+      const [was, now] = [centreOf(large[i].box), centreOf(node.box)];
+      assert.ok(Math.hypot(was[0] - now[0], was[1] - now[1]) < 0.05, `${node.path} moved from ${was} to ${now}`);
+    }
+
+    // Back to the tablet: the layout's sizes again.
+    await page.setViewport(tablet);
+    await waitInPage(page, () => document.getElementById("canvas").getBoundingClientRect().height > 700);
+    assert.deepEqual((await measure()).map(node => node.box), large.map(node => node.box));
+  } finally {
+    await page.close();
+  }
+});

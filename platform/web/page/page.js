@@ -221,16 +221,13 @@
     return b;
   }
 
-  // A link the game opens once the grown-ups' question was answered in the game: only a web
-  // page's address, a store link as the store's web page.
-  const storeWeb = "https://play.google.com/store/";
+  // A link the game opens once the grown-ups' question was answered in the game: the game hands
+  // over its web address (a store link already the store's web page); only a web page's opens.
   function openLink(url) {
     const text = String(url);
-    const address = text.startsWith("market://details?") ? storeWeb + "apps/" + text.slice(9)
-                  : text.startsWith("market://search?") ? storeWeb + text.slice(9) : text;
     let target;
     try {
-      target = new URL(address);
+      target = new URL(text);
     } catch (e) {
       console.warn("[page] refused to open " + text);
       return;

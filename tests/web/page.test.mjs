@@ -150,7 +150,8 @@ test("More Fun asks the grown-ups once, then opens the store's web page once", {
     };
   }, autoplayUntil([["frontend.script", 8]]));
   await page.setViewport({width: 960, height: 640});
-  await page.goto(server.url, {waitUntil: "domcontentloaded"});
+  // The scenario paints only the frames the page shows.
+  await page.goto(server.url + "?paint=shown", {waitUntil: "domcontentloaded"});
   assert.equal(await waitForScenario(page, 120000), true);
   await waitInPage(page, () => window.twirlQuery("dump scene")[0].class === "MainMenu", {timeout: 30000});
   const opened = () => page.evaluate(() => window.twirlOpened);

@@ -21,4 +21,6 @@ done
 echo "== tests (web)"
 cd "$top/tests/web"
 npm ci --no-audit --no-fund --loglevel=error
-TG_NATIVE_GAME="$top/build/release/platform/desktop/twirlgala" node --test
+# A test file on each core: node's default leaves one core free, and the browser tests mostly
+# wait on the page's clock, so on two cores that would leave one idle.
+TG_NATIVE_GAME="$top/build/release/platform/desktop/twirlgala" node --test --test-concurrency="$(nproc)"

@@ -13,7 +13,9 @@ top=$(dirname "$here")
 cd "$top"
 web_log="$top/build/web-setup.log"
 web=
-# A step that fails ends the command: the web build behind it too (its own process group).
+# A step that fails ends the command: the web build behind it too (its own process group, in
+# this session: a session of its own would be scheduled beside this one as an equal, whatever
+# its niceness).
 trap '[[ -n $web ]] && kill -TERM -- "-$web" 2>/dev/null' EXIT
 for preset in release debug clang; do
   "$here/setup.sh" "$preset"
@@ -22,8 +24,10 @@ for preset in release debug clang; do
   # two installs run at once.
   if [[ $preset == release ]]; then
     "$here/setup.sh" --packages web
-    setsid nice -n 19 "$here/setup.sh" web >"$web_log" 2>&1 &
+    set -m
+    nice -n 19 "$here/setup.sh" web >"$web_log" 2>&1 &
     web=$!
+    set +m
     "$here/check-format.sh"
     "$here/check-includes.py"
   fi

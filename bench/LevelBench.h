@@ -4,11 +4,13 @@
 // reading every PNG file that build loads and decoding it with bare stb_image, the fastest decoder
 // measured (render_bench); goal: the serial build ≤ 1.1 × decode. The build
 // decodes its scene files' pictures on the worker pool; the serial build is the same with the pool
-// set to run everything on the calling thread.
+// set to run everything on the calling thread; the parallel build is measured against the same
+// decoding on the pool (goal ≤ 1.1 × that too).
 //
 //   void BM_SpaBuildScene(benchmark::State& state) { benchBuildScene<GamePlaySceneSpa>(state); }
 //   void BM_SpaBuildSceneSerial(benchmark::State& state) { benchBuildSceneSerial<GamePlaySceneSpa>(state); }
 //   void BM_SpaDecodePngs(benchmark::State& state) { benchDecodePictures<GamePlaySceneSpa>(state); }
+//   void BM_SpaDecodePngsOnThePool(benchmark::State& state) { benchDecodePicturesOnThePool<GamePlaySceneSpa>(state); }
 
 #include "bench/BareDecoders.h"
 #include "common/Design.h"
@@ -25,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -90,24 +93,54 @@ template <class Level> void benchBuildSceneSerial(benchmark::State& state) {
     tg::WorkerPool::instance().setSerial(false);
 }
 
+namespace levelbench {
+
+using Decoder = bool (*)(const std::vector<std::uint8_t>&, std::vector<std::uint8_t>&);
+
+// Reads one file and decodes it, keeping the pixels.
+inline bool readAndDecode(const std::string& path, Decoder decode, std::vector<std::uint8_t>& pixels) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    return decode(bytes, pixels);
+}
+
+} // namespace levelbench
+
 // Reads and decodes the pictures one build of Level's scene loads, with one bare decoder (stb_image
-// unless told otherwise).
+// unless told otherwise), one after another.
 template <class Level>
-void benchDecodePictures(benchmark::State& state,
-                         bool (*decode)(const std::vector<std::uint8_t>&,
-                                        std::vector<std::uint8_t>&) = benchdecoders::stb) {
+void benchDecodePictures(benchmark::State& state, levelbench::Decoder decode = benchdecoders::stb) {
     tg::Harness h;
     levelbench::useGameAssets();
     const std::vector<std::string> paths = levelbench::picturesOfTheScene<Level>();
     tg::AutoreleasePool::instance().drain();
     for (auto _ : state) {
         for (const std::string& path : paths) {
-            std::ifstream in(path, std::ios::binary);
-            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                                  std::istreambuf_iterator<char>());
             std::vector<std::uint8_t> pixels;
-            if (!decode(bytes, pixels)) state.SkipWithError("a picture was not decoded");
+            if (!levelbench::readAndDecode(path, decode, pixels))
+                state.SkipWithError("a picture was not decoded");
         }
     }
     state.counters["pictures"] = static_cast<double>(paths.size());
+}
+
+// The same on the worker pool's threads, as the build decodes them: what the parallel build is
+// measured against.
+template <class Level> void benchDecodePicturesOnThePool(benchmark::State& state) {
+    tg::Harness h;
+    levelbench::useGameAssets();
+    const std::vector<std::string> paths = levelbench::picturesOfTheScene<Level>();
+    tg::AutoreleasePool::instance().drain();
+    for (auto _ : state) {
+        std::vector<std::vector<std::uint8_t>> pixels(paths.size());
+        std::vector<char> decoded(paths.size());
+        tg::WorkerPool::instance().forEach(paths.size(), [&](std::size_t i) {
+            decoded[i] = levelbench::readAndDecode(paths[i], benchdecoders::stb, pixels[i]);
+        });
+        if (std::count(decoded.begin(), decoded.end(), 0) > 0)
+            state.SkipWithError("a picture was not decoded");
+    }
+    state.counters["pictures"] = static_cast<double>(paths.size());
+    state.counters["threads"] = static_cast<double>(tg::WorkerPool::instance().threadCount());
 }

@@ -6,6 +6,8 @@
 //   BM_DressUpDecodePngs   reading every picture that build loads and decoding it with bare
 //                          stb_image; goal: the serial build ≤ 1.1 × this
 //   BM_DressUpBuildSceneSerial the same build with every picture decoded on the main thread
+//   BM_DressUpDecodePngsOnThePool the same decoding on the worker pool's threads, as the build
+//                          decodes them; goal: the build ≤ 1.1 × this
 //   BM_DressUpDecodePngsLibpng, ...Spng  the same files through the other decoders, bare: how the
 //                          game's decoder was chosen
 #include "bench/LevelBench.h"
@@ -27,6 +29,11 @@ void BM_DressUpDecodePngs(benchmark::State& state) {
     benchDecodePictures<GamePlayScenceDressUp>(state);
 }
 BENCHMARK(BM_DressUpDecodePngs)->Unit(benchmark::kMillisecond);
+
+void BM_DressUpDecodePngsOnThePool(benchmark::State& state) {
+    benchDecodePicturesOnThePool<GamePlayScenceDressUp>(state);
+}
+BENCHMARK(BM_DressUpDecodePngsOnThePool)->Unit(benchmark::kMillisecond);
 
 void BM_DressUpDecodePngsLibpng(benchmark::State& state) {
     benchDecodePictures<GamePlayScenceDressUp>(state, benchdecoders::libpng);

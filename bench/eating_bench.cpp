@@ -4,6 +4,8 @@
 //   BM_EatingBuildScene   GamePlaySceneEating::createScene() after the texture cache is emptied
 //   BM_EatingDecodePngs   reading and decoding every picture that build loads; goal: build ≤ 1.3 × this
 //   BM_EatingBuildSceneSerial the same build with every picture decoded on the main thread
+//   BM_EatingDecodePngsOnThePool the same decoding on the worker pool's threads, as the build
+//                          decodes them; goal: the build ≤ 1.1 × this
 #include "bench/LevelBench.h"
 #include "levels/eating/GamePlaySceneEating.h"
 
@@ -23,5 +25,10 @@ void BM_EatingDecodePngs(benchmark::State& state) {
     benchDecodePictures<GamePlaySceneEating>(state);
 }
 BENCHMARK(BM_EatingDecodePngs)->Unit(benchmark::kMillisecond);
+
+void BM_EatingDecodePngsOnThePool(benchmark::State& state) {
+    benchDecodePicturesOnThePool<GamePlaySceneEating>(state);
+}
+BENCHMARK(BM_EatingDecodePngsOnThePool)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,6 +15,8 @@
 //                                              a 400 × 400 picture turned 30°, the same copied
 //                                              upright, a translucent fill of 400 × 400; tint 0
 //                                              white, 1 an opacity, 2 a colour
+//   BM_SurfaceTurnedPaced/tint                 the turned picture drawn once every 1/30 s, the
+//                                              thread asleep between, as a window's frames
 #include "bench/BareDecoders.h"
 #include "engine/actions/Actions.h"
 #include "engine/files/FileUtils.h"
@@ -367,6 +369,25 @@ void BM_SurfaceTurned(benchmark::State& state) {
     BlendBench::count(state, 400.0 * 400.0);
 }
 BENCHMARK(BM_SurfaceTurned)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The same turned picture drawn once a frame, 1/30 s apart as a window paces its frames: the
+// thread sleeps between them, and what it finds in the caches after is what a window's frame finds.
+void BM_SurfaceTurnedPaced(benchmark::State& state) {
+    BlendBench b;
+    const float c = std::cos(std::numbers::pi_v<float> / 6), s = std::sin(std::numbers::pi_v<float> / 6);
+    const surfaceblend::Corner o{300, 100, 0, 0}, along{300 + 400 * c, 100 + 400 * s, 1, 0},
+        down{300 - 400 * s, 100 + 400 * c, 0, 1};
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::microseconds(33333));
+        state.ResumeTiming();
+        surfaceblend::parallelogram(b.target, b.source, o, along, down, BlendBench::tint(state), false);
+        benchmark::ClobberMemory();
+    }
+    BlendBench::count(state, 400.0 * 400.0);
+}
+// Each iteration sleeps a frame: a fixed count keeps the run to seconds.
+BENCHMARK(BM_SurfaceTurnedPaced)->DenseRange(0, 2)->Iterations(60)->Unit(benchmark::kMicrosecond);
 
 void BM_SurfaceCopy(benchmark::State& state) {
     BlendBench b;

@@ -7,6 +7,8 @@
 //                        fifteen grid pictures, the fixed controls and the effects
 //   BM_StageDecodePngs   reading and decoding every picture that build loads; goal: build ≤ 1.3 × this
 //   BM_StageBuildSceneSerial the same build with every picture decoded on the main thread
+//   BM_StageDecodePngsOnThePool the same decoding on the worker pool's threads, as the build
+//                          decodes them; goal: the build ≤ 1.1 × this
 #include "bench/LevelBench.h"
 #include "levels/stage/GamePlaySceneStage.h"
 
@@ -35,5 +37,10 @@ void BM_StageDecodePngs(benchmark::State& state) {
     benchDecodePictures<GamePlaySceneStage>(state);
 }
 BENCHMARK(BM_StageDecodePngs)->Unit(benchmark::kMillisecond);
+
+void BM_StageDecodePngsOnThePool(benchmark::State& state) {
+    benchDecodePicturesOnThePool<GamePlaySceneStage>(state);
+}
+BENCHMARK(BM_StageDecodePngsOnThePool)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -27,6 +27,11 @@ namespace {
 
 constexpr const char* kSnapshotFile = "snapShot.csb";
 
+// A button of the skeleton shows the picture of its name.
+std::string buttonPicture(const char* name) {
+    return std::string(name) + ".png";
+}
+
 EventDispatcher& dispatcher() {
     return Director::instance().getEventDispatcher();
 }
@@ -93,7 +98,7 @@ void GameLevel::onEnter() {
 void GameLevel::LoadButton() {
     // Named after their pictures, so that scripts can find them: "camera", "next", "home".
     auto button = [this](const char* name, Vec2 where) {
-        Sprite* b = Sprite::create(std::string(name) + ".png");
+        Sprite* b = Sprite::create(buttonPicture(name));
         b->setName(name);
         b->setPosition(where);
         addChild(b, 1);
@@ -146,7 +151,15 @@ void GameLevel::addEffects() {
 }
 
 Node* GameLevel::addLevelRoot(const std::string& file) {
-    Node* root = SceneLoader::load(file);
+    // The skeleton's own pictures (the snapshot frame's and the buttons') decoded with the level's:
+    // one batch on the worker pool, instead of a batch that waits on the frame's large picture alone
+    // and buttons decoded one by one.
+    std::vector<std::string> skeleton;
+    if (values_.snapshotFrame != SkeletonValues::Frame::None)
+        skeleton = SceneLoader::picturesOf(kSnapshotFile);
+    for (const char* button : {"home", values_.camera ? "camera" : nullptr, values_.next ? "next" : nullptr})
+        if (button) skeleton.push_back(buttonPicture(button));
+    Node* root = SceneLoader::load(file, skeleton);
     root->setAnchorPoint({0.5f, 0.5f});
     root->setPosition(480, 320);
     addChild(root, 0);

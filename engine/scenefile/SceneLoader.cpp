@@ -124,9 +124,11 @@ std::vector<RefPtr<Node>>& standIns() {
 
 } // namespace
 
-Node* SceneLoader::load(const std::string& file) {
+Node* SceneLoader::load(const std::string& file, const std::vector<std::string>& alongWith) {
     // Decoded together before the nodes are made: the build then finds every picture cached.
-    TextureCache::instance().preload(picturesOf(file));
+    std::vector<std::string> pictures = picturesOf(file);
+    pictures.insert(pictures.end(), alongWith.begin(), alongWith.end());
+    TextureCache::instance().preload(pictures);
     Build build;
     Node* root = buildFile(file, build);
     if (root) return root;

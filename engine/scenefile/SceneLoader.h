@@ -19,8 +19,10 @@ public:
     // A faulty file logs the file and the fault and yields an empty node. A reference that
     // cannot be placed (its file missing or faulty, or closing a loop) is logged the same way and
     // placed as an empty node with the reference's own fields; the rest of the tree loads.
-    // The file's pictures are decoded together first (TextureCache::preload).
-    static Node* load(const std::string& file);
+    // The file's pictures are decoded together first (TextureCache::preload), and alongWith with
+    // them: pictures the caller shows right after, so that all of them wait for one slowest
+    // picture on the worker pool instead of one a batch.
+    static Node* load(const std::string& file, const std::vector<std::string>& alongWith = {});
     // The pictures that file's tree shows (sprites and bars, through its references), as the
     // files name them; empty when file is missing or faulty.
     static std::vector<std::string> picturesOf(const std::string& file);

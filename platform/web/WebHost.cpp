@@ -202,6 +202,9 @@ bool WebHost::start(Application& app) {
         return false;
     }
     chooseDrawing();
+    // The start is a few long steps (Web Audio's context, the launch's scenes, the canvas): the
+    // browser gets its turn between them, so the page goes on answering while the game starts.
+    tg_web_yield();
     View::setFactory([own = ownDrawing_](const std::string& name) -> View* {
         WebView* view = WebView::create(name, tg_web_canvas_width(), tg_web_canvas_height(), own);
         if (view) view->retain(); // View::create autoreleases what the factory hands back
@@ -210,9 +213,11 @@ bool WebHost::start(Application& app) {
     // Web Audio; the page resumes it at the first touch, as browsers only allow sound after one.
     if (auto player = SdlAudioPlayer::open()) AudioPlayer::install(std::move(player));
     UrlOpener::install(std::make_unique<PageUrlOpener>());
+    tg_web_yield();
 
     app.applicationDidFinishLaunching();
     tellPageOfExitLock();
+    tg_web_yield();
     if (!director().getView()) director().setView(View::create("thisGame"));
     WebView* canvas = view();
     if (!canvas) return false;
@@ -375,6 +380,8 @@ void WebHost::play() {
 }
 
 std::string WebHost::query(const std::string& script) {
+    // While the game starts (it hands the browser its turn on the way) there is nothing to read.
+    if (!loop_) return nlohmann::json({{"error", "the game has not started"}}).dump() + '\n';
     // Reads only: a step that would run a frame ends the run instead.
     struct Reader : host::ScenarioHost {
         explicit Reader(WebHost& host) : host_(host) {}

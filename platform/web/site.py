@@ -7,15 +7,18 @@ The page's own texts come in every language: texts.js is the English table, and 
 file (ASSETS_SOURCE/languages/<code>.py), keyed by the English text on one line. A text a table
 lacks stops the build, as a missing word of the game does.
 
-The asset tree is cut so that the first screens come first: one pack for what the splash and
-the main menu need (assets.pack), one for the map (assets-map.pack), one for what every level's
-end shows (assets-levelend.pack), one for each level's own files (assets-dressup.pack, ...), and
-the same for each language's words (assets-de.pack, assets-de-map.pack, ...), English's own among
-them (assets-en.pack: the shared files some language has its own copy of). The page fetches the
-first packs before the game starts and the others in the background after the first frame, in
-files.json's "order", or at once when the game asks for one of their files first. A file the
-rules below place in the wrong pack is still found (the page fetches its pack when it is asked
-for), only later.
+The asset tree is cut so that the first screens come first: the first pack (assets.pack) holds
+only what the launch's two scenes draw (the loading screen, the two girls on it and its title
+effect), so the first frame waits for little more than the wasm; the main menu's pack
+(assets-menu.pack) comes while the loading bar fills; then what the grown-ups' corner, its
+question, the break card and every level's buttons share (assets-common.pack), the map
+(assets-map.pack), what every level's end shows (assets-levelend.pack) and each level's own files
+(assets-dressup.pack, ...); and the same for each language's words (assets-de.pack,
+assets-de-menu.pack, ...), English's own among them (assets-en.pack, ...: the shared files some
+language has its own copy of). The page fetches the first packs before the game starts and the
+others one after another from when those have arrived, in files.json's "order", or at once when
+the game asks for one of their files first. A file the rules below place in the wrong pack is
+still found (the page fetches its pack when it is asked for), only later.
 
 Every PNG is recompressed losslessly by zopflipng (the same pixels in fewer bytes), each kept in
 a cache by its contents ($XDG_CACHE_HOME or ~/.cache, twirlgala/png/), so only a changed picture
@@ -25,7 +28,13 @@ The desktop icons, the desktop host's own pictures (the page draws its own) and 
 stamps stay out. A pack is the files one after another; the page cuts them apart. One file
 instead of a thousand small ones is what makes loading fast (browsers fetch six at a time).
 
-    site.py --page DIR --assets DIR --languages ASSETS_SOURCE --site DIR   (JOBS: how many zopflipng and brotli at once)
+The game comes as one script and two wasm files, the plain one and the one built with
+WebAssembly SIMD (the page fetches one of them and hands it to the script). The SIMD link's
+script differs from the plain one's only in the wasm's name, which the page never lets it use;
+anything more (the two links laid out apart) stops the build.
+
+    site.py --page DIR --assets DIR --languages ASSETS_SOURCE --site DIR --simd-game PATH
+    (JOBS: how many zopflipng or compressions at once; PATH: the SIMD link's output without .js and .wasm)
 """
 import argparse
 import concurrent.futures
@@ -46,10 +55,20 @@ ICON_512 = "desktop/hicolor/512x512/apps/twirlgala.png"
 ICONS = {"desktop/icon-192.png": "icon-192.png", ICON_512: "icon-512.png"}
 # The manifest's screenshots: the main menu's and the map's pictures (960 x 640, as the game draws them).
 SCREENSHOTS = {"scenes/mainMenu/bg.png": "screenshot-menu.png", "scenes/selection/map.png": "screenshot-map.png"}
-# The packs after the first one, in the order they are fetched: the map, what the end of every
-# level shows (its rewards, the photo viewer), then each level's own files in the order the map
-# opens them.
+# The first pack: what the launch's two scenes draw (the privacy scene draws nothing; the loading
+# screen "loadingSc.csb" shows the two menu girls, and its title effect's sparkle), and the asset
+# tree's own list.
+LAUNCH = r"twirlgala-assets\.txt|scenes/loading(Sc\.csb|/)|Armatures/MainMenuGirl|starsPop/(Adloading/|particles/sparkle\.png)"
+# The packs after the first one, in the order they are fetched: the main menu (with its music,
+# promotion panel and every particle effect, all small), what several screens share (whatever no
+# rule names: the corner, the grown-ups' question, the break card, the levels' buttons), the map,
+# what the end of every level shows (its rewards, the photo viewer), then each level's own files
+# in the order the map opens them.
+COMMON = "common"
 LATER = [
+    ("menu", r"scenes/(mainMenu|title\.csb|playBtn\.csb|moreFun\.csb)|misc/(soundO|black\.)|corner/(gear|ring)\.|"
+             r"promotion/|starsPop/particles/|sounds/(bg|selection|welcome)\.mp3"),
+    (COMMON, None),
     ("map", r"scenes/(selection|SelectionCharacterlayer)|Armatures/SelectionGirl|sounds/(sele\d|whengirlgivebox)"),
     ("levelend", r"scenes/(reward|levelUp|sceneEndlevelUp|snapShot)|sounds/(completion|congratulation|coins|save\.)"),
     ("dressup", r"scenes/(DressUp|Dressup|VeseBg)|Armatures/DressUpGirl|sounds/(Dress|wearingDress)"),
@@ -62,7 +81,11 @@ LATER = [
     ("stage", r"scenes/(dance|Dance|Decoration|stage)|Armatures/dance|"
               r"sounds/(Deco|Decoration|decoration|dance|stage-dancing|start-show)"),
 ]
-LATER_RULES = [(name, re.compile("^(" + rule + ")")) for name, rule in LATER]
+LAUNCH_RULE = re.compile("^(" + LAUNCH + ")")
+LATER_RULES = [(name, re.compile("^(" + rule + ")")) for name, rule in LATER if rule]
+# The game's wasm files: the plain one, and the SIMD one copied in from its link (simd_game).
+PLAIN_WASM = "twirlgala.wasm"
+SIMD_WASM = "twirlgala-simd.wasm"
 # Files that shrink by more than this are sent compressed; the rest (pictures, sounds) as they are.
 COMPRESSES = 0.95
 # The maskable icon's picture stays inside the middle 80 % circle that every mask keeps.
@@ -70,6 +93,10 @@ MASKABLE_SCALE = 0.7
 BACKGROUND = (0x1B / 255, 0x10 / 255, 0x26 / 255)
 # One text of texts.js: `  key: "English words",`.
 PAGE_TEXT = re.compile(r'^  (\w+): ("(?:[^"\\]|\\.)*"),$')
+
+
+def jobs():
+    return max(1, int(os.environ.get("JOBS") or os.cpu_count() or 1))
 
 
 def write_if_different(path, data):
@@ -97,14 +124,16 @@ def asset_names(root):
 
 
 def later_pack(name):
+    if LAUNCH_RULE.match(name):
+        return ""
     for pack, rule in LATER_RULES:
         if rule.match(name):
             return pack
-    return ""
+    return COMMON
 
 
 def pack_key(name, overridden):
-    """The pack a file goes in: "" (the first screens), "map", "dressup", "de", "de/dressup", "en", ..."""
+    """The pack a file goes in: "" (the launch), "menu", "map", "dressup", "de", "de/menu", "en", ..."""
     language = LANGUAGE.match(name)
     if language:
         inner = name[language.end():]
@@ -117,7 +146,7 @@ def pack_key(name, overridden):
 
 
 def split_key(key):
-    """A pack's language ("" for the shared tree) and later part ("" for the first screens)."""
+    """A pack's language ("" for the shared tree) and later part ("" for the launch)."""
     parts = key.split("/") if key else []
     if parts and parts[0] in dict(LATER):
         parts.insert(0, "")
@@ -143,6 +172,17 @@ def compressed_copies(site, name):
     subprocess.run(["brotli", "-f", "-n", "-q", quality, "-o", path + ".br", path], check=True)
     # brotli makes its output readable by its owner only; a web server is usually someone else.
     shutil.copymode(path + ".gz", path + ".br")
+
+
+def simd_game(site, linked):
+    """Copies the SIMD link's wasm into the site after checking that the site's script serves it."""
+    with open(linked + ".js", "rb") as f:
+        script = f.read().replace(SIMD_WASM.encode(), PLAIN_WASM.encode())
+    with open(os.path.join(site, "twirlgala.js"), "rb") as f:
+        if f.read() != script:
+            sys.exit(f"{linked}.js differs from twirlgala.js beyond the wasm's name: the site would need both scripts")
+    with open(linked + ".wasm", "rb") as f:
+        write_if_different(os.path.join(site, SIMD_WASM), f.read())
 
 
 def png_cache():
@@ -233,6 +273,7 @@ def main():
     args.add_argument("--assets", required=True)
     args.add_argument("--languages", required=True, help="the asset generator's folder (its language tables)")
     args.add_argument("--site", required=True)
+    args.add_argument("--simd-game", required=True, help="the SIMD link's output, without .js and .wasm")
     opts = args.parse_args()
     sys.path.insert(0, os.path.abspath(opts.languages))
     from kit import lang  # noqa: E402
@@ -258,7 +299,8 @@ def main():
     write_if_different(os.path.join(opts.site, "icon-maskable.png"),
                        maskable_icon(os.path.join(opts.assets, ICON_512)))
     page_files.append("icon-maskable.png")
-    for name in ("twirlgala.js", "twirlgala.wasm"):
+    simd_game(opts.site, opts.simd_game)
+    for name in ("twirlgala.js", PLAIN_WASM, SIMD_WASM):
         with open(os.path.join(opts.site, name), "rb") as f:
             digest.update(name.encode() + f.read())
 
@@ -267,8 +309,7 @@ def main():
     cache = png_cache()
     os.makedirs(cache, exist_ok=True)
     pictures = [name for name in names if name.endswith(".png")]
-    jobs = max(1, int(os.environ.get("JOBS") or len(os.sched_getaffinity(0))))
-    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+    with concurrent.futures.ThreadPoolExecutor(jobs()) as pool:
         optimised = dict(zip(pictures, pool.map(lambda n: optimised_png(os.path.join(opts.assets, n), cache),
                                                 pictures)))
     packs = {}  # key -> [[name, offset, size]], bytes
@@ -298,20 +339,23 @@ def main():
 
     version = digest.hexdigest()[:16]
     languages = sorted({entry["language"] for entry in listing.values() if entry["language"]})
-    files = {"version": version, "wasm": os.path.getsize(os.path.join(opts.site, "twirlgala.wasm")),
+    files = {"version": version, "wasm": {name: os.path.getsize(os.path.join(opts.site, name)) for name in (PLAIN_WASM, SIMD_WASM)},
              "languages": languages, "order": [name for name, _ in LATER], "packs": listing}
     write_if_different(os.path.join(opts.site, "files.json"), json.dumps(files, separators=(",", ":")).encode())
     with open(os.path.join(opts.page, "sw.js"), encoding="utf-8") as f:
         worker = f.read()
-    # The worker keeps the page itself; the page keeps what it fetches (page.js).
-    shell = ["./"] + sorted(page_files + ["twirlgala.js"])
+    # The worker keeps the page itself; the page keeps what it fetches (page.js). Not the pictures
+    # only the manifest names (the large icons, the screenshots: the browser fetches those itself
+    # when it offers to install the game), which would share a slow link with the main menu's pack.
+    for_manifest = set(SCREENSHOTS.values()) | {ICONS[ICON_512], "icon-maskable.png"}
+    shell = ["./"] + sorted(name for name in page_files + ["twirlgala.js"] if name not in for_manifest)
     worker = worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(shell))
     write_if_different(os.path.join(opts.site, "sw.js"), worker.encode())
 
-    # brotli at its best quality is the slow part of a fresh site: one file on each core.
-    plain = [name for name in os.listdir(opts.site) if not name.endswith((".png", ".br", ".gz", ".part"))]
-    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        list(pool.map(lambda name: compressed_copies(opts.site, name), plain))
+    # Both wasm files at once above all: brotli takes seconds over each.
+    names = [name for name in os.listdir(opts.site) if not name.endswith((".png", ".br", ".gz", ".part"))]
+    with concurrent.futures.ThreadPoolExecutor(jobs()) as pool:
+        list(pool.map(lambda name: compressed_copies(opts.site, name), names))
 
 
 if __name__ == "__main__":

@@ -788,20 +788,22 @@ TEST(RenderSqueeze, EachPixelRowShowsTheTexelRowUnderItsCentre) {
 // Frames reach a window surface by rows where its layout allows, with red and blue swapped where
 // it holds them the other way round (a browser's canvas); another size or layout is left to SDL.
 TEST(RenderPresenting, FrameRowsReachWindowSurfacesOfEachLayoutInTheirOwnColours) {
+    // Wide enough for the row kernel's vector lanes and a tail after them.
+    constexpr int kW = 37;
     const struct {
         Uint32 format;
         int width;
         bool copied;
     } cases[] = {
-        {SDL_PIXELFORMAT_XRGB8888, 5, true},  {SDL_PIXELFORMAT_ARGB8888, 5, true},
-        {SDL_PIXELFORMAT_XBGR8888, 5, true},  {SDL_PIXELFORMAT_ABGR8888, 5, true},
-        {SDL_PIXELFORMAT_RGBA8888, 5, false}, {SDL_PIXELFORMAT_RGB565, 5, false},
-        {SDL_PIXELFORMAT_XRGB8888, 4, false},
+        {SDL_PIXELFORMAT_XRGB8888, kW, true},      {SDL_PIXELFORMAT_ARGB8888, kW, true},
+        {SDL_PIXELFORMAT_XBGR8888, kW, true},      {SDL_PIXELFORMAT_ABGR8888, kW, true},
+        {SDL_PIXELFORMAT_RGBA8888, kW, false},     {SDL_PIXELFORMAT_RGB565, kW, false},
+        {SDL_PIXELFORMAT_XRGB8888, kW - 1, false},
     };
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kW, 3, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(frame, nullptr);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x)
+        for (int x = 0; x < kW; ++x)
             static_cast<Uint32*>(frame->pixels)[y * frame->pitch / 4 + x] =
                 SDL_MapRGBA(frame->format, static_cast<Uint8>(10 + x), static_cast<Uint8>(100 + y), 200, 255);
     for (const auto& c : cases) {
@@ -811,7 +813,7 @@ TEST(RenderPresenting, FrameRowsReachWindowSurfacesOfEachLayoutInTheirOwnColours
         EXPECT_EQ(copyFrameRows(frame, window), c.copied) << SDL_GetPixelFormatName(c.format);
         if (c.copied)
             for (int y = 0; y < 3; ++y)
-                for (int x = 0; x < 5; ++x) {
+                for (int x = 0; x < kW; ++x) {
                     Uint8 r, g, b;
                     SDL_GetRGB(static_cast<const Uint32*>(window->pixels)[y * window->pitch / 4 + x],
                                window->format, &r, &g, &b);

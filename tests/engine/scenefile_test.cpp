@@ -207,6 +207,16 @@ TEST_F(SceneFileTest, NestedReferencesPlaceOtherFilesWithTheirOwnFieldsOnTop) {
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
+// What a caller names along with a file (a level's buttons) is decoded with the file's own
+// pictures, before the build: a sprite made of it afterwards finds it cached.
+TEST_F(SceneFileTest, PicturesNamedAlongWithAFileAreDecodedWithItsOwn) {
+    SceneLoader::load("girl.csb", {"ring.png", "glove.png"});
+    EXPECT_EQ(TextureCache::instance().count(), 3u) << "the girl's hand, the ring and the glove";
+    for (const char* name : {"ring.png", "glove.png"})
+        EXPECT_NE(TextureCache::instance().getTextureForKey(name), nullptr) << name;
+    EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
 TEST_F(SceneFileTest, LoadingDecodesEveryPictureOfTheTreeFirstAndTheBuildFindsThemCached) {
     write("dressed.csb", sceneText(R"({"kind": "node", "children": [
         {"kind": "sprite", "picture": "ring.png"},

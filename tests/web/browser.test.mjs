@@ -122,19 +122,22 @@ test("the autoplay plays from the first screen to its end, its frames match the 
   }
 }));
 
-test("either drawing path, forced by the page's address, draws the main menu as the native game does",
-     {timeout: 600000}, () => withSite(async (server, browser) => {
+test("either drawing path, forced by the page's address, and the plain wasm draw the main menu as the native game does",
+     {timeout: 900000}, () => withSite(async (server, browser) => {
   const script = autoplayUntil([["frontend.script", 2]]) + "dump frame menu.png\n";
   const {dir, lines: nativeLines} = await runNative(script);
   try {
-    for (const how of ["software", "accelerated"]) {
-      const page = await openPage(browser, server.url + "?renderer=" + how, {script, paint: "shown"});
-      assert.equal(await waitForScenario(page, 300000), true, how);
-      assert.equal(await page.evaluate(() => window.twirlDrawing), how);
+    // This Chromium validates WebAssembly SIMD, so the page takes the SIMD wasm unless told not to.
+    for (const [how, simd, wasm] of [["software", "", "twirlgala-simd.wasm"], ["software", "0", "twirlgala.wasm"],
+                                     ["accelerated", "", "twirlgala-simd.wasm"]]) {
+      const address = server.url + "?renderer=" + how + (simd ? "&simd=" + simd : "");
+      const page = await openPage(browser, address, {script, paint: "shown"});
+      assert.equal(await waitForScenario(page, 300000), true, address);
+      assert.deepEqual(await page.evaluate(() => [window.twirlDrawing, window.twirlWasm]), [how, wasm]);
       const lines = page.lines.filter(line => line.startsWith("{")).map(line => JSON.parse(line));
-      assert.deepEqual(scenes(lines), scenes(nativeLines), how);
+      assert.deepEqual(scenes(lines), scenes(nativeLines), address);
       const diff = await difference(page, await readGameFile(page, "/menu.png"), readFileSync(join(dir, "menu.png")));
-      assert.ok(diff.far < 0.02 && diff.mean < 4, `${how}: ${JSON.stringify(diff)}`);
+      assert.ok(diff.far < 0.02 && diff.mean < 4, `${address}: ${JSON.stringify(diff)}`);
       await page.close();
     }
   } finally {

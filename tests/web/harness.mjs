@@ -26,12 +26,13 @@ function shapedLink({kbits, rtt}) {
   const pause = ms => new Promise(resolve => setTimeout(resolve, Math.max(0, ms)));
   return {
     answer: () => pause(rtt),
-    async send(response, body) {
+    async send(response, body, onSent) {
       for (let at = 0; at < body.length && !response.destroyed; at += slice) {
         const part = body.subarray(at, at + slice);
         free = Math.max(free, performance.now()) + part.length / bytesPerMs;
         await pause(free - performance.now());
         response.write(part);
+        onSent(part.length);
       }
       response.end();
     },
@@ -41,14 +42,16 @@ function shapedLink({kbits, rtt}) {
 // Serves dir (the built site) on 127.0.0.1 (port 0: the system picks) as scripts/web.sh does: a
 // file's brotli or gzip copy when the browser takes it, and 304 for a file not changed since the
 // browser's copy. link ({kbits, rtt}) shapes every answer; refuse(path) true answers 503 (a file
-// held back). Answers {url, close(), sent()} (sent: the bytes of the bodies sent so far, by path).
-export async function serve({dir = siteDir, link, refuse} = {}) {
+// refused); hold(path) may answer a promise that the answer waits for (a file held back, then
+// sent). Answers {url, close(), sent()} (sent: the bytes of the bodies sent so far, by path).
+export async function serve({dir = siteDir, link, refuse, hold} = {}) {
   const root = normalize(dir) + sep;
   const sent = new Map();
   const shaped = link ? shapedLink(link) : null;
   const server = createServer(async (request, response) => {
     if (shaped) await shaped.answer();
     const name = new URL(request.url, "http://x").pathname;
+    if (hold) await hold(name);
     const path = normalize(join(root, decodeURIComponent(name)));
     let file = path.endsWith(sep) ? join(path, "index.html") : path;
     try {
@@ -76,10 +79,11 @@ export async function serve({dir = siteDir, link, refuse} = {}) {
         break;
       }
       body ||= readFileSync(file);
-      sent.set(name, (sent.get(name) || 0) + body.length);
+      const count = bytes => sent.set(name, (sent.get(name) || 0) + bytes);
       headers["Content-Length"] = body.length;
       response.writeHead(200, headers);
-      if (shaped) return shaped.send(response, body);
+      if (shaped) return shaped.send(response, body, count);
+      count(body.length);
       response.end(body);
     } catch (e) {
       response.writeHead(404);
@@ -198,13 +202,18 @@ export const centre = ([x, y, w, h]) => [x + w / 2, y + h / 2];
 
 // A first visit, cold cache, phone landscape, to a server on a shaped link (serve's link).
 // Answers once the main menu has answered a tap on its play button: the first frame and the tap
-// that the menu answered (ms after navigation), the bytes the server had sent by the first frame,
-// the page and its DevTools session. The menu is tapped every 250 ms from when it runs; the
-// answer is the scene changing, or the map's pack waited for ("Just a moment").
-export async function shapedVisit(browser, server, {languages} = {}) {
+// that the menu answered (ms after navigation), the bytes the server had sent by the first frame
+// (in all and by path), the page's console lines by then and by when the menu ran, the page and
+// its DevTools session. The
+// menu is tapped every 250 ms from when it runs; the answer is the scene changing, or the map's
+// pack waited for ("Just a moment"). onLine(text) sees each console line as it comes.
+export async function shapedVisit(browser, server, {languages, onLine} = {}) {
   const page = await browser.newPage();
   page.lines = [];
-  page.on("console", message => page.lines.push(message.text()));
+  page.on("console", message => {
+    page.lines.push(message.text());
+    if (onLine) onLine(message.text());
+  });
   await page.setViewport({width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
   if (languages) await page.evaluateOnNewDocument(list => {
     Object.defineProperty(navigator, "languages", {get: () => list});
@@ -220,12 +229,15 @@ export async function shapedVisit(browser, server, {languages} = {}) {
   const cdp = await page.createCDPSession();
   await page.goto(server.url, {waitUntil: "domcontentloaded"});
   await waitInPage(page, () => window.twirlFirstFrame !== undefined, {timeout: 900000});
-  const sentByFirstFrame = [...server.sent().values()].reduce((a, b) => a + b, 0);
+  const sentAtFirstFrame = server.sent();
+  const sentByFirstFrame = [...sentAtFirstFrame.values()].reduce((a, b) => a + b, 0);
+  const linesByFirstFrame = page.lines.slice();
   const firstFrame = await page.evaluate(() => window.twirlFirstFrame);
   await waitInPage(page, () => window.twirlQuery("dump scene")[0].class === "MainMenu", {timeout: 120000});
   const [play] = await query(page, "dump node MainMenu/mainMenu/playBtn box");
   const at = await toPage(page, centre(play.box));
   let menu = 0;
+  const linesAtMenu = page.lines.slice();
   const before = page.lines.length;
   const waitsForMap = () => page.lines.slice(before).some(line => line.startsWith("assets: waiting"));
   for (const end = Date.now() + 120000; ;) {
@@ -238,5 +250,5 @@ export async function shapedVisit(browser, server, {languages} = {}) {
     }
     await new Promise(resolve => setTimeout(resolve, 250));
   }
-  return {page, cdp, firstFrame, menu, sentByFirstFrame};
+  return {page, cdp, firstFrame, menu, sentByFirstFrame, sentAtFirstFrame, linesByFirstFrame, linesAtMenu};
 }

@@ -1,7 +1,8 @@
-// Loading on a mobile link: the first screens before the levels, the files compressed and each
-// fetched once (the offline copy is kept from what the page fetched), the language's words
-// alongside the wasm, a progress bar that never goes back, a level fetched when the game asks
-// before it arrived, and an offline start after the first visit.
+// Loading on a mobile link: the launch's own packs before the first frame and the rest after, the
+// files compressed and each fetched once (the offline copy is kept from what the page fetched),
+// the language's words alongside the wasm, a progress bar that never goes back, the main menu
+// and a level waited for when the game asks before their packs arrived, and an offline start
+// after the first visit.
 //   cd tests/web && npm ci && node --test      (docs/web.md)
 import {test} from "node:test";
 import assert from "node:assert/strict";
@@ -17,13 +18,13 @@ test("a first visit on 9 Mbit/s: the first screens first, each file sent once an
   const server = await serve({link: {kbits: 9000, rtt: 150}});
   const chromium = await launch();
   try {
-    const {page, cdp, firstFrame, sentByFirstFrame} =
+    const {page, cdp, firstFrame, sentByFirstFrame, linesByFirstFrame} =
       await shapedVisit(chromium.browser, server, {languages: ["de-DE", "de"]});
     assert.ok(firstFrame < 15000, `first frame after ${firstFrame} ms`);
     assert.ok(sentByFirstFrame < 5e6, `${sentByFirstFrame} bytes before the first frame`);
-    // The German words came with the wasm; no English ones, no level before the first frame.
-    const early = page.lines.filter(line => line.startsWith("assets: waiting"));
-    assert.deepEqual(early, []);
+    // The German words came with the wasm: the game waited for nothing before its first frame.
+    // (Only what came before it: a tap on the menu may well wait for the map.)
+    assert.deepEqual(linesByFirstFrame.filter(line => line.startsWith("assets: waiting")), []);
     const progress = await page.evaluate(() => window.twirlProgress);
     assert.ok(progress.every((value, i) => i === 0 || value >= progress[i - 1]), progress.join(" "));
     assert.equal(progress.at(-1), 100);
@@ -31,7 +32,9 @@ test("a first visit on 9 Mbit/s: the first screens first, each file sent once an
     await waitInPage(page, () => window.twirlAllLoaded && window.twirlOfflineReady, {timeout: 300000});
     const sent = server.sent();
     assert.ok(!sent.has("/assets-en.pack"), "the English pack was fetched for a German player");
-    assert.ok(sent.get("/twirlgala.wasm") < 0.4 * statSync(join(siteDir, "twirlgala.wasm")).size);
+    // One wasm, the SIMD one this Chromium validates, compressed; the plain one not at all.
+    assert.ok(!sent.has("/twirlgala.wasm"), "the plain wasm was fetched too");
+    assert.ok(sent.get("/twirlgala-simd.wasm") < 0.4 * statSync(join(siteDir, "twirlgala-simd.wasm")).size);
     let content = 0;
     for (const [path, bytes] of sent) {
       const size = statSync(join(siteDir, path === "/" ? "index.html" : path)).size;
@@ -51,12 +54,46 @@ test("a first visit on 9 Mbit/s: the first screens first, each file sent once an
   }
 });
 
+test("the first frame needs only the launch's packs; the main menu waits for its own", {timeout: 300000}, async () => {
+  // Every other pack is held at the server until the game asks for one of its files (which the
+  // page says as "assets: waiting for <pack>"), and then sent.
+  const launchPacks = new Set(["", "de"].map(key => "/" + files.packs[key].pack));
+  const asked = new Set(), held = new Map();
+  const hold = path => {
+    if (!path.endsWith(".pack") || launchPacks.has(path) || asked.has(path)) return null;
+    return new Promise(resolve => held.set(path, resolve));
+  };
+  const onLine = text => {
+    const pack = /^assets: waiting for (\S+)/.exec(text);
+    if (!pack) return;
+    asked.add("/" + pack[1]);
+    if (held.has("/" + pack[1])) held.get("/" + pack[1])();
+  };
+  const server = await serve({hold});
+  const chromium = await launch();
+  try {
+    const {sentAtFirstFrame, linesByFirstFrame, linesAtMenu} =
+      await shapedVisit(chromium.browser, server, {languages: ["de-DE", "de"], onLine});
+    assert.deepEqual([...sentAtFirstFrame.keys()].filter(path => path.endsWith(".pack")).sort(), [...launchPacks].sort());
+    assert.deepEqual(linesByFirstFrame.filter(line => line.startsWith("assets: waiting")), []);
+    // The bar filled, the menu waited for its own packs and nothing else, and then answered a tap
+    // on its play button (shapedVisit): a whole menu, not a broken one.
+    const waits = linesAtMenu.filter(line => line.startsWith("assets: waiting")).map(line => line.split(" ")[3]);
+    assert.deepEqual(waits.sort(), ["assets-de-menu.pack", "assets-menu.pack"]);
+  } finally {
+    await chromium.close();
+    await server.close();
+  }
+});
+
 test("a level asked for before its pack arrived is waited for", {timeout: 300000}, async () => {
   // The level packs never come on their own: only when the game asks for one. Held back at the
   // server, which sees the service worker's fetches too.
-  const levelPacks = new RegExp("assets-(\\w+-)?(" + files.order.filter(p => p !== "map" && p !== "levelend").join("|") + ")\\.pack$");
+  const notLevels = ["menu", "common", "map", "levelend"];
+  const levelPacks = new RegExp("assets-(\\w+-)?(" + files.order.filter(p => !notLevels.includes(p)).join("|") + ")\\.pack");
   let page = null;
-  const asked = () => page.lines.some(line => line.startsWith("assets: waiting"));
+  // (A wait for the menu's pack, on a busy machine, is no level's.)
+  const asked = () => page.lines.some(line => line.startsWith("assets: waiting") && levelPacks.test(line));
   const server = await serve({refuse: path => levelPacks.test(path) && !asked()});
   const chromium = await launch();
   try {

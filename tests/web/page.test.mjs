@@ -101,9 +101,12 @@ test("the video stand-in rewards only a video watched to its end; a bad query is
   await page.setViewport({width: 960, height: 640});
   await page.goto(server.url, {waitUntil: "domcontentloaded"});
   await waitForFirstFrame(page);
-  // The stand-in plays over the running scene: asked during the launch it would go with the
-  // policy scene a moment later, so ask on the main menu, which stays.
-  await waitInPage(page, () => window.twirlQuery("dump scene")[0].class === "MainMenu", {timeout: 60000});
+  // The game asks for videos from its map and levels, never while the loading screens run: a
+  // video asked for then would go with its scene.
+  await waitInPage(page, () => {
+    const [scene] = window.twirlQuery("dump scene");
+    return scene.class === "MainMenu" && !scene.transition;
+  }, {timeout: 30000});
   const ask = () => page.evaluate(() => Module.twirlBridge.receive(
     JSON.stringify({calling_method_name: "callUnityAd10", calling_method_params: null})));
   const viewed = async () => (await query(page, "dump setting video10Viewed"))[0].values.video10Viewed;
@@ -150,8 +153,7 @@ test("More Fun asks the grown-ups once, then opens the store's web page once", {
     };
   }, autoplayUntil([["frontend.script", 8]]));
   await page.setViewport({width: 960, height: 640});
-  // The scenario paints only the frames the page shows.
-  await page.goto(server.url + "?paint=shown", {waitUntil: "domcontentloaded"});
+  await page.goto(server.url, {waitUntil: "domcontentloaded"});
   assert.equal(await waitForScenario(page, 120000), true);
   await waitInPage(page, () => window.twirlQuery("dump scene")[0].class === "MainMenu", {timeout: 30000});
   const opened = () => page.evaluate(() => window.twirlOpened);

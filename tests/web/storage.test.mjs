@@ -80,7 +80,8 @@ test("a write refused for want of room is said and lands once there is room; cle
   await waitInPage(page, () => window.twirlStorage === "full", {timeout: 20000});
   assert.match(await noticeText(page), /no room left/);
   await page.evaluate(() => window.roomAgain());
-  await waitInPage(page, () => window.twirlStorage === "kept", {timeout: 20000});
+  // Lands at the next try at the latest (tries back off to one in 30 s while writes fail).
+  await waitInPage(page, () => window.twirlStorage === "kept", {timeout: 40000});
   assert.equal(await noticeText(page), "");
   assert.match((await records(page))["/data/settings.json"], /"video10Viewed": true/);
 
@@ -92,13 +93,21 @@ test("a write refused for want of room is said and lands once there is room; cle
     FS.writeFile("/data/note.txt", "n");
     Module.twirlPage.settingsWritten();
   });
+  // The look never makes the database itself (that would leave the page's own opening blocked
+  // behind an empty one) and lets go of it at once, whatever it finds.
   await waitInPage(page, async () => (await new Promise(resolve => {
     const open = indexedDB.open("/data");
+    open.onupgradeneeded = () => open.transaction.abort();
+    open.onerror = () => resolve(false);
     open.onsuccess = () => {
-      const names = open.result.objectStoreNames.contains("FILE_DATA");
-      if (!names) return resolve(false);
-      const request = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").getAllKeys();
-      request.onsuccess = () => { open.result.close(); resolve(request.result.includes("/data/note.txt")); };
+      const db = open.result;
+      if (!db.objectStoreNames.contains("FILE_DATA")) {
+        db.close();
+        return resolve(false);
+      }
+      const request = db.transaction("FILE_DATA").objectStore("FILE_DATA").getAllKeys();
+      request.onsuccess = () => { db.close(); resolve(request.result.includes("/data/note.txt")); };
+      request.onerror = () => { db.close(); resolve(false); };
     };
   })), {timeout: 20000});
   assert.match((await records(page))["/data/settings.json"], /"video10Viewed": true/);

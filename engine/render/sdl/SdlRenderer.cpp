@@ -133,9 +133,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* owned)
 
 namespace {
 
-// An ARGB8888 surface of width × height pixels with SDL's software renderer drawing into it.
-bool makeSurfaceRenderer(int width, int height, SDL_Surface*& surface, SDL_Renderer*& renderer) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+// An ARGB8888 surface of width × height pixels, over the pixels of `over` if given (of that size),
+// with SDL's software renderer drawing into it.
+bool makeSurfaceRenderer(int width, int height, SDL_Surface* over, SDL_Surface*& surface,
+                         SDL_Renderer*& renderer) {
+    surface = over ? SDL_CreateRGBSurfaceWithFormatFrom(over->pixels, width, height, 32, over->pitch,
+                                                        SDL_PIXELFORMAT_ARGB8888)
+                   : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         TG_LOG_ERROR("drawing surface %dx%d: %s", width, height, SDL_GetError());
         return false;
@@ -155,7 +159,7 @@ bool makeSurfaceRenderer(int width, int height, SDL_Surface*& surface, SDL_Rende
 std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(int width, int height) {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
-    if (!makeSurfaceRenderer(width, height, surface, renderer)) return nullptr;
+    if (!makeSurfaceRenderer(width, height, nullptr, surface, renderer)) return nullptr;
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
 }
 
@@ -164,17 +168,33 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createPresenting(SDL_Window* window, b
     int w = 0, h = 0;
     presenter->outputSize(w, h);
     std::unique_ptr<SdlRenderer> drawing = createHeadless(std::max(w, 1), std::max(h, 1));
-    if (drawing) drawing->presenter_ = std::move(presenter);
+    if (!drawing) return drawing;
+    drawing->presenter_ = std::move(presenter);
+    drawing->fitWindow();
     return drawing;
 }
 
-bool SdlRenderer::fitSurface(int width, int height) {
-    if (width <= 0 || height <= 0 || (surface_->w == width && surface_->h == height)) return true;
-    // A software renderer draws into one surface for good: a new size takes a new renderer, and
-    // its pictures are uploaded again.
+void SdlRenderer::fitWindow() {
+    SDL_Surface* shown = presenter_->surface();
+    // Over the window's pixels where they are laid out as ours (else, or should that fail, a
+    // surface of our own: the pixels of a window surface made anew are gone).
+    if (shown && WindowPresenter::takesFramesInPlace(shown) && fitSurface(shown->w, shown->h, shown)) return;
+    int w = 0, h = 0;
+    presenter_->outputSize(w, h);
+    fitSurface(w, h);
+}
+
+bool SdlRenderer::fitSurface(int width, int height, SDL_Surface* over) {
+    if (width <= 0 || height <= 0) return true;
+    if (surface_->w == width && surface_->h == height &&
+        (over ? surface_->pixels == over->pixels && surface_->pitch == over->pitch
+              : (surface_->flags & SDL_PREALLOC) == 0))
+        return true;
+    // A software renderer draws into one surface for good: a new size (or window surface) takes
+    // a new renderer, and its pictures are uploaded again.
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
-    if (!makeSurfaceRenderer(width, height, surface, renderer)) return false;
+    if (!makeSurfaceRenderer(width, height, over, surface, renderer)) return false;
     for (SdlUpload* upload : device_->uploads) {
         upload->drop();
         upload->failed = false;
@@ -238,12 +258,8 @@ void SdlRenderer::OutputTexture::drop() {
 }
 
 void SdlRenderer::beginFrame() {
+    if (presenter_) fitWindow(); // first: the window's surface is not to be drawn in before
     if (lost_.exchange(false)) invalidateTextures();
-    if (presenter_) {
-        int w = 0, h = 0;
-        presenter_->outputSize(w, h);
-        fitSurface(w, h);
-    }
     if (SDL_GetRendererOutputSize(renderer_, &outW_, &outH_) != 0) outW_ = outH_ = 0;
     const Size design = designSize_ ? *designSize_ : Director::instance().getVisibleSize();
     sx_ = design.width > 0 ? static_cast<float>(outW_) / design.width : 1;

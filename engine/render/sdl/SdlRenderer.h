@@ -25,8 +25,10 @@
 //
 // Three forms share all of the drawing code: a windowed one drawing through an SDL_Renderer that
 // the host made, a headless one drawing with the software renderer into its own surface, and a
-// presenting one drawing into its own surface as headless and showing each frame in a window
-// (WindowPresenter), where no GPU draws faster than our own blending.
+// presenting one drawing as headless and showing each frame in a window (WindowPresenter), where
+// no GPU draws faster than our own blending. The presenting form draws straight into the window's
+// surface where its pixels are laid out as ARGB8888's (X11's 24-bit visuals): no copy of the frame,
+// and no second frame's worth of memory for the caches to hold; else into a surface of its own.
 
 #include "engine/render/Renderer.h"
 
@@ -48,9 +50,9 @@ public:
     // Software rendering into an own surface of width × height pixels; needs no display.
     // nullptr (with a log line) on failure.
     static std::unique_ptr<SdlRenderer> createHeadless(int width, int height);
-    // Draws as headless into a surface of the window's size (made again when that changes) and
-    // shows each frame in window, which has no SDL_Renderer and outlives this; inBackground: see
-    // WindowPresenter. nullptr (with a log line) on failure.
+    // Draws as headless into the window's surface or a surface of the window's size (made again
+    // when that changes) and shows each frame in window, which has no SDL_Renderer and outlives
+    // this; inBackground: see WindowPresenter. nullptr (with a log line) on failure.
     static std::unique_ptr<SdlRenderer> createPresenting(SDL_Window* window, bool inBackground);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -118,7 +120,8 @@ private:
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* owned);
-    bool fitSurface(int width, int height);
+    bool fitSurface(int width, int height, SDL_Surface* over = nullptr);
+    void fitWindow();
     void present();
     Upload* resolve(const Texture* texture);
     bool hidesOutput(const Pending& p) const;
@@ -132,7 +135,7 @@ private:
     static int watchEvents(void* self, SDL_Event* event);
 
     SDL_Renderer* renderer_;
-    SDL_Surface* surface_ = nullptr;             // owned, headless and presenting only
+    SDL_Surface* surface_ = nullptr;             // owned (its pixels may be the window's), not windowed
     std::unique_ptr<WindowPresenter> presenter_; // presenting only
     std::shared_ptr<Device> device_;
     std::atomic<bool> lost_{false};

@@ -1,13 +1,14 @@
 #include "engine/render/sdl/SurfaceBlend.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 // The row kernels below are compiled twice on x86-64, for AVX2 and for the SSE2 every such
 // processor has, and the loader picks one for the machine; elsewhere once (the web build's
-// WebAssembly, with its SIMD or without, as the build asks). Each is a small loop of its own, so
+// WebAssembly, once with its SIMD and once without, into two wasm files: engine/CMakeLists.txt). Each is a small loop of its own, so
 // the compiler vectorises it the same way wherever it is called from.
 #if defined(__x86_64__) && defined(__ELF__)
 #define TG_ROW_KERNEL __attribute__((target_clones("avx2", "default")))
@@ -130,6 +131,24 @@ TG_ROW_KERNEL void fetchRow(const Picture& pic, Fixed fx, Fixed fy, Fixed stepX,
     }
 }
 
+// Reads the picture's texels in columns [u0, u1] of rows [v0, v1], a byte in each cache line, in
+// memory order. A turned picture's texels are read across the picture's rows, an order the
+// processor's prefetching does not follow: out of the caches (a window's frames are paced, and
+// the caches are others' while the thread sleeps) each fetch then waits on memory. Read in order
+// first, they stream in at a fraction of that, and cost little when they are in the caches already.
+void warmRows(const Picture& pic, int u0, int u1, int v0, int v1) {
+    std::uint8_t any = 0;
+    for (int v = v0; v <= v1; ++v) {
+        const std::uint8_t* r =
+            pic.rgba + static_cast<std::size_t>(v) * static_cast<std::size_t>(pic.width) * 4;
+        for (int u = u0 * 4; u <= u1 * 4 + 3; u += 64)
+            any |= r[u];
+    }
+    // Kept somewhere, so that the reads are made.
+    static std::atomic<std::uint8_t> sink;
+    sink.store(any, std::memory_order_relaxed);
+}
+
 // --- Rows
 
 // A staged row of n pixels onto d: nothing when every texel is clear, a plain copy when every one
@@ -173,6 +192,13 @@ void within(double f0, double k, double& lo, double& hi) {
 }
 
 } // namespace
+
+TG_ROW_KERNEL void swapRedBlue(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int n) {
+    for (int i = 0; i < n; ++i) {
+        const Uint p = from[i];
+        to[i] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+    }
+}
 
 void fill(const Target& target, SDL_Rect rect, SDL_Color colour, bool additive) {
     if (!clip(target, rect)) return;
@@ -251,6 +277,17 @@ bool parallelogram(const Target& target, const Picture& pic, const Corner& o, co
     const double dTxdx = uS * dsdx + uT * dtdx, dTydx = vS * dsdx + vT * dtdx;
     const auto stepX = static_cast<Fixed>(std::lround(dTxdx * 65536));
     const auto stepY = static_cast<Fixed>(std::lround(dTydx * 65536));
+    {
+        // The texels the corners span.
+        const double us[4] = {o.u, alongS.u, alongT.u, alongS.u + du2};
+        const double vs[4] = {o.v, alongS.v, alongT.v, alongS.v + dv2};
+        const auto texel = [](double c, int last) { return std::clamp(static_cast<int>(c), 0, last); };
+        const int u0 = texel(std::floor(*std::min_element(us, us + 4) * w), pic.width - 1);
+        const int u1 = texel(std::ceil(*std::max_element(us, us + 4) * w), pic.width - 1);
+        const int v0 = texel(std::floor(*std::min_element(vs, vs + 4) * h), pic.height - 1);
+        const int v1 = texel(std::ceil(*std::max_element(vs, vs + 4) * h), pic.height - 1);
+        warmRows(pic, u0, u1, v0, v1);
+    }
     RowBuffers& b = buffers();
     for (int y = y0; y < y1; ++y) {
         const double py = y + 0.5 - o.y;

@@ -47,4 +47,8 @@ struct Corner {
 bool parallelogram(const Target& target, const Picture& picture, const Corner& origin, const Corner& alongS,
                    const Corner& alongT, SDL_Color tint, bool additive);
 
+// n pixels from one row to another with their first and third bytes swapped: ARGB8888 to
+// ABGR8888 (a browser's canvas) and back. The rows do not overlap.
+void swapRedBlue(const std::uint32_t* from, std::uint32_t* to, int n);
+
 } // namespace tg::surfaceblend

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/SystemLibraryCall.h"
+#include "engine/render/sdl/SurfaceBlend.h"
 
 #include <cstdint>
 #include <cstring>
@@ -25,14 +26,16 @@ bool copyFrameRows(const SDL_Surface* from, SDL_Surface* to) {
             std::memcpy(out, in, bytes);
             continue;
         }
-        auto* dst = reinterpret_cast<std::uint32_t*>(out);
-        const auto* src = reinterpret_cast<const std::uint32_t*>(in);
-        for (int x = 0; x < from->w; ++x) {
-            const std::uint32_t p = src[x];
-            dst[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
-        }
+        surfaceblend::swapRedBlue(reinterpret_cast<const std::uint32_t*>(in),
+                                  reinterpret_cast<std::uint32_t*>(out), from->w);
     }
     return true;
+}
+
+bool WindowPresenter::takesFramesInPlace(const SDL_Surface* windowSurface) {
+    const SDL_PixelFormat& f = *windowSurface->format;
+    return f.BytesPerPixel == 4 && f.Rmask == 0x00ff0000u && f.Gmask == 0x0000ff00u && f.Bmask == 0xffu &&
+           !SDL_MUSTLOCK(windowSurface);
 }
 
 WindowPresenter::WindowPresenter(SDL_Window* window, bool inBackground)
@@ -79,20 +82,30 @@ void WindowPresenter::run() {
     }
 }
 
-void WindowPresenter::show(SDL_Surface* frame) {
+SDL_Surface* WindowPresenter::surface() {
     waitIdle(); // the window surface is ours again: it may even be made anew now (a resize)
     SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (!target) {
-        if (!failed_) TG_LOG_ERROR("cannot show the frame: %s", SDL_GetError());
-        failed_ = true;
-        return;
-    }
-    if (!copyFrameRows(frame, target)) {
-        SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-        const bool same = frame->w == target->w && frame->h == target->h;
-        if ((same ? SDL_BlitSurface(frame, nullptr, target, nullptr)
-                  : SDL_BlitScaled(frame, nullptr, target, nullptr)) != 0)
-            return;
+    if (!target && !failed_) TG_LOG_ERROR("cannot show the frame: %s", SDL_GetError());
+    failed_ = failed_ || !target;
+    lent_ = target ? target->pixels : nullptr;
+    return target;
+}
+
+void WindowPresenter::show(SDL_Surface* frame) {
+    if (lent_ && frame->pixels == lent_) {
+        // Drawn in the surface lent for it: not asked for again, which after a resize would free
+        // those pixels before they are shown (the update then fails harmlessly).
+        waitIdle();
+    } else {
+        SDL_Surface* target = surface();
+        if (!target) return;
+        if (!copyFrameRows(frame, target)) {
+            SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+            const bool same = frame->w == target->w && frame->h == target->h;
+            if ((same ? SDL_BlitSurface(frame, nullptr, target, nullptr)
+                      : SDL_BlitScaled(frame, nullptr, target, nullptr)) != 0)
+                return;
+        }
     }
     if (!inBackground_) {
         SDL_UpdateWindowSurface(window_);

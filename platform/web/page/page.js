@@ -1,5 +1,6 @@
 // The page around the game (index.html): checks the browser can play, loads the wasm and the
-// first asset packs with a progress bar (the map's and the levels' packs later), keeps the writable folder in
+// first asset packs with a progress bar (the main menu's, the map's and the levels' packs while
+// the game starts and plays), keeps the writable folder in
 // IndexedDB for one tab at a time (storage.js), letterboxes the 3:2 canvas, pauses the game and
 // its sound under the "turn your device" picture, unlocks sound at the first touch, and is the
 // host's and the bridge's page side (Module.twirlPage, called from platform/web/WebHost.cpp and
@@ -62,13 +63,87 @@
     }
   }
 
-  function hasWebGl() {
+  // The game's wasm: the one built with WebAssembly SIMD (the pixel loops in vector lanes, about
+  // twice as fast) where the browser validates a function using it, else the plain one;
+  // ?simd=0 takes the plain one anyway (tests, the bench). Only the one chosen is fetched.
+  function gameWasm() {
+    // () -> v128: i8x16.splat of i32.const 0.
+    const simd = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0,
+                                 10, 8, 1, 6, 0, 65, 0, 253, 15, 11]);
     try {
-      const probe = document.createElement("canvas");
-      return !!(window.WebGLRenderingContext && (probe.getContext("webgl") || probe.getContext("experimental-webgl")));
+      if (params.get("simd") !== "0" && WebAssembly.validate(simd)) return "twirlgala-simd.wasm";
+    } catch (e) {
+      // an engine that throws on what it does not know has no SIMD either
+    }
+    return "twirlgala.wasm";
+  }
+
+  // What WebGL runs on: whether there is WebGL at all, whether the browser refuses a context
+  // without a major performance caveat, and the renderer's name. canvas() makes a canvas to ask.
+  // Self-contained: a worker runs it too.
+  function webGlOf(canvas) {
+    const answer = {present: false, caveat: true, name: ""};
+    try {
+      let gl = canvas().getContext("webgl", {failIfMajorPerformanceCaveat: true});
+      answer.caveat = !gl;
+      if (!gl) gl = canvas().getContext("webgl");
+      if (!gl) gl = canvas().getContext("experimental-webgl");
+      if (gl) {
+        answer.present = true;
+        const info = gl.getExtension("WEBGL_debug_renderer_info");
+        answer.name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || "");
+        const lose = gl.getExtension("WEBGL_lose_context");
+        if (lose) lose.loseContext();
+      }
+    } catch (e) {
+      // no WebGL to ask: the host draws with its own blender
+    }
+    return answer;
+  }
+
+  // Asked once, in a worker on an OffscreenCanvas where the browser has them: the browser's first
+  // WebGL context costs a long moment (its GPU side starting, longer where the GPU is emulated),
+  // which would stall the page. The page's own canvas then only confirms it has WebGL too (quick
+  // by then; a browser may allow it in one and not the other). All on the page's thread when no
+  // worker answers.
+  const workerWaitMs = 3000;
+  let webGl = null;
+  function pageHasWebGl() {
+    const canvas = () => document.createElement("canvas");
+    try {
+      const gl = canvas().getContext("webgl") || canvas().getContext("experimental-webgl");
+      const lose = gl && gl.getExtension("WEBGL_lose_context");
+      if (lose) lose.loseContext();
+      return !!gl;
     } catch (e) {
       return false;
     }
+  }
+  function askWebGl() {
+    return new Promise(resolve => {
+      const onPage = () => resolve(webGlOf(() => document.createElement("canvas")));
+      if (typeof Worker !== "function" || typeof OffscreenCanvas !== "function") return onPage();
+      const code = "postMessage((" + webGlOf + ")(() => new OffscreenCanvas(1, 1)));";
+      const url = URL.createObjectURL(new Blob([code], {type: "text/javascript"}));
+      let worker = null, settled = false;
+      const done = answer => {
+        if (settled) return;
+        settled = true;
+        clearTimeout(late);
+        if (worker) worker.terminate();
+        URL.revokeObjectURL(url);
+        if (answer && typeof answer.present === "boolean") resolve({...answer, present: pageHasWebGl()});
+        else onPage();
+      };
+      const late = setTimeout(() => done(null), workerWaitMs);
+      try {
+        worker = new Worker(url);
+        worker.onmessage = event => done(event.data);
+        worker.onerror = () => done(null);
+      } catch (e) {
+        done(null);
+      }
+    }).then(answer => (webGl = answer));
   }
 
   // What the game draws with, for the host to choose by (WebHost::chooseDrawing): "software" or
@@ -76,20 +151,7 @@
   // context without a major performance caveat; and the WebGL renderer's name.
   function drawing() {
     const mode = ["software", "accelerated"].includes(params.get("renderer")) ? params.get("renderer") : "auto";
-    let caveat = true, name = "";
-    try {
-      let gl = document.createElement("canvas").getContext("webgl", {failIfMajorPerformanceCaveat: true});
-      caveat = !gl;
-      if (!gl) gl = document.createElement("canvas").getContext("webgl");
-      if (gl) {
-        const info = gl.getExtension("WEBGL_debug_renderer_info");
-        name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || "");
-        const lose = gl.getExtension("WEBGL_lose_context");
-        if (lose) lose.loseContext();
-      }
-    } catch (e) {
-      // no WebGL to ask: the host draws with its own blender
-    }
+    const {caveat, name} = webGl;
     return [mode, caveat ? "1" : "0", name].join("\n");
   }
 
@@ -386,9 +448,11 @@
     }
   }
 
-  // --- loading: the file list, then the wasm and the first packs with one progress bar; each
-  // level's pack when the game first asks for one of its files, or in the background once the
-  // game runs. What arrives is kept in the offline cache as it arrives.
+  // --- loading: the file list, then the wasm and the first packs (what the launch's two scenes
+  // draw) with one progress bar; once those have arrived, every other pack one after another (the
+  // main menu's first, while the game's own loading bar fills), and any pack at once when the game
+  // first asks for one of its files. What arrives is kept in the offline cache as it arrives.
+  const wasmFile = window.twirlWasm = gameWasm();
   let fileList = null;
   let cache = null;
   let total = 0, arrived = 0, shown = 0;
@@ -400,16 +464,29 @@
     $("bar").setAttribute("aria-valuenow", Math.round(shown));
   }
 
+  // Hands the browser its turn: what arrived in one burst (a fast link, the offline cache) is
+  // handled in short tasks, so the page keeps answering and painting.
+  const yieldToBrowser = () => new Promise(resolve => {
+    if (window.scheduler && scheduler.yield) scheduler.yield().then(resolve);
+    else setTimeout(resolve, 0);
+  });
+  const sliceMs = 8;
+
+  // A body's bytes in one array, counted as they come (onBytes) when asked.
   async function readBody(response, onBytes) {
     if (!response.body || !onBytes) return new Uint8Array(await response.arrayBuffer());
     const reader = response.body.getReader(), parts = [];
-    let length = 0;
+    let length = 0, slice = performance.now();
     for (;;) {
       const {done, value} = await reader.read();
       if (done) break;
       parts.push(value);
       length += value.length;
       onBytes(value.length);
+      if (performance.now() - slice > sliceMs) {
+        await yieldToBrowser();
+        slice = performance.now();
+      }
     }
     const bytes = new Uint8Array(length);
     let at = 0;
@@ -420,22 +497,53 @@
     return bytes;
   }
 
-  // A file of the site: from the offline cache when it is there, else from the network (tried
-  // twice) and then kept.
+  // A file of the site as a response: from the offline cache when it is there, else from the
+  // network, a copy of its body kept as it arrives. onBytes counts the body as it is read.
+  async function fetchKeptResponse(url, onBytes) {
+    let response = cache && await cache.match(url).catch(() => null);
+    const kept = !!response;
+    if (!kept) {
+      response = await fetch(url);
+      if (!response.ok) throw new Error(url + ": " + response.status);
+    }
+    const type = response.headers.get("Content-Type") || "application/octet-stream";
+    let body = response.body;
+    if (body && onBytes) {
+      body = body.pipeThrough(new TransformStream({
+        transform(chunk, out) {
+          onBytes(chunk.length);
+          out.enqueue(chunk);
+        },
+      }));
+    }
+    if (body && cache && !kept) {
+      const [mine, copy] = body.tee();
+      body = mine;
+      cache.put(url, new Response(copy, {headers: {"Content-Type": type}}))
+        .catch(e => console.warn("offline copy: " + url + ": " + e));
+    }
+    return body ? new Response(body, {headers: {"Content-Type": type}}) : response;
+  }
+
+  // A file's bytes, tried twice.
   async function fetchKept(url, onBytes) {
-    const kept = cache && await cache.match(url).catch(() => null);
-    if (kept) return readBody(kept, onBytes);
     for (let attempt = 0; ; ++attempt) {
       try {
-        const response = await fetch(url);
-        if (!response.ok) throw new Error(url + ": " + response.status);
-        const bytes = await readBody(response, onBytes);
-        if (cache) {
-          const type = response.headers.get("Content-Type") || "application/octet-stream";
-          cache.put(url, new Response(bytes, {headers: {"Content-Type": type}}))
-            .catch(e => console.warn("offline copy: " + url + ": " + e));
-        }
-        return bytes;
+        return await readBody(await fetchKeptResponse(url), onBytes);
+      } catch (e) {
+        if (attempt >= 1) throw e;
+      }
+    }
+  }
+
+  // The wasm compiled while it arrives (streaming compilation, off the page's thread where the
+  // browser can), tried twice; the game instantiates it when its script runs (instantiateWasm).
+  async function compileWasm(onBytes) {
+    for (let attempt = 0; ; ++attempt) {
+      try {
+        // Our own file, whatever type the server gave it: compiled as what it is.
+        const response = await fetchKeptResponse(wasmFile, onBytes);
+        return await WebAssembly.compileStreaming(new Response(response.body, {headers: {"Content-Type": "application/wasm"}}));
       } catch (e) {
         if (attempt >= 1) throw e;
       }
@@ -475,10 +583,11 @@
     }
   }
 
-  function loadPack(key) {
+  // A pack's files placed in the game's tree (fetched once; onBytes: the progress bar's count).
+  function loadPack(key, onBytes) {
     if (!packLoads.has(key)) {
       const pack = fileList.packs[key];
-      packLoads.set(key, fetchKept(pack.pack, started ? null : progress).then(bytes => {
+      packLoads.set(key, fetchKept(pack.pack, onBytes).then(bytes => {
         const files = pack.files.map(([name, offset, size]) => [name, bytes.subarray(offset, offset + size)]);
         if (placeNow) placeNow(files); else arrivedEarly.push(files);
       }, error => {
@@ -489,32 +598,42 @@
     return packLoads.get(key);
   }
 
-  // The packs the first screens need: the shared one and the language's.
+  // The packs the launch needs: the shared one and the language's.
   function firstPacks(code) {
     return ["", code].filter(key => fileList.packs[key]);
   }
 
+  // The game's language: the page's guess until the host names its choice (loadFolder).
+  let chosenLanguage = "en";
+
   async function load() {
+    // The game's script comes alongside the file list and the wasm (it is small), not after them.
+    const script = document.createElement("link");
+    Object.assign(script, {rel: "preload", as: "script", href: "twirlgala.js"});
+    document.head.append(script);
     const listing = await fetch("files.json", {cache: "no-cache"});
     fileList = await listing.json();
     cache = window.caches ? await caches.open("twirlgala-" + fileList.version).catch(() => null) : null;
     if (cache) cache.put("files.json", new Response(JSON.stringify(fileList))).catch(() => {});
     for (const [key, pack] of Object.entries(fileList.packs))
       for (const [name] of pack.files) waitingFiles.set("/assets/" + name, key);
-    const first = firstPacks(likelyLanguage(["en", ...fileList.languages]));
-    total = fileList.wasm + first.reduce((sum, key) => sum + fileList.packs[key].size, 0);
-    const [wasm] = await Promise.all([fetchKept("twirlgala.wasm", progress), ...first.map(loadPack), claimStorage()]);
+    chosenLanguage = likelyLanguage(["en", ...fileList.languages]);
+    const first = firstPacks(chosenLanguage);
+    total = fileList.wasm[wasmFile] + first.reduce((sum, key) => sum + fileList.packs[key].size, 0);
+    const arrivals = Promise.all([compileWasm(progress), ...first.map(key => loadPack(key, progress))]);
+    // The link carries the rest while the game starts and its loading bar fills.
+    arrivals.then(fetchTheRest, () => {});
+    const [[compiled]] = await Promise.all([arrivals, claimStorage()]);
     $("loadingText").textContent = texts.gettingReady;
     performance.mark("twirl-loaded");
-    return wasm;
+    return compiled;
   }
 
   // The host asks for the folder of the language it plays in (languages/<code>/, "" for
   // English) before launch.
-  let chosenLanguage = "en";
   function loadFolder(folder) {
     chosenLanguage = folder ? folder.split("/")[1] : "en";
-    return Promise.all(firstPacks(chosenLanguage).map(loadPack));
+    return Promise.all(firstPacks(chosenLanguage).map(key => loadPack(key)));
   }
 
   // The game looks for a file that is not there: 1 when it is in a pack not yet placed and the
@@ -559,12 +678,12 @@
     }
   }
 
-  // After the first frame, one pack after another, the shared one and the language's: the map,
-  // every level's end, then the levels in the map's order, so each is usually there before it is
-  // opened.
-  async function fetchTheRest(code) {
+  // One pack after another, the shared one and the language's (the game's choice as it stands at
+  // each step): the main menu, what several screens share, the map, every level's end, then the
+  // levels in the map's order, so each is usually there before it is opened.
+  async function fetchTheRest() {
     for (const part of fileList.order) {
-      for (const key of [part, code + "/" + part]) {
+      for (const key of [part, chosenLanguage + "/" + part]) {
         if (!fileList.packs[key]) continue;
         try {
           await loadPack(key);
@@ -602,7 +721,6 @@
       tellIfReset();
       // What the launch changed without a settings write (a damaged file kept aside) is kept too.
       if (storage) storage.written();
-      fetchTheRest(chosenLanguage);
       registerWorker();
     },
     drawing,
@@ -636,12 +754,19 @@
     navigator.serviceWorker.ready.then(() => { window.twirlOfflineReady = true; });
   }
 
-  function start(wasm) {
+  function start(compiled) {
     window.Module = {
       canvas,
       twirlPage: page,
       twirlBridge: bridge,
-      wasmBinary: wasm,
+      // The module compiled while it arrived, instantiated with the game's imports.
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(compiled, imports).then(instance => receive(instance, compiled), e => {
+          console.error("loading failed: " + e);
+          $("loadingText").textContent = texts.loadFailed;
+        });
+        return {};
+      },
       print: text => {
         // When each scenario dump was printed (the frame-cost benchmark reads the stamps).
         if (text.startsWith("{") && text.includes('"dump"')) (window.twirlDumpTimes ||= []).push(performance.now());
@@ -669,14 +794,43 @@
     document.body.append(script);
   }
 
+  // After the page's first paint with its loading picture (the browser's paint timing, the picture
+  // loaded, then a frame on): the long moments of loading come after what the player sees first.
+  // A hidden tab paints nothing, so it goes on at once; a browser without paint timing a moment
+  // later.
+  function afterFirstPaint(then) {
+    let done = false;
+    const go = () => {
+      if (!done) setTimeout(then, 0);
+      done = true;
+    };
+    const painted = new Promise(resolve => {
+      try {
+        new PerformanceObserver((list, observer) => {
+          observer.disconnect();
+          resolve();
+        }).observe({type: "paint", buffered: true});
+      } catch (e) {
+        resolve();
+      }
+    });
+    const picture = $("loading").querySelector("img");
+    const pictureLoaded = picture.complete ? null : new Promise(resolve => { picture.onload = picture.onerror = resolve; });
+    Promise.all([painted, pictureLoaded]).then(() => requestAnimationFrame(() => requestAnimationFrame(go)));
+    setTimeout(go, document.hidden ? 0 : 2000);
+  }
+
   if (!hasWasm()) return unsupported("wasm");
-  if (!hasWebGl()) return unsupported("webgl");
   window.addEventListener("resize", layout);
   window.addEventListener("orientationchange", layout);
   layout();
   armBack();
-  load().then(start).catch(e => {
-    console.error("loading failed: " + e);
-    $("loadingText").textContent = texts.loadFailed;
+  afterFirstPaint(() => {
+    const asked = askWebGl();
+    asked.then(gl => gl.present || unsupported("webgl"));
+    Promise.all([asked, load()]).then(([gl, compiled]) => gl.present && start(compiled)).catch(e => {
+      console.error("loading failed: " + e);
+      $("loadingText").textContent = texts.loadFailed;
+    });
   });
 })();

@@ -1,5 +1,5 @@
-// The offline copy. This worker keeps the page itself (its scripts, icons and the game's script:
-// small, and fetched again only when the server says they changed); the page keeps the wasm and
+// The offline copy. This worker keeps the page itself (its scripts, its icon and the game's
+// script: small, and fetched again only when the server says they changed); the page keeps the wasm and
 // each asset pack in the same cache as it fetches them (page.js), so nothing large is downloaded
 // twice and whatever a visit fetched plays offline. Everything is answered from the cache first.
 // A new build is a new version (its name is written in by the build), whose worker replaces the

@@ -46,6 +46,4 @@ fi
 echo "== tests (web)"
 cd "$top/tests/web"
 npm ci --no-audit --no-fund --loglevel=error
-# A test file on each core: node's default leaves one core free, and the browser tests mostly
-# wait on the page's clock, so on two cores that would leave one idle.
-TG_NATIVE_GAME="$top/build/release/platform/desktop/twirlgala" node --test --test-concurrency="$(nproc)"
+TG_NATIVE_GAME="$top/build/release/platform/desktop/twirlgala" node --test

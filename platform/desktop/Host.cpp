@@ -420,7 +420,9 @@ bool Host::attachDrawing() {
 bool Host::readFrame(Image& out) {
     SdlRenderer* renderer = drawing_ ? drawing_->renderer.get() : nullptr;
     if (!renderer) return false;
-    if (SDL_Surface* surface = renderer->surface()) {
+    // Without painting every frame the surface still holds the last frame that was painted.
+    SDL_Surface* surface = renderer->paintsEveryFrame() ? renderer->surface() : nullptr;
+    if (surface) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         if (!rgba) return false;
         out.width = rgba->w;
@@ -434,7 +436,8 @@ bool Host::readFrame(Image& out) {
         SDL_FreeSurface(rgba);
         return true;
     }
-    // A window's shown frame cannot be read back: draw the same frame again and keep it.
+    // A window's shown frame cannot be read back, nor an unpainted one: draw the same frame again
+    // and keep it.
     renderer->keepNextFrame();
     director().drawFrame();
     return renderer->takeKeptFrame(out);

@@ -92,6 +92,8 @@ EM_JS(char*, tg_web_drawing, (), {
     return copy;
 });
 EM_JS(void, tg_web_drawing_chosen, (int own), { Module["twirlPage"].drawingChosen(own ? "software" : "accelerated"); });
+// Whether a scenario paints only the frames the page shows (?paint=shown).
+EM_JS(int, tg_web_paints_shown_only, (), { return Module["twirlPage"].paintsShownOnly() ? 1 : 0; });
 // clang-format on
 
 // Links leave the game through the page, once the game's grown-ups' question was answered: the
@@ -323,10 +325,13 @@ void WebHost::tellPageOfFirstFrame() {
 
 bool WebHost::stepFrame() {
     handleEvents();
+    // The step before the browser's turn draws the frame the page shows; with ?paint=shown the
+    // steps between paint nothing (the frames a step keeps are painted all the same).
+    const bool shown = emscripten_get_now() - lastYield_ >= kScenarioSliceMs;
+    if (paintsShownOnly_) renderer_->setPaintsEveryFrame(shown || !firstFrameShown_);
     loop_->runSteps(1);
     tellPageOfFirstFrame();
-    const double now = emscripten_get_now();
-    if (now - lastYield_ >= kScenarioSliceMs) lastYield_ = tg_web_yield();
+    if (shown) lastYield_ = tg_web_yield();
     return true;
 }
 
@@ -348,8 +353,13 @@ bool WebHost::runScenario(const std::string& script, std::ostream& out) {
         TG_LOG_ERROR("scenario: %s", error.c_str());
     if (!parse.ok()) return false;
     lastYield_ = emscripten_get_now();
+    paintsShownOnly_ = tg_web_paints_shown_only() != 0;
     host::ScenarioRunner runner(*this, out);
-    return runner.run(parse.steps);
+    const bool ok = runner.run(parse.steps);
+    // The game played afterwards paints every frame.
+    paintsShownOnly_ = false;
+    renderer_->setPaintsEveryFrame(true);
+    return ok;
 }
 
 void WebHost::play() {

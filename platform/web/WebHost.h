@@ -10,7 +10,8 @@
 //             and a stall forgotten after half a second; the browser stops calling it while the
 //             page is hidden
 //   scenario  a scenario script played as fast as the page can draw (the autoplay), yielding to
-//             the browser every few frames so the page shows it and stays responsive
+//             the browser every few frames so the page shows it and stays responsive; with
+//             ?paint=shown only the frames shown then (and those a step keeps) are painted
 //
 // The main loop suspends wasm between frames (Emscripten's asyncify), so a scenario runs in the
 // same loop as play without a second copy of the runner.
@@ -82,6 +83,8 @@ private:
     bool inBackground_ = false;
     bool toldBackground_ = false; // the app heard of the background (not when covered before its launch)
     double lastYield_ = 0;        // ms, the page's clock
+    // A scenario paints only the frames the page shows (?paint=shown).
+    bool paintsShownOnly_ = false;
 };
 
 } // namespace tg::web

@@ -44,11 +44,12 @@ protected:
         run.report = report.str();
         return run;
     }
-    Outcome play(const std::string& script, Application& app) {
+    Outcome play(const std::string& script, Application& app, bool noPaint = false) {
         const fs::path file = dir_ / "script.txt";
         std::ofstream(file) << script;
         Options options;
         options.headless = true;
+        options.noPaint = noPaint;
         options.script = file.string();
         options.dataDir = (dir_ / "data").string();
         std::ostringstream out;
@@ -128,6 +129,28 @@ TEST_F(ScenarioRun, PlaysInputsAndDumpsState) {
     const int y = 640 - static_cast<int>(before["position"][1].get<double>() + 13);
     EXPECT_GT(pixel(x, y)[0], 150);
     EXPECT_LT(pixel(x, y)[1], 120);
+}
+
+// A run that paints only what it keeps dumps the same frames as one that paints them all.
+TEST_F(ScenarioRun, DumpedFramesAreTheSameWithoutPaintingEveryFrame) {
+    const auto frames = [&](bool noPaint) {
+        const std::string script = "wait 1 s\ndump frame \"" + (dir_ / "a.png").string() +
+                                   "\"\ntap demo/balloon1\nwait 5 frames\ndump frame \"" +
+                                   (dir_ / "b.png").string() + "\"\n";
+        std::ostringstream report;
+        examples::DemoApplication app(report);
+        EXPECT_EQ(play(script, app, noPaint).exitCode, 0);
+        std::vector<std::string> out;
+        for (const char* name : {"a.png", "b.png"}) {
+            std::ifstream png(dir_ / name, std::ios::binary);
+            out.emplace_back(std::istreambuf_iterator<char>(png), std::istreambuf_iterator<char>());
+        }
+        return out;
+    };
+    const std::vector<std::string> painted = frames(false);
+    ASSERT_GT(painted[0].size(), 0u);
+    EXPECT_NE(painted[0], painted[1]); // the balloon bounced in between
+    EXPECT_EQ(frames(true), painted);
 }
 
 TEST_F(ScenarioRun, WaitsInSecondsRoundToTheNearestFrame) {

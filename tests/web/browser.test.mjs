@@ -28,12 +28,12 @@ function autoplayWithDumps(dumps) {
 const frontend = readFileSync(join(autoplayDir, "frontend.script"), "utf8").split("\n").length;
 
 // Runs the native game headless on a script in a fresh folder; answers the folder and the
-// script's JSON lines.
+// script's JSON lines. Only the frames it dumps are painted.
 function runNative(script) {
   const dir = mkdtempSync(join(tmpdir(), "twirlgala-native-"));
   writeFileSync(join(dir, "play.script"), script);
   return new Promise((resolve, reject) => {
-    const game = spawn(nativeGame, ["--headless", "--script", "play.script", "--data-dir", join(dir, "data")],
+    const game = spawn(nativeGame, ["--headless", "--no-paint", "--script", "play.script", "--data-dir", join(dir, "data")],
                        {cwd: dir, stdio: ["ignore", "pipe", "ignore"]});
     let out = "";
     game.stdout.on("data", chunk => { out += chunk; });
@@ -93,7 +93,7 @@ test("the autoplay plays from the first screen to its end, its frames match the 
   const native = runNative(script);
   const downloads = mkdtempSync(join(tmpdir(), "twirlgala-downloads-"));
   try {
-    const page = await openPage(browser, server.url, {script});
+    const page = await openPage(browser, server.url, {script, paint: "shown"});
     const cdp = await page.createCDPSession();
     await cdp.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: downloads});
     assert.equal(await waitForScenario(page, 1700000), true, page.lines.filter(l => l.includes('"error"')).join("\n"));
@@ -131,7 +131,7 @@ test("either drawing path, forced by the page's address, and the plain wasm draw
     for (const [how, simd, wasm] of [["software", "", "twirlgala-simd.wasm"], ["software", "0", "twirlgala.wasm"],
                                      ["accelerated", "", "twirlgala-simd.wasm"]]) {
       const address = server.url + "?renderer=" + how + (simd ? "&simd=" + simd : "");
-      const page = await openPage(browser, address, {script});
+      const page = await openPage(browser, address, {script, paint: "shown"});
       assert.equal(await waitForScenario(page, 300000), true, address);
       assert.deepEqual(await page.evaluate(() => [window.twirlDrawing, window.twirlWasm]), [how, wasm]);
       const lines = page.lines.filter(line => line.startsWith("{")).map(line => JSON.parse(line));
@@ -149,7 +149,8 @@ test("touch presses a button and drags a dress onto the girl, through the letter
      {timeout: 300000}, () => withSite(async (server, browser) => {
   // 1200 × 700: the 3:2 canvas is 1050 × 700, with 75-pixel bars left and right.
   const options = {width: 1200, height: 700, touch: true};
-  let page = await openPage(browser, server.url, {...options, script: autoplayUntil([["frontend.script", 8]])});
+  let page = await openPage(browser, server.url,
+                            {...options, script: autoplayUntil([["frontend.script", 8]]), paint: "shown"});
   assert.equal(await waitForScenario(page, 120000), true);
   const box = await page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());
   assert.deepEqual([box.x, box.y, box.width, box.height], [75, 0, 1050, 700]);
@@ -162,7 +163,8 @@ test("touch presses a button and drags a dress onto the girl, through the letter
 
   // The dress-up level, ready for its first dress.
   page = await openPage(browser, server.url,
-                        {...options, script: autoplayUntil([["frontend.script", frontend], ["dressup.script", 12]])});
+                        {...options, script: autoplayUntil([["frontend.script", frontend], ["dressup.script", 12]]),
+                         paint: "shown"});
   assert.equal(await waitForScenario(page, 240000), true);
   const level = "GamePlayScenceDressUp/DressUp/";
   const [dress] = await query(page, `dump node ${level}DressGrid/Dress3 box`);

@@ -55,7 +55,8 @@ async function openIn(browser, server, languages) {
     window.twirlScript = script;
   }, languages, autoplayUntil([["frontend.script", 8]]));
   await page.setViewport({width: 960, height: 640});
-  await page.goto(server.url, {waitUntil: "domcontentloaded"});
+  // The scenario paints only the frames the page shows.
+  await page.goto(server.url + "?paint=shown", {waitUntil: "domcontentloaded"});
   assert.equal(await waitForScenario(page, 120000), true);
   await waitInPage(page, () => window.twirlQuery("dump scene")[0].class === "MainMenu", {timeout: 30000});
   return page;

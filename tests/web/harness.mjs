@@ -121,8 +121,14 @@ export async function launch(extraArgs = []) {
 }
 
 // A page at 960 × 640 CSS pixels (the native frame size) and one device pixel a CSS pixel unless
-// told otherwise; the page's console is kept in page.lines.
-export async function openPage(browser, url, {width = 960, height = 640, scale = 1, touch = false, script} = {}) {
+// told otherwise; the page's console is kept in page.lines. paint "shown": the script paints only
+// the frames the page shows and those it keeps (for a test that reads no others).
+export async function openPage(browser, url, {width = 960, height = 640, scale = 1, touch = false, script, paint} = {}) {
+  if (paint) {
+    const address = new URL(url);
+    address.searchParams.set("paint", paint);
+    url = address.href;
+  }
   const page = await browser.newPage();
   page.lines = [];
   page.on("console", message => page.lines.push(message.text()));

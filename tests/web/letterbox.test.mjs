@@ -37,7 +37,7 @@ for (const shape of windows) for (const scale of [1, 2]) for (const input of ["m
        {timeout: 300000}, async () => {
     const page = await openPage(chromium.browser, server.url,
                                 {width: shape.width, height: shape.height, scale, touch: input === "touch",
-                                 script: autoplayUntil([["frontend.script", 8]])});
+                                 script: autoplayUntil([["frontend.script", 8]]), paint: "shown"});
     try {
       assert.equal(await waitForScenario(page, 120000), true);
       const box = await page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());

@@ -103,7 +103,8 @@ test("a level asked for before its pack arrived is waited for", {timeout: 300000
     const script = autoplayUntil([["frontend.script", Infinity], ["dressup.script", 12]]);
     await page.evaluateOnNewDocument(text => { window.twirlScript = text; }, script);
     await page.setViewport({width: 960, height: 640});
-    await page.goto(server.url, {waitUntil: "domcontentloaded"});
+    // The scenario paints only the frames the page shows.
+    await page.goto(server.url + "?paint=shown", {waitUntil: "domcontentloaded"});
     assert.equal(await waitForScenario(page, 240000), true);
     assert.ok(page.lines.some(line => /^assets: waiting for assets-(en-)?dressup\.pack/.test(line)), page.lines.join("\n"));
     const scene = (await page.evaluate(() => window.twirlQuery("dump scene")))[0].class;

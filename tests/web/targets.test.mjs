@@ -43,7 +43,8 @@ after(async () => {
 for (const phone of phones) {
   test(`the controls on a ${phone.what} screen`, {timeout: 400000}, async t => {
     const page = await openPage(chromium.browser, server.url,
-                                {width: phone.width, height: phone.height, scale: phone.scale, touch: true, script});
+                                {width: phone.width, height: phone.height, scale: phone.scale, touch: true, script,
+                                 paint: "shown"});
     try {
       assert.equal(await waitForScenario(page, 300000), true, page.lines.join("\n"));
       const perUnit = await cssPerUnit(page);
@@ -76,7 +77,8 @@ test("a level's controls follow the page resized under them", {timeout: 400000},
   // A tablet in landscape: a picture 786 CSS px tall keeps the layout's sizes.
   const tablet = {width: 1180, height: 820, deviceScaleFactor: 2, hasTouch: true, isMobile: false};
   const page = await openPage(chromium.browser, server.url,
-                              {width: tablet.width, height: tablet.height, scale: 2, touch: true, script});
+                              {width: tablet.width, height: tablet.height, scale: 2, touch: true, script,
+                               paint: "shown"});
   try {
     assert.equal(await waitForScenario(page, 300000), true, page.lines.join("\n"));
     const measure = async () => (await query(page, dumps(level))).filter(line => line.dump === "node");

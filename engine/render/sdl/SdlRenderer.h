@@ -98,6 +98,7 @@ public:
     // when keepNextFrame asked for it; the rest leave the output as it was. For runs no one
     // watches (checked by their log or their sound). On by default.
     void setPaintsEveryFrame(bool on) { paintsEveryFrame_ = on; }
+    bool paintsEveryFrame() const { return paintsEveryFrame_; }
     // Off: with the shortcuts on, a software surface is still drawn only through SDL, as a
     // window's accelerated renderer is (for comparing the two). On by default.
     void setSurfaceBlending(bool on) { surfaceBlending_ = on; }

@@ -700,6 +700,8 @@
   const page = {
     box,
     scenario: () => scenario,
+    // ?paint=shown: a scenario paints only the frames the page shows (tests that read no others).
+    paintsShownOnly: () => params.get("paint") === "shown",
     settingsWritten: () => storage && storage.written(),
     toggleFullscreen,
     openLink,

@@ -150,16 +150,18 @@ void GameLevel::addEffects() {
     flightTrail_ = addEffect("particles/moveParticle.plist", values_.trailPosition, 6);
 }
 
-Node* GameLevel::addLevelRoot(const std::string& file) {
+Node* GameLevel::addLevelRoot(const std::string& file, const std::vector<std::string>& alongWith) {
     // The skeleton's own pictures (the snapshot frame's and the buttons') decoded with the level's:
     // one batch on the worker pool, instead of a batch that waits on the frame's large picture alone
-    // and buttons decoded one by one.
-    std::vector<std::string> skeleton;
+    // and buttons decoded one by one. The skeleton's come before the level's alongWith, so the
+    // frame's large picture starts early instead of being the batch's last.
+    std::vector<std::string> pictures;
     if (values_.snapshotFrame != SkeletonValues::Frame::None)
-        skeleton = SceneLoader::picturesOf(kSnapshotFile);
+        pictures = SceneLoader::picturesOf(kSnapshotFile);
     for (const char* button : {"home", values_.camera ? "camera" : nullptr, values_.next ? "next" : nullptr})
-        if (button) skeleton.push_back(buttonPicture(button));
-    Node* root = SceneLoader::load(file, skeleton);
+        if (button) pictures.push_back(buttonPicture(button));
+    pictures.insert(pictures.end(), alongWith.begin(), alongWith.end());
+    Node* root = SceneLoader::load(file, pictures);
     root->setAnchorPoint({0.5f, 0.5f});
     root->setPosition(480, 320);
     addChild(root, 0);

@@ -157,7 +157,8 @@ protected:
     tg::ParticleSystem* addEffect(const char* file, tg::Vec2 where, int z);
 
     // The level's scene file as its root: centred at (480, 320), anchor at its centre, added at z 0.
-    tg::Node* addLevelRoot(const std::string& file);
+    // alongWith: more pictures the level shows, decoded in the same batch as the file's.
+    tg::Node* addLevelRoot(const std::string& file, const std::vector<std::string>& alongWith = {});
 
     // --- the set most levels show: the vase, the curtain and the girl, each a node found below
     // parent (a node of parentFile) that runs a timeline of its own file

@@ -17,13 +17,21 @@ constexpr double kGridSlide = 0.5; // seconds
 
 // --- item grid
 
-void ItemGridLevel::addItemPictures(const std::function<std::string(int, int, int)>& picture,
-                                    const std::function<void(Sprite*, int, int, int)>& place) {
+std::string ItemGridLevel::itemPicture(int category, int page, int slot) const {
+    return numbered(categoryFolders_[category] + "Small/", page * slotCount_ + slot + 1, ".png");
+}
+
+std::vector<std::string> ItemGridLevel::itemPictures() const {
     std::vector<std::string> files;
     for (int c = 0; c < categoryCount_; ++c)
         for (int j = 0; j < pageCount_; ++j)
             for (int k = 0; k < slotCount_; ++k)
-                files.push_back(picture(c, j, k));
+                files.push_back(itemPicture(c, j, k));
+    return files;
+}
+
+void ItemGridLevel::addItemPictures(const std::function<void(Sprite*, int, int, int)>& place) {
+    const std::vector<std::string> files = itemPictures();
     TextureCache::instance().preload(files);
     std::size_t next = 0;
     for (int c = 0; c < categoryCount_; ++c)

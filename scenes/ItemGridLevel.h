@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class ItemGridLevel : public GameLevel {
 public:
@@ -46,11 +47,17 @@ protected:
     virtual void landed(int category, const std::string& file, tg::Sprite* target) = 0;
 
     tg::Sprite*& item(int category, int page, int slot) { return items_[itemIndex(category, page, slot)]; }
-    // The item table's pictures for categoryCount_ × pageCount_ × slotCount_ (categories, pages,
-    // slots in that order): every file named by picture is decoded first (together, on the worker
-    // pool), then each sprite is made, entered in the table and handed to place to be put on the grid.
-    void addItemPictures(const std::function<std::string(int category, int page, int slot)>& picture,
-                         const std::function<void(tg::Sprite*, int category, int page, int slot)>& place);
+    // The small picture of an item in the grid: "<category folder>Small/<n>.png", n counting the
+    // category's items from 1 (page × slot count + slot + 1).
+    virtual std::string itemPicture(int category, int page, int slot) const;
+    // Every item's picture for categoryCount_ × pageCount_ × slotCount_ (categories, pages, slots in
+    // that order). A level that sets its grid's shape and folders first hands these to addLevelRoot,
+    // so they are decoded in the level file's batch instead of a batch of their own after it.
+    std::vector<std::string> itemPictures() const;
+    // The item table's sprites, in itemPictures()'s order: the pictures are decoded first (together,
+    // on the worker pool; nothing left to do when addLevelRoot had them), then each sprite is made,
+    // entered in the table and handed to place to be put on the grid.
+    void addItemPictures(const std::function<void(tg::Sprite*, int category, int page, int slot)>& place);
     // Hides every picture of the item table.
     void hideItems();
     // The item grid's page arrows (in the grid), grown to the smallest target.

@@ -99,7 +99,8 @@ bool GamePlayScenceDressUp::buildLevel() {
     gridOpen_ = cameraArmed_ = false;
     lastItem_ = 0;
 
-    root_ = addLevelRoot(kLevelFile);
+    shapeItemGrid(); // first: the grid's pictures are decoded with the level file's
+    root_ = addLevelRoot(kLevelFile, itemPictures());
     rootTimeline_ = runTimeline(root_, kLevelFile);
 
     vase_ = setUpVase(root_, kLevelFile, kVaseFile);
@@ -160,20 +161,21 @@ bool GamePlayScenceDressUp::buildLevel() {
     return true;
 }
 
-void GamePlayScenceDressUp::buildItemGrid() {
+void GamePlayScenceDressUp::shapeItemGrid() {
     categoryCount_ = kAccessoryCategories;
     pageCount_ = kItemPages;
     slotCount_ = kItemSlots;
     for (int c = 0; c < kAccessoryCategories; ++c)
         categoryFolders_[c] = kAccessories[c].folder;
-    addItemPictures([this](int c, int j,
-                           int k) { return numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"); },
-                    [this](Sprite* picture, int c, int j, int k) {
-                        picture->setName(numbered("item", itemIndex(c, j, k))); // its place in the item table
-                        picture->setPosition(kSlotPositions[k]);
-                        picture->setVisible(false); // the grid is out: its pictures wait hidden
-                        gridNode_->addChild(picture, 2);
-                    });
+}
+
+void GamePlayScenceDressUp::buildItemGrid() {
+    addItemPictures([this](Sprite* picture, int c, int j, int k) {
+        picture->setName(numbered("item", itemIndex(c, j, k))); // its place in the item table
+        picture->setPosition(kSlotPositions[k]);
+        picture->setVisible(false); // the grid is out: its pictures wait hidden
+        gridNode_->addChild(picture, 2);
+    });
 }
 
 // --- intro

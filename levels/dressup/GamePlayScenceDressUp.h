@@ -53,6 +53,7 @@ private:
     void dropDress();
 
     // --- accessory phase
+    void shapeItemGrid();
     void buildItemGrid();
     void testAccessories(tg::Vec2 worldPoint, tg::Vec2 layerPoint);
     void applyItem(int n, tg::Sprite* picture, tg::Vec2 layerPoint);

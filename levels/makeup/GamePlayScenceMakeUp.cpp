@@ -69,7 +69,8 @@ bool GamePlayScenceMakeUp::buildLevel() {
     gridOpen_ = cameraArmed_ = false;
     lastApplied_ = 0;
 
-    root_ = addLevelRoot(kLevelFile);
+    shapeItemGrid(); // first: the grid's pictures are decoded with the level file's
+    root_ = addLevelRoot(kLevelFile, itemPictures());
     rootTimeline_ = runTimeline(root_, kLevelFile);
 
     vase_ = setUpVase(root_, kLevelFile);
@@ -106,19 +107,20 @@ void GamePlayScenceMakeUp::findSkins() {
     }
 }
 
-void GamePlayScenceMakeUp::buildItemGrid() {
+void GamePlayScenceMakeUp::shapeItemGrid() {
     categoryCount_ = kCategoryCount;
     pageCount_ = kPageCount;
     slotCount_ = kSlotCount;
     for (int c = 0; c < kCategoryCount; ++c)
         categoryFolders_[c] = numbered("makeUp/Appleditem", c + 1, "/");
-    addItemPictures([this](int c, int j,
-                           int k) { return numbered(categoryFolders_[c] + "Small/", 3 * j + k + 1, ".png"); },
-                    [this](Sprite* picture, int c, int j, int k) {
-                        picture->setName(numbered("Item", itemIndex(c, j, k), "")); // as in the item table
-                        picture->setPosition(kSlotPositions[k]);
-                        gridNode_->addChild(picture, 2);
-                    });
+}
+
+void GamePlayScenceMakeUp::buildItemGrid() {
+    addItemPictures([this](Sprite* picture, int c, int j, int k) {
+        picture->setName(numbered("Item", itemIndex(c, j, k), "")); // as in the item table
+        picture->setPosition(kSlotPositions[k]);
+        gridNode_->addChild(picture, 2);
+    });
 }
 
 // --- intro

@@ -52,6 +52,7 @@ private:
 
     // --- categories and items
     void findSkins();
+    void shapeItemGrid();
     void buildItemGrid();
     bool testCategories(tg::Vec2 worldPoint);
     void applyItem(int n, tg::Vec2 layerPoint);

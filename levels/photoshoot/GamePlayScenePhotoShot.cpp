@@ -116,15 +116,11 @@ bool GamePlayScenePhotoShot::buildLevel() {
                   SceneLoader::find(gridNode_, "gridbtn2", kCover));
     for (int c = 0; c < kCoverCategories; ++c)
         categoryFolders_[c] = kCategoryFolders[c];
-    addItemPictures(
-        [this](int c, int p, int s) {
-            return categoryFolders_[c] + "Small/" + std::to_string(p * kCoverSlots + s + 1) + ".png";
-        },
-        [this](Sprite* picture, int c, int p, int s) {
-            picture->setPosition(kSlotPositions[s]);
-            picture->setName("item" + std::to_string(itemIndex(c, p, s))); // its place in the item table
-            gridNode_->addChild(picture, 2, p * kCoverSlots + s);
-        });
+    addItemPictures([this](Sprite* picture, int c, int p, int s) {
+        picture->setPosition(kSlotPositions[s]);
+        picture->setName("item" + std::to_string(itemIndex(c, p, s))); // its place in the item table
+        gridNode_->addChild(picture, 2, p * kCoverSlots + s);
+    });
     hideItems();
     return true;
 }

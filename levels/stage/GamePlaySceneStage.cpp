@@ -166,16 +166,19 @@ bool GamePlaySceneStage::buildLevel() {
     for (int i = 0; i < 3; ++i)
         SceneLoader::find<ParticleSystem>(root_, numbered("partFall_", i), kRootFile)->stop();
 
-    addItemPictures([this](int c, int, int n) { return numbered(categoryFolders_[c] + "Small/", n, ".png"); },
-                    [this](Sprite* picture, int, int, int n) {
-                        picture->setPosition(slotPositions_[n]);
-                        gridNode_->addChild(picture, 3, n);
-                        picture->setName(numbered("item", n)); // for the autoplay: one name per slot
-                        picture->setScale(kGridItemScale);
-                    });
+    addItemPictures([this](Sprite* picture, int, int, int n) {
+        picture->setPosition(slotPositions_[n]);
+        gridNode_->addChild(picture, 3, n);
+        picture->setName(numbered("item", n)); // for the autoplay: one name per slot
+        picture->setScale(kGridItemScale);
+    });
 
     setSceneScale(this);
     return true;
+}
+
+std::string GamePlaySceneStage::itemPicture(int category, int, int slot) const {
+    return numbered(categoryFolders_[category] + "Small/", slot, ".png");
 }
 
 void GamePlaySceneStage::addEffects() {

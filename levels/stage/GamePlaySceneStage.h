@@ -58,6 +58,8 @@ protected:
     GamePlaySceneStage();
     template <class T, class... Args> friend T* tg::makeAutoreleased(Args&&...);
     bool buildLevel() override;
+    // The stage's grid pictures count from 0: "<folder>Small/<slot>.png".
+    std::string itemPicture(int category, int page, int slot) const override;
     void addLevelControls(std::vector<FocusRing::Control>& controls) override;
     void landed(int category, const std::string& file, tg::Sprite* target) override;
     void slideGridIn() override;

@@ -5,6 +5,7 @@
 # Prints the window's size hints, then the game's output and "status N".
 game=$1 dir=$2 lock=$3
 here=$(dirname "$0")
+. "$here/game_window.sh"
 mkdir -p "$dir"
 printf '{\n  "values": {\n    "exitLock": %s\n  },\n  "version": 1\n}\n' "$lock" >"$dir/settings.json"
 # Long enough to outlast the close request, sent once the main menu is up (the launch scenes
@@ -12,19 +13,7 @@ printf '{\n  "values": {\n    "exitLock": %s\n  },\n  "version": 1\n}\n' "$lock"
 printf 'wait 16 s\ndump node grownUps visible\n' >"$dir/wait.script"
 "$game" --data-dir "$dir" --script "$dir/wait.script" >"$dir/out.txt" 2>"$dir/log.txt" &
 pid=$!
-window=
-for _ in $(seq 100); do
-  window=$(xwininfo -root -tree | grep -F '"Twirl Gala"' | awk '{print $1}' | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
-  echo "no game window"
-  kill "$pid" 2>/dev/null
-  cat "$dir/log.txt"
-  exit 1
-fi
+game_window "Twirl Gala" "$pid"
 sleep "${CLOSE_AFTER:-10}"
 # Read once the game plays: the window is listed from its making, before its renderer and hints.
 xprop -id "$window" WM_NORMAL_HINTS

@@ -10,7 +10,7 @@ import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSyn
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {autoplayDir, autoplayUntil, centre, launch, openPage, query, readGameFile, serve, toPage, top,
-        waitForFirstFrame, waitForScenario, waitInPage} from "./harness.mjs";
+        waitForFirstFrame, waitForScenario, waitInPage, withBrowser} from "./harness.mjs";
 
 const nativeGame = process.env.TG_NATIVE_GAME || join(top, "build/release/platform/desktop/twirlgala");
 
@@ -74,19 +74,8 @@ async function difference(page, a, b) {
   }, [...a], [...b]);
 }
 
-async function withSite(body) {
-  const server = await serve();
-  const chromium = await launch();
-  try {
-    await body(server, chromium.browser);
-  } finally {
-    await chromium.close();
-    await server.close();
-  }
-}
-
 test("the autoplay plays from the first screen to its end, its frames match the native ones, the photo downloads",
-     {timeout: 1800000}, () => withSite(async (server, browser) => {
+     {timeout: 1800000}, () => withBrowser(async (server, browser) => {
   const dumps = [["frontend.script", 2, "menu.png"], ["dressup.script", 12, "level.png"],
                  ["dressup.script", 55, "end.png"]];
   const script = autoplayWithDumps(dumps);
@@ -123,7 +112,7 @@ test("the autoplay plays from the first screen to its end, its frames match the 
 }));
 
 test("either drawing path, forced by the page's address, and the plain wasm draw the main menu as the native game does",
-     {timeout: 900000}, () => withSite(async (server, browser) => {
+     {timeout: 900000}, () => withBrowser(async (server, browser) => {
   const script = autoplayUntil([["frontend.script", 2]]) + "dump frame menu.png\n";
   const {dir, lines: nativeLines} = await runNative(script);
   try {
@@ -146,7 +135,7 @@ test("either drawing path, forced by the page's address, and the plain wasm draw
 }));
 
 test("touch presses a button and drags a dress onto the girl, through the letterbox of a wide window",
-     {timeout: 300000}, () => withSite(async (server, browser) => {
+     {timeout: 300000}, () => withBrowser(async (server, browser) => {
   // 1200 × 700: the 3:2 canvas is 1050 × 700, with 75-pixel bars left and right.
   const options = {width: 1200, height: 700, touch: true};
   let page = await openPage(browser, server.url,
@@ -226,7 +215,7 @@ test("settings survive a reload, and a second visit plays with the network off",
 });
 
 test("a browser without storage plays on and says progress will not be kept", {timeout: 120000},
-     () => withSite(async (server, browser) => {
+     () => withBrowser(async (server, browser) => {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(() => { Object.defineProperty(window, "indexedDB", {value: undefined}); });
   await page.setViewport({width: 960, height: 640});
@@ -236,19 +225,13 @@ test("a browser without storage plays on and says progress will not be kept", {t
   assert.match(notice, /progress will not be kept/);
 }));
 
-test("a browser without WebGL gets a page saying so, not a blank canvas", {timeout: 120000}, async () => {
-  const server = await serve();
-  const chromium = await launch(["--disable-3d-apis"]);
-  try {
-    const page = await chromium.browser.newPage();
-    await page.goto(server.url);
-    await page.waitForSelector("#unsupported:not([hidden])", {timeout: 20000});
-    assert.match(await page.$eval("#unsupportedText", e => e.textContent), /WebGL/);
-  } finally {
-    await chromium.close();
-    await server.close();
-  }
-});
+test("a browser without WebGL gets a page saying so, not a blank canvas", {timeout: 120000},
+     () => withBrowser(async (server, browser) => {
+  const page = await browser.newPage();
+  await page.goto(server.url);
+  await page.waitForSelector("#unsupported:not([hidden])", {timeout: 20000});
+  assert.match(await page.$eval("#unsupportedText", e => e.textContent), /WebGL/);
+}, {args: ["--disable-3d-apis"]}));
 
 test("the site has its manifest, icons and offline worker", () => {
   const site = join(top, "build/web");

@@ -4,24 +4,13 @@
 //   cd tests/web && npm ci && node --test      (docs/web.md)
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {answerGrownUpsQuestion, autoplayUntil, centre, launch, query, serve, toPage, waitForScenario, waitInPage}
+import {answerGrownUpsQuestion, autoplayUntil, centre, query, toPage, waitForScenario, waitInPage, withBrowser}
   from "./harness.mjs";
 
 const pause = ms => new Promise(resolve => setTimeout(resolve, ms));
 const sceneClass = async page => (await query(page, "dump scene"))[0].class;
 const texture = async (page, path) => (await query(page, `dump node ${path} texture`))[0].texture;
 const setting = async (page, key) => (await query(page, `dump setting ${key}`))[0].values[key];
-
-async function withBrowser(body) {
-  const server = await serve();
-  const chromium = await launch();
-  try {
-    await body(server, chromium.browser);
-  } finally {
-    await chromium.close();
-    await server.close();
-  }
-}
 
 
 // Each new language builds the corner again, through a transition: the next press waits for it.

@@ -120,6 +120,19 @@ export async function launch(extraArgs = []) {
   };
 }
 
+// A test's own site server and Chromium for body(server, browser), both let go of afterwards;
+// args go to Chromium.
+export async function withBrowser(body, {args = []} = {}) {
+  const server = await serve();
+  const chromium = await launch(args);
+  try {
+    await body(server, chromium.browser);
+  } finally {
+    await chromium.close();
+    await server.close();
+  }
+}
+
 // A page at 960 × 640 CSS pixels (the native frame size) and one device pixel a CSS pixel unless
 // told otherwise; the page's console is kept in page.lines. paint "shown": the script paints only
 // the frames the page shows and those it keeps (for a test that reads no others).

@@ -8,19 +8,8 @@ import {test} from "node:test";
 import assert from "node:assert/strict";
 import {existsSync, readFileSync} from "node:fs";
 import {join} from "node:path";
-import {answerGrownUpsQuestion, autoplayUntil, centre, launch, query, serve, siteDir, toPage, waitForFirstFrame,
-        waitForScenario, waitInPage} from "./harness.mjs";
-
-async function withBrowser(body) {
-  const server = await serve();
-  const chromium = await launch();
-  try {
-    await body(server, chromium.browser);
-  } finally {
-    await chromium.close();
-    await server.close();
-  }
-}
+import {answerGrownUpsQuestion, autoplayUntil, centre, query, siteDir, toPage, waitForFirstFrame, waitForScenario,
+        waitInPage, withBrowser} from "./harness.mjs";
 
 // A touch device's page (a coarse pointer) of the given CSS size.
 async function openDevice(browser, url, {width, height, scale = 3}) {

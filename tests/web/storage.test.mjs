@@ -4,7 +4,7 @@
 //   cd tests/web && npm ci && node --test      (docs/web.md)
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {launch, openPage, query, serve, waitForFirstFrame, waitInPage} from "./harness.mjs";
+import {openPage, query, waitForFirstFrame, waitInPage, withBrowser} from "./harness.mjs";
 
 const watched = 'message returnFromUnity "{\\"bundleid\\":\\"10\\"}"';
 const setting = async (page, key) => (await query(page, "dump setting " + key))[0].values[key];
@@ -31,17 +31,6 @@ function records(page) {
   }));
 }
 const noticeText = page => page.$eval("#notice", e => (e.hidden ? "" : e.textContent));
-
-async function withBrowser(body) {
-  const server = await serve();
-  const chromium = await launch();
-  try {
-    await body(server, chromium.browser);
-  } finally {
-    await chromium.close();
-    await server.close();
-  }
-}
 
 test("a second tab says the game is open elsewhere, and taking over keeps the first tab's last write",
      {timeout: 240000}, () => withBrowser(async (server, browser) => {
